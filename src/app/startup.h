@@ -1,0 +1,23 @@
+#pragma once
+
+#include "monitor/form1.h"
+#include "monitor/variant.h"
+
+#include <QString>
+
+namespace app {
+
+// The program's entry: waits the start delay, then shows the monitor window.
+int Main(int argc, char** argv, const monitor::Variant& variant);
+
+// The monitor window's load step. False when another copy of the program already runs:
+// then nothing was shown or written and the program must end.
+bool loadForm1(monitor::Form1& form);
+
+void detectWindowsVersion(monitor::Form1& form);
+
+// The reports the load step may end with.
+QString fontProblemText(const QString& problemFonts);
+QString otherFailureText(const monitor::Variant& variant);
+
+} // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "monitor/variant.h"
+
+#include <QWidget>
+#include <cstdint>
+
+namespace platform {
+class Display;
+}
+
+namespace monitor {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Colours are kept as stored: 24 bits with red in the low byte.
+QColor toQColor(std::uint32_t bgr);
+
+// One field of the monitor window: a thin-bordered label with centred text whose
+// properties (caption, tag, twips geometry, colours, font) are what the logic reads and
+// writes. Font setters throw settings::InvalidPropertyValue for values it cannot take.
+class Element : public QWidget {
+public:
+    Element(QWidget* parent, platform::Display& display, QString caption, std::uint32_t foreColor);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QString tag;
+
+    TwipRect twips() const { return twips_; }
+    void setTwips(const TwipRect& r);
+
+    std::uint32_t foreColor() const { return fore_; }
+    void setForeColor(std::uint32_t c);
+    std::uint32_t backColor() const { return back_; }
+    void setBackColor(std::uint32_t c);
+    void setTransparent(bool on);
+    void setBordered(bool on);
+
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+    void setFontSizeText(const QString& text);
+    bool fontBold() const { return font().bold(); }
+    void setFontBold(bool on);
+    bool fontItalic() const { return font().italic(); }
+    void setFontItalic(bool on);
+    bool fontUnderline() const { return font().underline(); }
+    void setFontUnderline(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    virtual void paintBehindCaption(class QPainter&) {}
+
+private:
+    platform::Display& display_;
+    QString caption_;
+    TwipRect twips_;
+    std::uint32_t fore_;
+    std::uint32_t back_ = 12632256;
+    bool transparent_ = false;
+    bool bordered_ = true;
+    QString fontName_;
+    double fontSize_ = 8.25;
+};
+
+} // namespace monitor

@@ -1,0 +1,27 @@
+#include "monitor/graphelement.h"
+
+#include <QPainter>
+
+namespace monitor {
+
+GraphElement::GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars)
+    : Element(parent, display, QString(), 8388608), bars_(bars)
+{
+    setTransparent(true);
+    setFontBold(false);
+}
+
+void GraphElement::paintBehindCaption(QPainter& p)
+{
+    const TwipRect me = twips();
+    for (const GraphBar& b : bars_) {
+        const int x = (b.x - me.left) / kTwipsPerPixel;
+        QPen pen(toQColor(b.colour));
+        pen.setWidth(b.widthPx);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(x, (b.y1 - me.top) / kTwipsPerPixel, x, (b.y2 - me.top) / kTwipsPerPixel);
+    }
+}
+
+} // namespace monitor

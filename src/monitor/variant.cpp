@@ -1,0 +1,72 @@
+#include "monitor/variant.h"
+
+namespace monitor {
+
+namespace {
+
+DesignGeometry towerDesign()
+{
+    DesignGeometry g;
+    g.window = {9495, 1140, 2430, 4455};
+    g.time = {1440, 0, 975, 255};
+    g.date = {1440, 240, 975, 255};
+    g.mem = {1440, 480, 975, 255};
+    g.tasks = {960, 480, 495, 255};
+    g.graph = {960, 0, 495, 495};
+    g.frame1 = {1440, 720, 972, 252};
+    g.frame2 = {1440, 960, 972, 252};
+    g.label1 = {600, 2760, 972, 252};
+    g.command1 = {960, 3480, 255, 195};
+    static const int letterPlaces[10][2] = {{0, 0},    {0, 240},     {0, 480},  {0, 720},
+                                            {0, 960},  {0, 1200},    {1440, 1200}, {0, 1440},
+                                            {1440, 1440}, {0, 1680}};
+    for (const auto& p : letterPlaces) {
+        g.driveLetter.append({p[0], p[1], 255, 255});
+        g.driveFree.append({p[0] + 240, p[1], 735, 255});
+    }
+    for (int i = 0; i <= 10; ++i)
+        g.bars.append({1400 - 40 * i, 0, 440, 3});
+    return g;
+}
+
+DesignGeometry barDesign()
+{
+    DesignGeometry g;
+    g.window = {510, 1905, 12030, 255};
+    g.frame1 = {0, 0, 972, 252};
+    g.frame2 = {960, 0, 972, 252};
+    g.graph = {1920, 0, 975, 255};
+    g.tasks = {2880, 0, 495, 255};
+    g.time = {3360, 0, 975, 255};
+    g.date = {4320, 0, 975, 255};
+    g.mem = {5280, 0, 975, 255};
+    g.label1 = {600, 2760, 972, 252};
+    g.command1 = {2400, 2640, 255, 255};
+    for (int i = 0; i < 6; ++i) {
+        g.driveLetter.append({6240 + 960 * i, 0, 255, 255});
+        g.driveFree.append({6480 + 960 * i, 0, 735, 255});
+    }
+    for (int x : {2840, 2753, 2667, 2581, 2495, 2409, 2323, 2237, 2151, 2065, 1980})
+        g.bars.append({x, 0, 215, 5});
+    return g;
+}
+
+} // namespace
+
+const Variant& Variant::tower()
+{
+    static const Variant v{QStringLiteral("Pelmo"), QStringLiteral("Pelmo"),
+                           QStringLiteral("PelmoBar"), QStringLiteral("pelmobar"),
+                           false, 10, QStringLiteral("0"), 2, towerDesign()};
+    return v;
+}
+
+const Variant& Variant::bar()
+{
+    static const Variant v{QStringLiteral("PelmoBar"), QStringLiteral("PelmoBar"),
+                           QStringLiteral("Pelmo"), QStringLiteral("pelmo"),
+                           true, 6, QStringLiteral("5"), 3, barDesign()};
+    return v;
+}
+
+} // namespace monitor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/linux/inisettingsstore.h"
+#include "platform/linux/linuxclock.h"
+#include "platform/linux/linuxsystem.h"
+#include "platform/linux/mountdrives.h"
+#include "platform/linux/qtdialogs.h"
+#include "platform/linux/qtdisplay.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+// The real machine, wired once by main.
+class LinuxPlatform {
+public:
+    LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
+    Platform platform() { return {store_, clock_, system_, dialogs_, display_, drives_}; }
+
+private:
+    IniSettingsStore store_;
+    LinuxClock clock_;
+    LinuxSystem system_;
+    QtDialogs dialogs_;
+    QtDisplay display_;
+    MountDrives drives_;
+};
+
+} // namespace platform

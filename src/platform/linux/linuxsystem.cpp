@@ -1,0 +1,59 @@
+#include "platform/linux/linuxsystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <sys/utsname.h>
+
+namespace platform {
+
+LinuxSystem::LinuxSystem(QString etcRoot) : etcRoot_(std::move(etcRoot)) {}
+
+LinuxSystem::~LinuxSystem() = default;
+
+QString prettyNameOf(const QByteArray& osRelease)
+{
+    for (const QByteArray& line : osRelease.split('\n')) {
+        if (!line.startsWith("PRETTY_NAME="))
+            continue;
+        QByteArray v = line.mid(12).trimmed();
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.mid(1, v.size() - 2);
+        return QString::fromUtf8(v);
+    }
+    return {};
+}
+
+std::optional<VersionRecord> LinuxSystem::version()
+{
+    // Linux has every feature the program gates on, so it classifies as the full family.
+    VersionRecord r{1, 4, 10, {}};
+    QFile f(etcRoot_ + QLatin1String("/os-release"));
+    if (f.open(QIODevice::ReadOnly))
+        r.osName = prettyNameOf(f.read(64 * 1024));
+    utsname u{};
+    if (uname(&u) == 0) {
+        const QString kernel = QStringLiteral("Linux %1").arg(QString::fromUtf8(u.release));
+        r.osName = r.osName.isEmpty() ? kernel : r.osName + QLatin1String(", ") + kernel;
+    }
+    return r;
+}
+
+QString LinuxSystem::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool LinuxSystem::lockSingleInstance(const QString& programName)
+{
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    auto lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + programName.toLower() +
+                                            QLatin1String(".lock"));
+    lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (!lock->tryLock(0))
+        return false;
+    instanceLock_ = std::move(lock);
+    return true;
+}
+
+} // namespace platform

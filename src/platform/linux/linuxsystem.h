@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/system.h"
+
+#include <QLockFile>
+#include <memory>
+
+namespace platform {
+
+class LinuxSystem : public System {
+public:
+    explicit LinuxSystem(QString etcRoot = QStringLiteral("/etc"));
+    ~LinuxSystem() override;
+    std::optional<VersionRecord> version() override;
+    QString programFolder() override;
+    bool lockSingleInstance(const QString& programName) override;
+
+private:
+    QString etcRoot_;
+    std::unique_ptr<QLockFile> instanceLock_;
+};
+
+// PRETTY_NAME of an os-release file's text, or "" without one.
+QString prettyNameOf(const QByteArray& osRelease);
+
+} // namespace platform

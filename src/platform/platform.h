@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "platform/drives.h"
+#include "platform/settingsstore.h"
+#include "platform/system.h"
+
+namespace platform {
+
+// Everything the logic may ask of the machine; owned by main (or a test) and outliving Form1.
+struct Platform {
+    SettingsStore& store;
+    Clock& clock;
+    System& system;
+    Dialogs& dialogs;
+    Display& display;
+    Drives& drives;
+};
+
+} // namespace platform

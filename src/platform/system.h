@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The record the version check classifies: platform 1 is the full-featured family.
+struct VersionRecord {
+    int platformId = 0;
+    int major = 0;
+    int minor = 0;
+    QString osName; // what the information windows show, e.g. "Debian GNU/Linux 12"
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual std::optional<VersionRecord> version() = 0;
+    // The folder the running program was started from.
+    virtual QString programFolder() = 0;
+    // Holds a per-user lock named after the program for the rest of the run;
+    // false when another copy already holds it.
+    virtual bool lockSingleInstance(const QString& programName) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The e2e harness: a private X display with a window manager and a tray host, a temporary
+# HOME, and helpers to start the programs, find their windows, click and take screenshots.
+# Source it, then call e2e_start. Everything is torn down on exit.
+set -euo pipefail
+
+: "${PELMO_BIN:?set PELMO_BIN to the folder with pelmo and pelmobar}"
+E2E_OUT=${E2E_OUT:-$PWD/e2e-out}
+mkdir -p "$E2E_OUT"
+E2E_PIDS=()
+
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [ -n "${E2E_HOME:-}" ] && rm -rf "$E2E_HOME"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+e2e_start() {
+    E2E_HOME=$(mktemp -d)
+    export HOME=$E2E_HOME XDG_CONFIG_HOME=$E2E_HOME/.config XDG_RUNTIME_DIR=$E2E_HOME/run
+    mkdir -p "$XDG_CONFIG_HOME/pelmo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    local fifo=$E2E_HOME/displayfd
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    E2E_PIDS+=($!)
+    local n
+    read -r n <"$fifo"
+    export DISPLAY=:$n
+    openbox --sm-disable >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 'xdotool search --class trayer' || true
+}
+
+# Writes one application's store file from stdin.
+e2e_store() { cat >"$XDG_CONFIG_HOME/pelmo/$(echo "$1" | tr 'A-Z' 'a-z').conf"; }
+
+# Starts a program in the background; its pid is in E2E_LAST_PID.
+e2e_run() {
+    "$PELMO_BIN/$1" >"$E2E_OUT/$1.log" 2>&1 &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=($E2E_LAST_PID)
+}
+
+# Retries a command for up to 10 s.
+e2e_wait_for() {
+    local i
+    for i in $(seq 100); do
+        if eval "$1" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The visible top-level window of a program, by its X class.
+e2e_window() { xdotool search --onlyvisible --class "$1" 2>/dev/null | head -n 1; }
+
+e2e_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
+
+# 1 when the window manager draws a title bar around the window.
+e2e_has_title_bar() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+    [ -n "$extents" ] && [ "$(echo "$extents" | cut -d, -f3 | tr -d ' ')" != "0" ]
+}
+
+e2e_screenshot() { import -window root "$E2E_OUT/$1.png"; }
+
+# Saves just one window's picture.
+e2e_window_shot() { import -window "$1" "$E2E_OUT/$2.png"; }
