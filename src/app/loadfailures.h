@@ -10,11 +10,10 @@ namespace app {
 // The load step goes on after every failing statement and remembers what went wrong;
 // only the kind of the last failure decides which report is shown at the end.
 class LoadFailures {
-public:
+  public:
     enum class Kind { None, FontProblem, Other };
 
-    template <typename Statement> void attempt(Statement&& statement)
-    {
+    template <typename Statement> void attempt(Statement&& statement) {
         try {
             statement();
         } catch (const settings::InvalidPropertyValue& e) {

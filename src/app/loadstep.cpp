@@ -16,28 +16,25 @@ namespace {
 constexpr std::uint32_t kGrey = 8421504;
 const QLatin1String kCr("\r");
 const QLatin1String kLf("\n");
-const QLatin1String kContactLine(
-    "Please write to the Pelmo developers (the address is in the README) for help.");
+const QLatin1String
+    kContactLine("For help, write to the Pelmo maintainers through the project's issue tracker.");
 
 class LoadStep {
-public:
+  public:
     explicit LoadStep(Form1& form) : f_(form), isBar_(form.variant().isBar) {}
     bool run();
 
-private:
-    QString read(Key id, int number = 0) const
-    {
+  private:
+    QString read(Key id, int number = 0) const {
         const settings::SettingDef& d = settings::def(id);
         return f_.readSetting(QLatin1String(d.section), settings::keyName(d, number),
                               settings::defaultText(d, isBar_));
     }
-    QString read(Key id, int number, const QString& fallback) const
-    {
+    QString read(Key id, int number, const QString& fallback) const {
         const settings::SettingDef& d = settings::def(id);
         return f_.readSetting(QLatin1String(d.section), settings::keyName(d, number), fallback);
     }
-    template <typename Statement> void attempt(Statement&& s)
-    {
+    template <typename Statement> void attempt(Statement&& s) {
         failures_.attempt(std::forward<Statement>(s));
     }
 
@@ -61,8 +58,7 @@ private:
     LoadFailures failures_;
 };
 
-bool LoadStep::run()
-{
+bool LoadStep::run() {
     f_.memMode = 1;
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
@@ -109,8 +105,7 @@ bool LoadStep::run()
     return true;
 }
 
-void LoadStep::showVersionMessage()
-{
+void LoadStep::showVersionMessage() {
     const QString text = QLatin1String("This version of Pelmo is for Win 95/98 ONLY.") + kCr + kCr +
                          kContactLine + kCr + kCr +
                          QLatin1String("Some feature may not work correctly.");
@@ -118,15 +113,13 @@ void LoadStep::showVersionMessage()
                                      QStringLiteral("Wrong Version of Windows for This Pelmo"));
 }
 
-void LoadStep::applyOptions()
-{
+void LoadStep::applyOptions() {
     attempt([&] { f_.graphMode = decode::integer(read(Key::Graph)); });
     f_.trayDial = read(Key::Traydial) == QLatin1String("1") ? 1 : 0;
     f_.warnExit = read(Key::Warnexit) != QLatin1String("False");
 }
 
-void LoadStep::applyTimers()
-{
+void LoadStep::applyTimers() {
     attempt([&] { f_.remindInterval = decode::byte(read(Key::RemindInterval)); });
     attempt([&] {
         const QString text = read(Key::Timer);
@@ -141,8 +134,7 @@ void LoadStep::applyTimers()
                                       : QString::number(static_cast<qint64>(seconds)));
 }
 
-void LoadStep::applyBarHeight()
-{
+void LoadStep::applyBarHeight() {
     if (isBar_) {
         f_.setCaption(QString());
         const QString height1 = read(Key::Height1);
@@ -168,8 +160,7 @@ void LoadStep::applyBarHeight()
         bar.y2 = bottom;
 }
 
-void LoadStep::applyCaptionAndClock()
-{
+void LoadStep::applyCaptionAndClock() {
     if (!read(Key::TimeInt).isEmpty())
         f_.Label1->tag = QStringLiteral("INT");
     if (!read(Key::DateInt).isEmpty())
@@ -177,8 +168,7 @@ void LoadStep::applyCaptionAndClock()
     f_.setCaption(read(Key::Caption));
 }
 
-void LoadStep::applyDriveSlots()
-{
+void LoadStep::applyDriveSlots() {
     for (int i = 0; i < f_.variant().slotCount; ++i) {
         const QString letter = read(Key::Drive, i);
         if (letter.isEmpty())
@@ -196,25 +186,23 @@ void LoadStep::applyDriveSlots()
     }
 }
 
-void LoadStep::applyPosition()
-{
+void LoadStep::applyPosition() {
     attempt([&] {
         const QString top = read(Key::Top);
-        f_.setTopTwips(top.isEmpty() ? f_.screenHeightTwips() -
-                                           f_.variant().topHeights * f_.twips().height
-                                     : decode::twips(top));
+        f_.setTopTwips(top.isEmpty()
+                           ? f_.screenHeightTwips() - f_.variant().topHeights * f_.twips().height
+                           : decode::twips(top));
     });
     attempt([&] {
         const QString left = read(Key::Left);
         const monitor::TwipRect w = f_.twips();
-        const double fallback = isBar_ ? f_.screenWidthTwips() - w.width - 50
-                                       : f_.screenWidthTwips() - 2 * w.width;
+        const double fallback =
+            isBar_ ? f_.screenWidthTwips() - w.width - 50 : f_.screenWidthTwips() - 2 * w.width;
         f_.setLeftTwips(left.isEmpty() ? fallback : decode::twips(left));
     });
 }
 
-void LoadStep::applyToggles()
-{
+void LoadStep::applyToggles() {
     const bool onTop = read(Key::OnTop) != QLatin1String("No");
     f_.lit[0]->setForeColor(onTop ? 0 : kGrey);
     if (onTop)
@@ -223,8 +211,7 @@ void LoadStep::applyToggles()
 }
 
 void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number,
-                          const QString& secondSizeDefault)
-{
+                          const QString& secondSizeDefault) {
     attempt([&] {
         const QString s = read(size, number);
         if (decode::number(s) < 8)
@@ -236,8 +223,7 @@ void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, 
     attempt([&] { e.setFontItalic(decode::boolean(read(italic, number))); });
 }
 
-void LoadStep::applyColours()
-{
+void LoadStep::applyColours() {
     const Key fore[] = {Key::TimeColour, Key::DateColour, Key::TasksColour, Key::MemColour};
     const Key back[] = {Key::TimeBack, Key::DateBack, Key::TasksBack, Key::MemBack};
     const int element[] = {0, 1, 3, 2};
@@ -247,22 +233,19 @@ void LoadStep::applyColours()
         attempt([&] { f_.it[element[i]]->setBackColor(decode::colour(read(back[i]))); });
 }
 
-void LoadStep::applySlotColours()
-{
+void LoadStep::applySlotColours() {
     const int used = f_.usedSlots();
     for (int i = 0; i < used; ++i)
         attempt([&] { f_.Command2[i]->setForeColor(decode::colour(read(Key::DriveColour, i))); });
     for (int i = 0; i < used; ++i)
         attempt([&] { f_.Command2[i]->setBackColor(decode::colour(read(Key::DriveBack, i))); });
     for (int i = 0; i < used; ++i) {
-        attempt([&] {
-            f_.Command3[i]->setBackColor(decode::colour(read(Key::DriveLetterBack, i)));
-        });
+        attempt(
+            [&] { f_.Command3[i]->setBackColor(decode::colour(read(Key::DriveLetterBack, i))); });
     }
 }
 
-void LoadStep::report()
-{
+void LoadStep::report() {
     platform::Dialogs& dialogs = f_.platform().dialogs;
     const QString& app = f_.variant().app;
     if (failures_.last == LoadFailures::Kind::FontProblem) {
@@ -281,8 +264,7 @@ void LoadStep::report()
     }
 }
 
-void LoadStep::keepOnScreen()
-{
+void LoadStep::keepOnScreen() {
     const monitor::TwipRect w = f_.twips();
     if (w.top > f_.screenHeightTwips() - w.height)
         f_.setTopTwips(f_.screenHeightTwips() - w.height - 50);
@@ -292,8 +274,7 @@ void LoadStep::keepOnScreen()
 
 } // namespace
 
-QString fontProblemText(const QString& problemFonts)
-{
+QString fontProblemText(const QString& problemFonts) {
     const QString lfcr = kLf + kCr;
     return QLatin1String("Error") + kLf + QLatin1String("You Have a Missing or Corrupt Font") +
            lfcr + QLatin1String("Font should be Reinstalled or Save Using Other Font") + lfcr +
@@ -304,8 +285,7 @@ QString fontProblemText(const QString& problemFonts)
            QLatin1String("The Problem Fonts were: ") + lfcr + problemFonts;
 }
 
-QString otherFailureText(const monitor::Variant& variant)
-{
+QString otherFailureText(const monitor::Variant& variant) {
     const QString lfcr = kLf + kCr;
     const QString& name = variant.app;
     return QLatin1String("Error") + kLf +
@@ -316,8 +296,7 @@ QString otherFailureText(const monitor::Variant& variant)
            QStringLiteral("Or Damaged %1 Registry Entry").arg(name) + lfcr + kContactLine;
 }
 
-void detectWindowsVersion(Form1& form)
-{
+void detectWindowsVersion(Form1& form) {
     const std::optional<platform::VersionRecord> v = form.platform().system.version();
     if (!v)
         return;
@@ -336,6 +315,8 @@ void detectWindowsVersion(Form1& form)
     }
 }
 
-bool loadForm1(Form1& form) { return LoadStep(form).run(); }
+bool loadForm1(Form1& form) {
+    return LoadStep(form).run();
+}
 
 } // namespace app

@@ -7,8 +7,7 @@
 
 namespace app {
 
-int Main(int argc, char** argv, const monitor::Variant& variant)
-{
+int Main(int argc, char** argv, const monitor::Variant& variant) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(variant.programName.toLower());
     // The program ends through its own quit steps, never because a dialog closed.
@@ -16,9 +15,9 @@ int Main(int argc, char** argv, const monitor::Variant& variant)
     platform::LinuxPlatform machine;
     const platform::Platform p = machine.platform();
 
-    const double delay = text::readNumber(p.store.read(
-        QStringLiteral("Pelmo"), QStringLiteral("Options"), QStringLiteral("LoadDelay"),
-        QStringLiteral("1")));
+    const double delay =
+        text::readNumber(p.store.read(QStringLiteral("Pelmo"), QStringLiteral("Options"),
+                                      QStringLiteral("LoadDelay"), QStringLiteral("1")));
     if (delay > 0)
         p.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));
 

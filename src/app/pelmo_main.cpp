@@ -1,3 +1,5 @@
 #include "app/startup.h"
 
-int main(int argc, char** argv) { return app::Main(argc, argv, monitor::Variant::tower()); }
+int main(int argc, char** argv) {
+    return app::Main(argc, argv, monitor::Variant::tower());
+}

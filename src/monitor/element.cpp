@@ -9,61 +9,52 @@
 
 namespace monitor {
 
-QColor toQColor(std::uint32_t bgr)
-{
+QColor toQColor(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 Element::Element(QWidget* parent, platform::Display& display, QString caption,
                  std::uint32_t foreColor)
-    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor)
-{
+    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor) {
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
 }
 
-void Element::setCaption(const QString& caption)
-{
+void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
     update();
 }
 
-void Element::setTwips(const TwipRect& r)
-{
+void Element::setTwips(const TwipRect& r) {
     twips_ = r;
     setGeometry(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
                 std::max(1, r.width / kTwipsPerPixel), std::max(1, r.height / kTwipsPerPixel));
 }
 
-void Element::setForeColor(std::uint32_t c)
-{
+void Element::setForeColor(std::uint32_t c) {
     fore_ = c;
     update();
 }
 
-void Element::setBackColor(std::uint32_t c)
-{
+void Element::setBackColor(std::uint32_t c) {
     back_ = c;
     update();
 }
 
-void Element::setTransparent(bool on)
-{
+void Element::setTransparent(bool on) {
     transparent_ = on;
     update();
 }
 
-void Element::setBordered(bool on)
-{
+void Element::setBordered(bool on) {
     bordered_ = on;
     update();
 }
 
-void Element::setFontName(const QString& name)
-{
+void Element::setFontName(const QString& name) {
     if (!display_.hasFont(name))
         throw settings::InvalidPropertyValue(name);
     fontName_ = name;
@@ -72,8 +63,7 @@ void Element::setFontName(const QString& name)
     setFont(f);
 }
 
-void Element::setFontSize(double points)
-{
+void Element::setFontSize(double points) {
     if (!(points > 0 && points <= 2048))
         throw settings::InvalidPropertyValue(text::blankLed(points));
     fontSize_ = points;
@@ -82,37 +72,32 @@ void Element::setFontSize(double points)
     setFont(f);
 }
 
-void Element::setFontSizeText(const QString& text)
-{
+void Element::setFontSizeText(const QString& text) {
     const double points = text::readNumber(text);
     if (!(points > 0 && points <= 2048))
         throw settings::InvalidPropertyValue(text);
     setFontSize(points);
 }
 
-void Element::setFontBold(bool on)
-{
+void Element::setFontBold(bool on) {
     QFont f = font();
     f.setBold(on);
     setFont(f);
 }
 
-void Element::setFontItalic(bool on)
-{
+void Element::setFontItalic(bool on) {
     QFont f = font();
     f.setItalic(on);
     setFont(f);
 }
 
-void Element::setFontUnderline(bool on)
-{
+void Element::setFontUnderline(bool on) {
     QFont f = font();
     f.setUnderline(on);
     setFont(f);
 }
 
-void Element::paintEvent(QPaintEvent*)
-{
+void Element::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!transparent_)
         p.fillRect(rect(), toQColor(back_));

@@ -20,7 +20,7 @@ QColor toQColor(std::uint32_t bgr);
 // properties (caption, tag, twips geometry, colours, font) are what the logic reads and
 // writes. Font setters throw settings::InvalidPropertyValue for values it cannot take.
 class Element : public QWidget {
-public:
+  public:
     Element(QWidget* parent, platform::Display& display, QString caption, std::uint32_t foreColor);
 
     QString caption() const { return caption_; }
@@ -49,11 +49,11 @@ public:
     bool fontUnderline() const { return font().underline(); }
     void setFontUnderline(bool on);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void paintBehindCaption(class QPainter&) {}
 
-private:
+  private:
     platform::Display& display_;
     QString caption_;
     TwipRect twips_;

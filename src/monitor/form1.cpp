@@ -13,9 +13,8 @@ constexpr std::uint32_t kLightGrey = 12632256;
 
 Form1::Form1(const platform::Platform& platform, const Variant& variant)
     : Timer1(5000, true, [this] { monitorTick(); }),
-      Timer2(500, false, [this] { sampleDialActivity(); }), platform_(platform),
-      variant_(variant), caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO"))
-{
+      Timer2(500, false, [this] { sampleDialActivity(); }), platform_(platform), variant_(variant),
+      caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")) {
     setObjectName(QStringLiteral("Form1"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -38,16 +37,14 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
 Form1::~Form1() = default;
 
 Element* Form1::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
-                           const TwipRect& where, const QString& tip)
-{
+                           const TwipRect& where, const QString& tip) {
     auto* e = new Element(parent, platform_.display, caption, fore);
     e->setTwips(where);
     e->setToolTip(tip);
     return e;
 }
 
-void Form1::createElements()
-{
+void Form1::createElements() {
     const DesignGeometry& g = variant_.design;
     for (std::size_t i = 0; i < Line1.size(); ++i)
         Line1[i] = {g.bars[i].x, g.bars[i].y1, g.bars[i].y2, g.bars[i].widthPx, kLightGrey};
@@ -70,8 +67,8 @@ void Form1::createElements()
     Frame2 = addElement(this, QStringLiteral(" "), 0, g.frame2);
     Frame1->setBordered(false);
     Frame2->setBordered(false);
-    const QString saveTip = QStringLiteral(
-        "Left= Save Current Settings  Right=Activate Screen Saver Now");
+    const QString saveTip =
+        QStringLiteral("Left= Save Current Settings  Right=Activate Screen Saver Now");
     const QString tips[8] = {
         QStringLiteral("Click to Toggle Stay On Top Setting"),
         QStringLiteral("Left=Shut Down Computer  Right=Forced ShutDown"),
@@ -91,8 +88,9 @@ void Form1::createElements()
     }
 
     for (int i = 0; i < variant_.slotCount; ++i) {
-        Command3.push_back(addElement(this, QStringLiteral("C"), kDarkBlue, g.driveLetter[i],
-                                      QStringLiteral("Left=Drive Info  Right=Properties and Drive Info")));
+        Command3.push_back(
+            addElement(this, QStringLiteral("C"), kDarkBlue, g.driveLetter[i],
+                       QStringLiteral("Left=Drive Info  Right=Properties and Drive Info")));
         Command2.push_back(addElement(
             this, QStringLiteral("FREE"), kDarkBlue, g.driveFree[i],
             QStringLiteral("Left=Open a File or Run A Program  Right=Properties and Drive Info")));
@@ -106,8 +104,7 @@ void Form1::createElements()
     Command1->hide();
 }
 
-void Form1::createTrayMenu()
-{
+void Form1::createTrayMenu() {
     mTray.setTitle(QStringLiteral("Tray Menu"));
     struct Item {
         const char* name;
@@ -133,28 +130,25 @@ void Form1::createTrayMenu()
         {"mScreenSaver", QStringLiteral("Start Screen Saver Now"), true},
     };
     for (const Item& item : items) {
-        QAction* a = item.text == QLatin1String("-") ? mTray.addSeparator()
-                                                     : mTray.addAction(item.text);
+        QAction* a =
+            item.text == QLatin1String("-") ? mTray.addSeparator() : mTray.addAction(item.text);
         a->setObjectName(QLatin1String(item.name));
         a->setVisible(item.visible);
     }
 }
 
 QString Form1::readSetting(const QString& section, const QString& key,
-                           const QString& fallback) const
-{
+                           const QString& fallback) const {
     return platform_.store.read(variant_.app, section, key, fallback);
 }
 
-void Form1::setCaption(const QString& caption)
-{
+void Form1::setCaption(const QString& caption) {
     caption_ = caption;
     setWindowTitle(caption);
     applyWindowFlags();
 }
 
-void Form1::applyWindowFlags()
-{
+void Form1::applyWindowFlags() {
     // A tool window stays out of the task bar; there is no minimise, maximise or close box.
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (caption_.isEmpty())
@@ -169,58 +163,51 @@ void Form1::applyWindowFlags()
         show();
 }
 
-TwipRect Form1::twips() const { return window_; }
+TwipRect Form1::twips() const {
+    return window_;
+}
 
-void Form1::setLeftTwips(double left)
-{
+void Form1::setLeftTwips(double left) {
     window_.left = static_cast<int>(left);
     move(window_.left / kTwipsPerPixel, y());
 }
 
-void Form1::setTopTwips(double top)
-{
+void Form1::setTopTwips(double top) {
     window_.top = static_cast<int>(top);
     move(x(), window_.top / kTwipsPerPixel);
 }
 
-void Form1::setWidthTwips(double width)
-{
+void Form1::setWidthTwips(double width) {
     window_.width = static_cast<int>(width);
     setFixedWidth(std::max(1, window_.width / kTwipsPerPixel));
 }
 
-void Form1::setHeightTwips(double height)
-{
+void Form1::setHeightTwips(double height) {
     window_.height = static_cast<int>(height);
     setFixedHeight(std::max(1, window_.height / kTwipsPerPixel));
 }
 
-int Form1::screenWidthTwips() const
-{
+int Form1::screenWidthTwips() const {
     return platform_.display.screenSize().width() * kTwipsPerPixel;
 }
 
-int Form1::screenHeightTwips() const
-{
+int Form1::screenHeightTwips() const {
     return platform_.display.screenSize().height() * kTwipsPerPixel;
 }
 
-int Form1::usedSlots() const
-{
+int Form1::usedSlots() const {
     int n = 0;
     while (n < variant_.slotCount && !Command3[n]->isHidden())
         ++n;
     return n;
 }
 
-void Form1::queryUnload()
-{
+void Form1::queryUnload() {
     removeTrayIcon();
     QCoreApplication::quit();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
-{
+void Form1::closeEvent(QCloseEvent* event) {
     queryUnload();
     event->accept();
 }

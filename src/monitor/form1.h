@@ -24,7 +24,7 @@ struct DriveListControl {
 // The monitor window: its elements, hidden controls, timers, tray menu and the
 // program-wide state every other window reads and writes.
 class Form1 : public QWidget {
-public:
+  public:
     Form1(const platform::Platform& platform, const Variant& variant);
     ~Form1() override;
 
@@ -96,10 +96,10 @@ public:
     std::int8_t dialConnected = 0;
     std::int32_t lastDialSpeed = 0;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
     void createElements();

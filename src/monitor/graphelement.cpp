@@ -5,14 +5,12 @@
 namespace monitor {
 
 GraphElement::GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars)
-    : Element(parent, display, QString(), 8388608), bars_(bars)
-{
+    : Element(parent, display, QString(), 8388608), bars_(bars) {
     setTransparent(true);
     setFontBold(false);
 }
 
-void GraphElement::paintBehindCaption(QPainter& p)
-{
+void GraphElement::paintBehindCaption(QPainter& p) {
     const TwipRect me = twips();
     for (const GraphBar& b : bars_) {
         const int x = (b.x - me.left) / kTwipsPerPixel;

@@ -19,13 +19,13 @@ using GraphBars = std::array<GraphBar, 11>;
 
 // The graph field: draws the bars behind its caption, so the history is data, not pixels.
 class GraphElement : public Element {
-public:
+  public:
     GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars);
 
-protected:
+  protected:
     void paintBehindCaption(QPainter& p) override;
 
-private:
+  private:
     const GraphBars& bars_;
 };
 

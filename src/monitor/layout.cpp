@@ -2,8 +2,7 @@
 
 namespace monitor {
 
-void Form1::placeWindow()
-{
+void Form1::placeWindow() {
     // Until the layout tables land the window keeps its design size; only its top follows
     // the saved place, or sits the variant's number of window heights above the bottom.
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
@@ -13,12 +12,13 @@ void Form1::placeWindow()
 
 void Form1::hibut() {}
 
-void Form1::setOnTop(bool on)
-{
+void Form1::setOnTop(bool on) {
     onTop_ = on;
     applyWindowFlags();
 }
 
-bool Form1::isOnTop() const { return onTop_; }
+bool Form1::isOnTop() const {
+    return onTop_;
+}
 
 } // namespace monitor

@@ -10,7 +10,7 @@ namespace monitor {
 // A timer as the window's logic sees it: it fires while enabled with an interval above 0,
 // and carries a tag.
 class TimerControl {
-public:
+  public:
     TimerControl(int intervalMs, bool enabled, std::function<void()> onTick);
 
     int interval() const { return interval_; }
@@ -21,7 +21,7 @@ public:
 
     QString tag;
 
-private:
+  private:
     void apply();
 
     QTimer timer_;

@@ -4,8 +4,7 @@ namespace monitor {
 
 namespace {
 
-DesignGeometry towerDesign()
-{
+DesignGeometry towerDesign() {
     DesignGeometry g;
     g.window = {9495, 1140, 2430, 4455};
     g.time = {1440, 0, 975, 255};
@@ -17,8 +16,8 @@ DesignGeometry towerDesign()
     g.frame2 = {1440, 960, 972, 252};
     g.label1 = {600, 2760, 972, 252};
     g.command1 = {960, 3480, 255, 195};
-    static const int letterPlaces[10][2] = {{0, 0},    {0, 240},     {0, 480},  {0, 720},
-                                            {0, 960},  {0, 1200},    {1440, 1200}, {0, 1440},
+    static const int letterPlaces[10][2] = {{0, 0},       {0, 240},  {0, 480},     {0, 720},
+                                            {0, 960},     {0, 1200}, {1440, 1200}, {0, 1440},
                                             {1440, 1440}, {0, 1680}};
     for (const auto& p : letterPlaces) {
         g.driveLetter.append({p[0], p[1], 255, 255});
@@ -29,8 +28,7 @@ DesignGeometry towerDesign()
     return g;
 }
 
-DesignGeometry barDesign()
-{
+DesignGeometry barDesign() {
     DesignGeometry g;
     g.window = {510, 1905, 12030, 255};
     g.frame1 = {0, 0, 972, 252};
@@ -53,19 +51,29 @@ DesignGeometry barDesign()
 
 } // namespace
 
-const Variant& Variant::tower()
-{
-    static const Variant v{QStringLiteral("Pelmo"), QStringLiteral("Pelmo"),
-                           QStringLiteral("PelmoBar"), QStringLiteral("pelmobar"),
-                           false, 10, QStringLiteral("0"), 2, towerDesign()};
+const Variant& Variant::tower() {
+    static const Variant v{QStringLiteral("Pelmo"),
+                           QStringLiteral("Pelmo"),
+                           QStringLiteral("PelmoBar"),
+                           QStringLiteral("pelmobar"),
+                           false,
+                           10,
+                           QStringLiteral("0"),
+                           2,
+                           towerDesign()};
     return v;
 }
 
-const Variant& Variant::bar()
-{
-    static const Variant v{QStringLiteral("PelmoBar"), QStringLiteral("PelmoBar"),
-                           QStringLiteral("Pelmo"), QStringLiteral("pelmo"),
-                           true, 6, QStringLiteral("5"), 3, barDesign()};
+const Variant& Variant::bar() {
+    static const Variant v{QStringLiteral("PelmoBar"),
+                           QStringLiteral("PelmoBar"),
+                           QStringLiteral("Pelmo"),
+                           QStringLiteral("pelmo"),
+                           true,
+                           6,
+                           QStringLiteral("5"),
+                           3,
+                           barDesign()};
     return v;
 }
 

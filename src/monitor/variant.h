@@ -15,9 +15,9 @@ struct TwipRect {
 };
 
 struct BarLine {
-    int x = 0;     // twips
-    int y1 = 0;    // twips
-    int y2 = 0;    // twips
+    int x = 0;  // twips
+    int y1 = 0; // twips
+    int y2 = 0; // twips
     int widthPx = 1;
 };
 
@@ -31,10 +31,10 @@ struct DesignGeometry {
 
 // What makes the tower and the bar different; everything else is shared.
 struct Variant {
-    QString programName;       // "Pelmo" / "PelmoBar"
-    QString app;               // settings application
-    QString partnerName;       // the other program of the pair
-    QString partnerBinary;     // its file name
+    QString programName;   // "Pelmo" / "PelmoBar"
+    QString app;           // settings application
+    QString partnerName;   // the other program of the pair
+    QString partnerBinary; // its file name
     bool isBar = false;
     int slotCount = 0;
     QString defaultRemindInterval;

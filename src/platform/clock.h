@@ -6,7 +6,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;
     // Milliseconds since the machine started, wrapping at 32 bits.

@@ -24,7 +24,7 @@ enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 } // namespace mb
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
 };

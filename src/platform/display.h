@@ -6,7 +6,7 @@
 namespace platform {
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Whether a font family is installed; the classic dialog font counts as installed.
     virtual bool hasFont(const QString& family) = 0;

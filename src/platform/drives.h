@@ -5,7 +5,7 @@
 namespace platform {
 
 class Drives {
-public:
+  public:
     virtual ~Drives() = default;
     // One entry per drive of the system, each starting with its letter and a colon: "c: [/]".
     virtual QStringList driveList() = 0;

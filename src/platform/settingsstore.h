@@ -11,7 +11,7 @@ using SettingPairs = QList<QPair<QString, QString>>;
 // The per-user store of short text values: application, section, key. Names match
 // without regard to letter case. Reads never fail; writes report whether they landed.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual QString read(const QString& app, const QString& section, const QString& key,
                          const QString& fallback) = 0;

@@ -14,7 +14,7 @@ struct VersionRecord {
 };
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual std::optional<VersionRecord> version() = 0;
     // The folder the running program was started from.

@@ -9,8 +9,7 @@ namespace settings::decode {
 
 namespace {
 
-template <typename T> T whole(const QString& text)
-{
+template <typename T> T whole(const QString& text) {
     const double v = text::roundHalfEven(text::readNumber(text));
     if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
         throw StepFailure("Overflow");
@@ -19,16 +18,23 @@ template <typename T> T whole(const QString& text)
 
 } // namespace
 
-double number(const QString& text) { return text::readNumber(text); }
+double number(const QString& text) {
+    return text::readNumber(text);
+}
 
-std::int16_t integer(const QString& text) { return whole<std::int16_t>(text); }
+std::int16_t integer(const QString& text) {
+    return whole<std::int16_t>(text);
+}
 
-std::int8_t byte(const QString& text) { return whole<std::int8_t>(text); }
+std::int8_t byte(const QString& text) {
+    return whole<std::int8_t>(text);
+}
 
-std::int32_t longValue(const QString& text) { return whole<std::int32_t>(text); }
+std::int32_t longValue(const QString& text) {
+    return whole<std::int32_t>(text);
+}
 
-bool boolean(const QString& text)
-{
+bool boolean(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
@@ -42,18 +48,17 @@ bool boolean(const QString& text)
     return v != 0;
 }
 
-std::uint32_t colour(const QString& text)
-{
+std::uint32_t colour(const QString& text) {
     const std::int32_t v = longValue(text);
     if (v < 0 || v > 0xFFFFFF)
         throw InvalidPropertyValue(text);
     return static_cast<std::uint32_t>(v);
 }
 
-double twips(const QString& text)
-{
+double twips(const QString& text) {
     const double v = text::readNumber(text);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         throw StepFailure("Overflow");
     return v;
 }

@@ -45,20 +45,20 @@ constexpr std::array kSchema{
                false},
     SettingDef{Key::TasksColour, "Colors2", "Tasks", "8388608", "8388608", D::Colour, S::BlankLed,
                false},
-    SettingDef{Key::TimeBack, "Colors2", "TimeBack", "12632256", "12632256", D::Colour,
-               S::BlankLed, false},
-    SettingDef{Key::DateBack, "Colors2", "DateBack", "12632256", "12632256", D::Colour,
-               S::BlankLed, false},
+    SettingDef{Key::TimeBack, "Colors2", "TimeBack", "12632256", "12632256", D::Colour, S::BlankLed,
+               false},
+    SettingDef{Key::DateBack, "Colors2", "DateBack", "12632256", "12632256", D::Colour, S::BlankLed,
+               false},
     SettingDef{Key::MemBack, "Colors2", "MemBack", "12632256", "12632256", D::Colour, S::BlankLed,
                false},
     SettingDef{Key::TasksBack, "Colors2", "TasksBack", "12632256", "12632256", D::Colour,
                S::BlankLed, false},
-    SettingDef{Key::DriveColour, "Colors2", "Drive%1", "8388608", "8388608", D::Colour,
-               S::BlankLed, false},
+    SettingDef{Key::DriveColour, "Colors2", "Drive%1", "8388608", "8388608", D::Colour, S::BlankLed,
+               false},
     SettingDef{Key::DriveBack, "Colors2", "DriveBack%1", "12632256", "12632256", D::Colour,
                S::BlankLed, false},
-    SettingDef{Key::DriveLetterBack, "Colors2", "DriveLetter%1", "12632256", "12632256",
-               D::Colour, S::BlankLed, false},
+    SettingDef{Key::DriveLetterBack, "Colors2", "DriveLetter%1", "12632256", "12632256", D::Colour,
+               S::BlankLed, false},
     SettingDef{Key::ErrorShow, "Error", "Show", "", "", D::Text, S::NotSaved, false},
     SettingDef{Key::Hidden, "Form", "Hidden", "0", "0", D::Number, S::HiddenChoice, false},
     SettingDef{Key::Height1, "Form", "Height1", "", "", D::Twips, S::BarHeight1, false},
@@ -68,8 +68,7 @@ constexpr std::array kSchema{
     SettingDef{Key::NetEnabled, "Net", "Enabled", "0", "0", D::Text, S::NotSaved, false},
 };
 
-constexpr bool rowsFollowKeys()
-{
+constexpr bool rowsFollowKeys() {
     for (std::size_t i = 0; i < kSchema.size(); ++i) {
         if (static_cast<std::size_t>(kSchema[i].id) != i)
             return false;
@@ -80,21 +79,20 @@ static_assert(rowsFollowKeys(), "schema rows must follow the order of Key");
 
 } // namespace
 
-const SettingDef& def(Key id) { return kSchema.at(static_cast<std::size_t>(id)); }
+const SettingDef& def(Key id) {
+    return kSchema.at(static_cast<std::size_t>(id));
+}
 
-QString keyName(const SettingDef& d, int number)
-{
+QString keyName(const SettingDef& d, int number) {
     const QString k = QLatin1String(d.key);
     return k.contains(QLatin1String("%1")) ? k.arg(text::blankLed(qint64{number})) : k;
 }
 
-QString defaultText(const SettingDef& d, bool isBar)
-{
+QString defaultText(const SettingDef& d, bool isBar) {
     return QLatin1String(isBar ? d.barDefault : d.towerDefault);
 }
 
-QString storedNumber(StoredAs form, double value)
-{
+QString storedNumber(StoredAs form, double value) {
     switch (form) {
     case StoredAs::PlainDigits:
         return QString::number(static_cast<qint64>(value));

@@ -11,26 +11,57 @@ enum class StoredAs {
     LastCharOfBlankLed, // "0".."2"
     LastCharOfDecimal,  // "0" / "1"
     TrueFalse,
-    BlankLed,           // " 5", " 8.25"
-    PlainDigits,        // "5000"
-    Text,               // as it stands
-    YesOrEmpty,         // "Yes" for a network drive, else ""
-    NoWhenGrey,         // "No" when the on-top button is grey, else "Yes"
-    HiddenChoice,       // "0" buttons shown, "1" hidden
-    BarHeight1,         // "" for the standard height, else blank-led
-    NotSaved,           // written elsewhere, at once
+    BlankLed,     // " 5", " 8.25"
+    PlainDigits,  // "5000"
+    Text,         // as it stands
+    YesOrEmpty,   // "Yes" for a network drive, else ""
+    NoWhenGrey,   // "No" when the on-top button is grey, else "Yes"
+    HiddenChoice, // "0" buttons shown, "1" hidden
+    BarHeight1,   // "" for the standard height, else blank-led
+    NotSaved,     // written elsewhere, at once
 };
 
 enum class Key {
-    Graph, Traydial, Warnexit, RemindInterval, Timer, TimeInt, DateInt, Caption,
-    Drive, Net, Top, Left, OnTop, Mem,
-    FontSize, FontName, FontBold, FontItalic,
-    DriveFontSize, DriveFontName, DriveFontBold, DriveFontItalic,
-    TimeColour, DateColour, MemColour, TasksColour,
-    TimeBack, DateBack, MemBack, TasksBack,
-    DriveColour, DriveBack, DriveLetterBack,
-    ErrorShow, Hidden, Height1, Height2,
-    LoadDelay, ShortCut, NetEnabled,
+    Graph,
+    Traydial,
+    Warnexit,
+    RemindInterval,
+    Timer,
+    TimeInt,
+    DateInt,
+    Caption,
+    Drive,
+    Net,
+    Top,
+    Left,
+    OnTop,
+    Mem,
+    FontSize,
+    FontName,
+    FontBold,
+    FontItalic,
+    DriveFontSize,
+    DriveFontName,
+    DriveFontBold,
+    DriveFontItalic,
+    TimeColour,
+    DateColour,
+    MemColour,
+    TasksColour,
+    TimeBack,
+    DateBack,
+    MemBack,
+    TasksBack,
+    DriveColour,
+    DriveBack,
+    DriveLetterBack,
+    ErrorShow,
+    Hidden,
+    Height1,
+    Height2,
+    LoadDelay,
+    ShortCut,
+    NetEnabled,
 };
 
 struct SettingDef {

@@ -4,8 +4,7 @@ namespace text {
 
 namespace {
 
-qsizetype runLength(QStringView p, qsizetype i)
-{
+qsizetype runLength(QStringView p, qsizetype i) {
     const QChar c = p[i].toLower();
     qsizetype n = 1;
     while (i + n < p.size() && p[i + n].toLower() == c)
@@ -13,20 +12,22 @@ qsizetype runLength(QStringView p, qsizetype i)
     return n;
 }
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
-QString number(int v, qsizetype width) { return width >= 2 ? twoDigits(v) : QString::number(v); }
+QString number(int v, qsizetype width) {
+    return width >= 2 ? twoDigits(v) : QString::number(v);
+}
 
-bool twelveHourMarker(QStringView p)
-{
+bool twelveHourMarker(QStringView p) {
     return p.contains(QLatin1String("A/P"), Qt::CaseInsensitive) ||
            p.contains(QLatin1String("AM/PM"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
-QString formatDateTime(const QDateTime& when, QStringView p)
-{
+QString formatDateTime(const QDateTime& when, QStringView p) {
     const QDate d = when.date();
     const QTime t = when.time();
     const bool twelve = twelveHourMarker(p);

@@ -6,7 +6,9 @@ namespace text {
 
 namespace {
 
-bool isPlaceholder(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
+bool isPlaceholder(QChar c) {
+    return c == QLatin1Char('#') || c == QLatin1Char('0');
+}
 
 struct Pattern {
     QString prefix, suffix;
@@ -17,8 +19,7 @@ struct Pattern {
     bool thousands = false;
 };
 
-Pattern parse(QStringView p)
-{
+Pattern parse(QStringView p) {
     Pattern r;
     qsizetype first = -1;
     qsizetype last = -1;
@@ -35,7 +36,8 @@ Pattern parse(QStringView p)
         return r;
     }
     // A point right after the last digit place still belongs to the number ("#0.").
-    if (last + 1 < p.size() && p[last + 1] == QLatin1Char('.') && !p.mid(first, last - first).contains(QLatin1Char('.')))
+    if (last + 1 < p.size() && p[last + 1] == QLatin1Char('.') &&
+        !p.mid(first, last - first).contains(QLatin1Char('.')))
         ++last;
     r.prefix = p.left(first).toString();
     r.suffix = p.mid(last + 1).toString();
@@ -59,8 +61,7 @@ Pattern parse(QStringView p)
     return r;
 }
 
-QString groupThousands(const QString& digits)
-{
+QString groupThousands(const QString& digits) {
     QString out;
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -73,8 +74,7 @@ QString groupThousands(const QString& digits)
 
 } // namespace
 
-QString formatNumber(double value, QStringView pattern)
-{
+QString formatNumber(double value, QStringView pattern) {
     const Pattern p = parse(pattern);
     const double scale = std::pow(10.0, p.maxDec);
     const double scaled = std::round(std::abs(value) * scale); // half away from zero

@@ -4,34 +4,32 @@
 
 namespace text {
 
-QString blankLed(double value)
-{
+QString blankLed(double value) {
     if (value == std::trunc(value) && std::abs(value) < 1e15)
         return blankLed(static_cast<qint64>(value));
     QString digits = QString::number(std::abs(value), 'g', 15);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-QString blankLed(qint64 value)
-{
+QString blankLed(qint64 value) {
     if (value < 0)
         return QString::number(value);
     return QLatin1Char(' ') + QString::number(value);
 }
 
 namespace {
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
-qsizetype skipDigits(QStringView t, qsizetype i)
-{
+qsizetype skipDigits(QStringView t, qsizetype i) {
     while (i < t.size() && isDigit(t[i]))
         ++i;
     return i;
 }
 } // namespace
 
-double readNumber(QStringView t)
-{
+double readNumber(QStringView t) {
     qsizetype i = 0;
     while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
         ++i;
@@ -63,8 +61,7 @@ double readNumber(QStringView t)
     return ok && std::isfinite(v) ? v : 0;
 }
 
-double roundHalfEven(double value)
-{
+double roundHalfEven(double value) {
     const double lower = std::floor(value);
     const double diff = value - lower;
     if (diff < 0.5)

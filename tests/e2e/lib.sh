@@ -58,7 +58,7 @@ e2e_wait_for() {
 }
 
 # The visible top-level window of a program, by its X class.
-e2e_window() { xdotool search --onlyvisible --class "$1" 2>/dev/null | head -n 1; }
+e2e_window() { xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null | head -n 1; }
 
 e2e_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 
@@ -73,3 +73,15 @@ e2e_screenshot() { import -window root "$E2E_OUT/$1.png"; }
 
 # Saves just one window's picture.
 e2e_window_shot() { import -window "$1" "$E2E_OUT/$2.png"; }
+
+# The colour of one pixel of a window, as "srgb(r,g,b)".
+e2e_pixel() {
+    import -window "$1" "$E2E_OUT/.pixel.png"
+    convert "$E2E_OUT/.pixel.png" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Waits until the program's window is up and prints its id.
+e2e_await_window() {
+    e2e_wait_for "[ -n \"\$(e2e_window $1)\" ]" || e2e_fail "$1 showed no window"
+    e2e_window "$1"
+}

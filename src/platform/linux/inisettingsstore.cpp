@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 // QSettings treats '/' and '\' in names as group separators; keep them literal.
-QString encodeName(const QString& name)
-{
+QString encodeName(const QString& name) {
     QString out = name;
     out.replace(QLatin1Char('%'), QLatin1String("%25"));
     out.replace(QLatin1Char('/'), QLatin1String("%2F"));
@@ -20,8 +19,7 @@ QString encodeName(const QString& name)
     return out;
 }
 
-QString decodeName(const QString& stored)
-{
+QString decodeName(const QString& stored) {
     QString out = stored;
     out.replace(QLatin1String("%5C"), QLatin1String("\\"));
     out.replace(QLatin1String("%2F"), QLatin1String("/"));
@@ -29,8 +27,7 @@ QString decodeName(const QString& stored)
     return out;
 }
 
-QString findName(const QStringList& names, const QString& wanted)
-{
+QString findName(const QStringList& names, const QString& wanted) {
     const QString encoded = encodeName(wanted);
     for (const QString& n : names) {
         if (n.compare(encoded, Qt::CaseInsensitive) == 0)
@@ -39,23 +36,22 @@ QString findName(const QStringList& names, const QString& wanted)
     return {};
 }
 
-QString toText(const QVariant& v)
-{
+QString toText(const QVariant& v) {
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(QLatin1String(", "));
     return v.toString();
 }
 
 // A file QSettings would half-read: not UTF-8, or lines that are no section, key or comment.
-bool looksUnreadable(const QByteArray& data)
-{
+bool looksUnreadable(const QByteArray& data) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(data);
     if (utf8.hasError() || text.contains(QChar(0)))
         return true;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) ? !line.endsWith(QLatin1Char(']'))
                                               : !line.contains(QLatin1Char('=')))
@@ -70,13 +66,11 @@ IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder)) 
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-QString IniSettingsStore::fileFor(const QString& app) const
-{
+QString IniSettingsStore::fileFor(const QString& app) const {
     return folder_ + QLatin1Char('/') + app.toLower() + QLatin1String(".conf");
 }
 
-void IniSettingsStore::setAsideIfUnreadable(const QString& path) const
-{
+void IniSettingsStore::setAsideIfUnreadable(const QString& path) const {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return;
@@ -88,8 +82,7 @@ void IniSettingsStore::setAsideIfUnreadable(const QString& path) const
     QFile::rename(path, path + QLatin1String(".unreadable-") + stamp);
 }
 
-QSettings& IniSettingsStore::open(const QString& app)
-{
+QSettings& IniSettingsStore::open(const QString& app) {
     const QString key = app.toLower();
     auto it = open_.find(key);
     if (it == open_.end()) {
@@ -104,8 +97,7 @@ QSettings& IniSettingsStore::open(const QString& app)
 }
 
 QString IniSettingsStore::read(const QString& app, const QString& section, const QString& key,
-                               const QString& fallback)
-{
+                               const QString& fallback) {
     QSettings& s = open(app);
     const QString group = findName(s.childGroups(), section);
     if (group.isEmpty())
@@ -118,8 +110,7 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
 }
 
 bool IniSettingsStore::write(const QString& app, const QString& section, const QString& key,
-                             const QString& value)
-{
+                             const QString& value) {
     QSettings& s = open(app);
     QString group = findName(s.childGroups(), section);
     s.beginGroup(group.isEmpty() ? encodeName(section) : group);
@@ -130,8 +121,7 @@ bool IniSettingsStore::write(const QString& app, const QString& section, const Q
     return s.status() == QSettings::NoError;
 }
 
-void IniSettingsStore::deleteKey(const QString& app, const QString& section, const QString& key)
-{
+void IniSettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {
     QSettings& s = open(app);
     const QString group = findName(s.childGroups(), section);
     if (group.isEmpty())
@@ -144,8 +134,7 @@ void IniSettingsStore::deleteKey(const QString& app, const QString& section, con
     s.sync();
 }
 
-void IniSettingsStore::deleteSection(const QString& app, const QString& section)
-{
+void IniSettingsStore::deleteSection(const QString& app, const QString& section) {
     QSettings& s = open(app);
     const QString group = findName(s.childGroups(), section);
     if (group.isEmpty())
@@ -154,8 +143,7 @@ void IniSettingsStore::deleteSection(const QString& app, const QString& section)
     s.sync();
 }
 
-SettingPairs IniSettingsStore::listSection(const QString& app, const QString& section)
-{
+SettingPairs IniSettingsStore::listSection(const QString& app, const QString& section) {
     QSettings& s = open(app);
     SettingPairs pairs;
     const QString group = findName(s.childGroups(), section);
@@ -169,8 +157,7 @@ SettingPairs IniSettingsStore::listSection(const QString& app, const QString& se
     return pairs;
 }
 
-QString defaultSettingsFolder()
-{
+QString defaultSettingsFolder() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QLatin1String("/.config");

@@ -13,7 +13,7 @@ namespace platform {
 // programs writing at once lose nothing and a killed writer leaves old or new content.
 // This layer adds case-blind names and keys that may hold any character.
 class IniSettingsStore : public SettingsStore {
-public:
+  public:
     explicit IniSettingsStore(QString folder);
     ~IniSettingsStore() override;
 
@@ -27,7 +27,7 @@ public:
 
     QString fileFor(const QString& app) const;
 
-private:
+  private:
     QSettings& open(const QString& app);
     void setAsideIfUnreadable(const QString& path) const;
 

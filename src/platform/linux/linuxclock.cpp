@@ -5,10 +5,11 @@
 
 namespace platform {
 
-QDateTime LinuxClock::now() { return QDateTime::currentDateTime(); }
+QDateTime LinuxClock::now() {
+    return QDateTime::currentDateTime();
+}
 
-std::uint32_t LinuxClock::msSinceBoot()
-{
+std::uint32_t LinuxClock::msSinceBoot() {
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts); // counts the time asleep too
     const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000U +
@@ -16,8 +17,7 @@ std::uint32_t LinuxClock::msSinceBoot()
     return static_cast<std::uint32_t>(ms);
 }
 
-void LinuxClock::sleep(int ms)
-{
+void LinuxClock::sleep(int ms) {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -5,7 +5,7 @@
 namespace platform {
 
 class LinuxClock : public Clock {
-public:
+  public:
     QDateTime now() override;
     std::uint32_t msSinceBoot() override;
     void sleep(int ms) override;

@@ -12,11 +12,11 @@ namespace platform {
 
 // The real machine, wired once by main.
 class LinuxPlatform {
-public:
+  public:
     LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
     Platform platform() { return {store_, clock_, system_, dialogs_, display_, drives_}; }
 
-private:
+  private:
     IniSettingsStore store_;
     LinuxClock clock_;
     LinuxSystem system_;

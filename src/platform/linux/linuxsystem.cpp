@@ -12,8 +12,7 @@ LinuxSystem::LinuxSystem(QString etcRoot) : etcRoot_(std::move(etcRoot)) {}
 
 LinuxSystem::~LinuxSystem() = default;
 
-QString prettyNameOf(const QByteArray& osRelease)
-{
+QString prettyNameOf(const QByteArray& osRelease) {
     for (const QByteArray& line : osRelease.split('\n')) {
         if (!line.startsWith("PRETTY_NAME="))
             continue;
@@ -25,8 +24,7 @@ QString prettyNameOf(const QByteArray& osRelease)
     return {};
 }
 
-std::optional<VersionRecord> LinuxSystem::version()
-{
+std::optional<VersionRecord> LinuxSystem::version() {
     // Linux has every feature the program gates on, so it classifies as the full family.
     VersionRecord r{1, 4, 10, {}};
     QFile f(etcRoot_ + QLatin1String("/os-release"));
@@ -40,10 +38,11 @@ std::optional<VersionRecord> LinuxSystem::version()
     return r;
 }
 
-QString LinuxSystem::programFolder() { return QCoreApplication::applicationDirPath(); }
+QString LinuxSystem::programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
-bool LinuxSystem::lockSingleInstance(const QString& programName)
-{
+bool LinuxSystem::lockSingleInstance(const QString& programName) {
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);

@@ -8,14 +8,14 @@
 namespace platform {
 
 class LinuxSystem : public System {
-public:
+  public:
     explicit LinuxSystem(QString etcRoot = QStringLiteral("/etc"));
     ~LinuxSystem() override;
     std::optional<VersionRecord> version() override;
     QString programFolder() override;
     bool lockSingleInstance(const QString& programName) override;
 
-private:
+  private:
     QString etcRoot_;
     std::unique_ptr<QLockFile> instanceLock_;
 };

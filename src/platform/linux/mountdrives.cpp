@@ -5,8 +5,7 @@
 
 namespace platform {
 
-LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts)
-{
+LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts) {
     known[QLatin1Char('C')] = QStringLiteral("/");
     QSet<QString> lettered;
     for (const QString& path : std::as_const(known))
@@ -26,12 +25,9 @@ LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts)
 }
 
 MountDrives::MountDrives(SettingsStore& store, QString procRoot)
-    : store_(store), procRoot_(std::move(procRoot))
-{
-}
+    : store_(store), procRoot_(std::move(procRoot)) {}
 
-QStringList MountDrives::driveList()
-{
+QStringList MountDrives::driveList() {
     QFile f(procRoot_ + QLatin1String("/self/mountinfo"));
     if (!f.open(QIODevice::ReadOnly))
         return {};

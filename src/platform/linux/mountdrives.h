@@ -15,7 +15,7 @@ using LetterMap = QMap<QChar, QString>; // upper-case letter -> mount point
 LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts);
 
 class MountDrives : public Drives {
-public:
+  public:
     MountDrives(SettingsStore& store, QString procRoot = QStringLiteral("/proc"));
     QStringList driveList() override;
 
@@ -23,7 +23,7 @@ public:
     static inline const QString kApp = QStringLiteral("Pelmo");
     static inline const QString kSection = QStringLiteral("Drive Letters");
 
-private:
+  private:
     SettingsStore& store_;
     QString procRoot_;
 };

@@ -7,8 +7,7 @@ namespace platform {
 namespace {
 
 // Blanks, tabs, newlines and backslashes in paths are written as \ooo octal escapes.
-QString unescape(const QByteArray& field)
-{
+QString unescape(const QByteArray& field) {
     QByteArray out;
     out.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -27,24 +26,38 @@ QString unescape(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
-bool isPseudo(const QString& type)
-{
+bool isPseudo(const QString& type) {
     static const QSet<QString> pseudo = {
-        QStringLiteral("proc"),        QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),      QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),
-        QStringLiteral("pstore"),      QStringLiteral("bpf"),        QStringLiteral("securityfs"),
-        QStringLiteral("debugfs"),     QStringLiteral("tracefs"),    QStringLiteral("configfs"),
-        QStringLiteral("fusectl"),     QStringLiteral("hugetlbfs"),  QStringLiteral("mqueue"),
-        QStringLiteral("autofs"),      QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
-        QStringLiteral("nsfs"),        QStringLiteral("rpc_pipefs"), QStringLiteral("selinuxfs"),
-        QStringLiteral("squashfs"),    QStringLiteral("fuse.gvfsd-fuse"),
-        QStringLiteral("fuse.portal"), QStringLiteral("fuse.lxcfs"),
+        QStringLiteral("proc"),
+        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),
+        QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),
+        QStringLiteral("pstore"),
+        QStringLiteral("bpf"),
+        QStringLiteral("securityfs"),
+        QStringLiteral("debugfs"),
+        QStringLiteral("tracefs"),
+        QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),
+        QStringLiteral("hugetlbfs"),
+        QStringLiteral("mqueue"),
+        QStringLiteral("autofs"),
+        QStringLiteral("binfmt_misc"),
+        QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),
+        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("selinuxfs"),
+        QStringLiteral("squashfs"),
+        QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
+        QStringLiteral("fuse.lxcfs"),
     };
     return pseudo.contains(type);
 }
 
-bool isRuntimeFolder(const QString& path)
-{
+bool isRuntimeFolder(const QString& path) {
     if (path.startsWith(QLatin1String("/run/media/")))
         return false;
     static const char* const roots[] = {"/proc", "/sys", "/dev", "/run", "/etc"};
@@ -58,8 +71,7 @@ bool isRuntimeFolder(const QString& path)
 
 } // namespace
 
-QList<MountEntry> parseMountinfo(const QByteArray& text)
-{
+QList<MountEntry> parseMountinfo(const QByteArray& text) {
     QList<MountEntry> mounts;
     for (const QByteArray& line : text.split('\n')) {
         const QList<QByteArray> f = line.split(' ');
@@ -72,8 +84,7 @@ QList<MountEntry> parseMountinfo(const QByteArray& text)
     return mounts;
 }
 
-QList<MountEntry> userMounts(const QList<MountEntry>& all)
-{
+QList<MountEntry> userMounts(const QList<MountEntry>& all) {
     QList<MountEntry> out;
     QSet<QString> devices;
     for (const MountEntry& m : all) {

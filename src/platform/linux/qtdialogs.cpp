@@ -13,8 +13,7 @@ struct ButtonChoice {
     int answer;
 };
 
-std::vector<ButtonChoice> buttonsFor(int style)
-{
+std::vector<ButtonChoice> buttonsFor(int style) {
     using B = QMessageBox;
     switch (style & 7) {
     case mb::OkCancel:
@@ -32,8 +31,7 @@ std::vector<ButtonChoice> buttonsFor(int style)
     }
 }
 
-QMessageBox::Icon iconFor(int style)
-{
+QMessageBox::Icon iconFor(int style) {
     switch (style & 0x70) {
     case mb::Critical:
         return QMessageBox::Critical;
@@ -49,8 +47,7 @@ QMessageBox::Icon iconFor(int style)
 }
 
 // Messages separate lines with CR LF, LF CR or a lone CR; Qt wants LF.
-QString plainLines(QString text)
-{
+QString plainLines(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -59,8 +56,7 @@ QString plainLines(QString text)
 
 } // namespace
 
-int QtDialogs::messageBox(const QString& text, int style, const QString& title)
-{
+int QtDialogs::messageBox(const QString& text, int style, const QString& title) {
     QMessageBox box(iconFor(style), title, plainLines(text));
     const auto choices = buttonsFor(style);
     const auto defaultIndex = static_cast<std::size_t>((style >> 8) & 3);
@@ -76,7 +72,7 @@ int QtDialogs::messageBox(const QString& text, int style, const QString& title)
             return c.answer;
     }
     // Closed without a button: the cancelling answer, or the only one there is.
-    return choices.size() == 1 ? choices.front().answer
+    return choices.size() == 1        ? choices.front().answer
            : (style & 7) == mb::YesNo ? mb::No
                                       : mb::Cancel;
 }

@@ -5,7 +5,7 @@
 namespace platform {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     int messageBox(const QString& text, int style, const QString& title) override;
 };
 

@@ -7,19 +7,16 @@
 namespace platform {
 
 namespace {
-bool isClassicDialogFont(const QString& family)
-{
+bool isClassicDialogFont(const QString& family) {
     return family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
-bool QtDisplay::hasFont(const QString& family)
-{
+bool QtDisplay::hasFont(const QString& family) {
     return isClassicDialogFont(family) || QFontDatabase::hasFamily(family);
 }
 
-QString QtDisplay::drawingFamily(const QString& family)
-{
+QString QtDisplay::drawingFamily(const QString& family) {
     if (!isClassicDialogFont(family))
         return family;
     static const char* const sans[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
@@ -30,8 +27,7 @@ QString QtDisplay::drawingFamily(const QString& family)
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QSize QtDisplay::screenSize()
-{
+QSize QtDisplay::screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
 }

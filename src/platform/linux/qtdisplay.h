@@ -5,7 +5,7 @@
 namespace platform {
 
 class QtDisplay : public Display {
-public:
+  public:
     bool hasFont(const QString& family) override;
     QString drawingFamily(const QString& family) override;
     QSize screenSize() override;

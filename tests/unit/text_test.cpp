@@ -1,0 +1,86 @@
+#include "text/datetimepattern.h"
+#include "text/numberpattern.h"
+#include "text/numbertext.h"
+
+#include <gtest/gtest.h>
+
+using namespace text;
+
+TEST(NumberText, BlankLedPutsABlankWhereTheMinusWouldGo) {
+    EXPECT_EQ(blankLed(5.0), " 5");
+    EXPECT_EQ(blankLed(8.25), " 8.25");
+    EXPECT_EQ(blankLed(0.0), " 0");
+    EXPECT_EQ(blankLed(-3.0), "-3");
+    EXPECT_EQ(blankLed(-0.5), "-0.5");
+    EXPECT_EQ(blankLed(qint64{8388608}), " 8388608");
+    EXPECT_EQ(blankLed(qint64{6000000000}), " 6000000000");
+}
+
+TEST(NumberText, ReadsTheLeadingNumberOrZero) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"5000", 5000}, {"  42abc", 42}, {" -5", -5}, {"8.25pt", 8.25}, {".5", 0.5},
+        {"1e3", 1000},  {"1e", 1},       {"abc", 0},  {"", 0},          {"-", 0},
+        {"+7", 7},      {"12 34", 12},   {"3.", 3},   {"\t9", 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(readNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(NumberText, WholeNumberConversionRoundsHalvesToEven) {
+    const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
+                               {2.4, 2}, {2.6, 3}, {0.5, 0},   {1.5, 2}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(roundHalfEven(c[0]), c[1]) << c[0];
+}
+
+TEST(NumberPattern, FormatsLikeTheStoredPatterns) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {123.456, "#####0.0M", "123.5M"},
+        {0.04, "#####0.0M", "0.0M"},
+        {1234567, "#,###K", "1,234,567K"},
+        {999, "#,###K", "999K"},
+        {0, "########", ""},
+        {0.5, "##.0", ".5"},
+        {12, "#0.###", "12."},
+        {12.3456, "#0.###", "12.346"},
+        {2.5, "0", "3"}, // half away from zero, not to even
+        {-2.5, "0", "-3"},
+        {123456, "##", "123456"}, // integer digits are never dropped
+        {5, "00", "05"},
+        {5, "0#", "05"},
+        {7, "0000", "0007"},
+        {12345, "0000", "12345"},
+        {1.25, "#.0", "1.3"},
+        {-0.01, "0.0", "0.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QLatin1String(c.expected))
+            << c.value << " " << c.pattern;
+}
+
+TEST(DateTimePattern, ClockAndDateForms) {
+    const QDate d(2026, 3, 7);
+    const struct {
+        int h, m;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {9, 5, "h:mm A/P", "9:05 A"},   {0, 0, "h:mm A/P", "12:00 A"},
+        {12, 0, "h:mm A/P", "12:00 P"}, {23, 59, "h:mm A/P", "11:59 P"},
+        {9, 5, "HH:MM", "09:05"},       {21, 5, "hh:mm", "21:05"},
+        {0, 0, "hh:mm", "00:00"},       {9, 5, "mm/dd/yy", "03/07/26"},
+        {9, 5, "dd/mm/yy", "07/03/26"}, {9, 5, "yyyy", "2026"},
+    };
+    for (const auto& c : cases) {
+        const QDateTime when(d, QTime(c.h, c.m));
+        EXPECT_EQ(formatDateTime(when, QString::fromLatin1(c.pattern)), QLatin1String(c.expected))
+            << c.pattern;
+    }
+}

@@ -1,0 +1,249 @@
+#include "app/startup.h"
+#include "fakes/fakeplatform.h"
+
+#include <gtest/gtest.h>
+
+using monitor::Form1;
+using monitor::Variant;
+
+namespace {
+
+struct Started {
+    fakes::FakePlatform machine;
+    std::unique_ptr<Form1> form;
+    bool loaded = false;
+
+    explicit Started(const Variant& v = Variant::tower()) : variant(v) {}
+    Started& set(const char* section, const QString& key, const QString& value) {
+        machine.store.write(variant.app, QLatin1String(section), key, value);
+        return *this;
+    }
+    Form1& start() {
+        form = std::make_unique<Form1>(machine.platform(), variant);
+        loaded = app::loadForm1(*form);
+        return *form;
+    }
+    const Variant& variant;
+};
+
+} // namespace
+
+TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
+    Started s;
+    Form1& f = s.start();
+    ASSERT_TRUE(s.loaded);
+    EXPECT_EQ(f.graphMode, 1);
+    EXPECT_EQ(f.memMode, 4);
+    EXPECT_EQ(f.Timer1.interval(), 5000);
+    EXPECT_EQ(f.lit[4]->caption(), "5");
+    EXPECT_EQ(f.Label1->tag, "");
+    EXPECT_EQ(f.Drive1.tag, "");
+    EXPECT_EQ(f.caption(), "PELMO");
+    EXPECT_EQ(f.usedSlots(), 1);
+    EXPECT_EQ(f.Command3[0]->caption(), "C");
+    EXPECT_FALSE(f.isOnTop());
+    EXPECT_EQ(f.lit[0]->foreColor(), 8421504u);
+    EXPECT_EQ(f.remindInterval, 0);
+    EXPECT_TRUE(f.warnExit);
+    EXPECT_EQ(f.winVersion, 98);
+    EXPECT_EQ(f.it[0]->fontSize(), 10);
+    EXPECT_EQ(f.it[1]->fontSize(), 8);
+    EXPECT_TRUE(f.it[0]->fontBold());
+    EXPECT_EQ(f.it[0]->foreColor(), 16711680u);
+    EXPECT_TRUE(s.machine.dialogs.shown.empty());
+    EXPECT_EQ(s.machine.store.writes, 0);
+    EXPECT_EQ(s.machine.system.lockedNames, QStringList{"Pelmo"});
+    EXPECT_EQ(f.Drive1.list, QStringList{"c: [/]"});
+}
+
+TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
+    Started s(Variant::bar());
+    Form1& f = s.start();
+    EXPECT_EQ(f.caption(), "PelmoBar");
+    EXPECT_EQ(f.remindInterval, 5);
+    EXPECT_EQ(f.Command3.size(), 6u);
+    EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});
+    // The graph bars end 40 twips above the bottom of the graph field.
+    EXPECT_EQ(f.Line1[0].y2, 255 - 40);
+}
+
+TEST(LoadStep, ASecondCopyEndsBeforeShowingOrWritingAnything) {
+    Started s;
+    s.machine.system.otherCopyRuns = true;
+    s.set("Fonts", " 0N", "No Such Font"); // would otherwise report and write
+    Form1& f = s.start();
+    EXPECT_FALSE(s.loaded);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(s.machine.dialogs.shown.empty());
+    EXPECT_EQ(s.machine.store.writes, 1); // only the set-up write above
+}
+
+TEST(LoadStep, DriveSlotsRunFromSlotZeroToTheFirstEmptyOne) {
+    Started s;
+    s.set("Drives", " 0", "C").set("Drives", " 1", "").set("Drives", " 2", "E");
+    EXPECT_EQ(s.start().usedSlots(), 1);
+
+    Started t;
+    t.set("Drives", " 0", "C").set("Drives", " 1", "D").set("Net", " 1", "Yes");
+    t.set("Drives", "2", "X"); // without the blank it is another key
+    Form1& f = t.start();
+    EXPECT_EQ(f.usedSlots(), 2);
+    EXPECT_EQ(f.Command3[1]->caption(), "D");
+    EXPECT_TRUE(f.Command3[1]->fontUnderline());
+    EXPECT_FALSE(f.Command3[0]->fontUnderline());
+}
+
+TEST(LoadStep, OptionsAreDecodedAsStored) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::function<void(Form1&)> check;
+    } cases[] = {
+        {"Options", "Timer", "15000",
+         [](Form1& f) {
+             EXPECT_EQ(f.Timer1.interval(), 15000);
+             EXPECT_EQ(f.lit[4]->caption(), "H");
+         }},
+        {"Options", "Timer", "9000", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "9"); }},
+        {"Toggles", "On Top", "no",
+         [](Form1& f) {
+             EXPECT_TRUE(f.isOnTop());
+             EXPECT_EQ(f.lit[0]->foreColor(), 0u);
+         }},
+        {"Options", "Warnexit", "false", [](Form1& f) { EXPECT_TRUE(f.warnExit); }},
+        {"Options", "Warnexit", "False", [](Form1& f) { EXPECT_FALSE(f.warnExit); }},
+        {"Toggles", "MEM", "0", [](Form1& f) { EXPECT_EQ(f.memMode, 1); }},
+        {"Toggles", "MEM", "-3", [](Form1& f) { EXPECT_EQ(f.memMode, 1); }},
+        {"Options", "Traydial", "1", [](Form1& f) { EXPECT_EQ(f.trayDial, 1); }},
+        {"Options", "Traydial", "yes", [](Form1& f) { EXPECT_EQ(f.trayDial, 0); }},
+        {"Options", "TimeInt", "x", [](Form1& f) { EXPECT_EQ(f.Label1->tag, "INT"); }},
+        {"Options", "DateInt", "INT", [](Form1& f) { EXPECT_EQ(f.Drive1.tag, "INT"); }},
+        {"Form", "Caption", "", [](Form1& f) { EXPECT_EQ(f.caption(), ""); }},
+        {"Fonts", " 0S", "6", [](Form1& f) { EXPECT_EQ(f.it[0]->fontSize(), 6); }},
+        {"Fonts", " 1B", "False", [](Form1& f) { EXPECT_FALSE(f.it[1]->fontBold()); }},
+        {"Colors2", "Tasks", "255", [](Form1& f) { EXPECT_EQ(f.it[3]->foreColor(), 255u); }},
+        {"Colors2", "MemBack", "65535", [](Form1& f) { EXPECT_EQ(f.it[2]->backColor(), 65535u); }},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        s.set(c.section, QLatin1String(c.key), QLatin1String(c.value));
+        Form1& f = s.start();
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        c.check(f);
+        EXPECT_TRUE(s.machine.dialogs.shown.empty());
+    }
+}
+
+TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
+    Started s;
+    s.set("Fonts", " 2N", "Gone Sans");
+    Form1& f = s.start();
+    ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+    const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
+    EXPECT_EQ(m.title, "Do You Want To Show This Message in The Future");
+    EXPECT_EQ(m.style, platform::mb::YesNo | platform::mb::Critical);
+    EXPECT_TRUE(m.text.endsWith("The Problem Fonts were: \n\r-Gone Sans"));
+    EXPECT_EQ(f.it[2]->fontName(), "MS Sans Serif"); // keeps its design value
+    EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "Yes");
+}
+
+TEST(LoadStep, AnsweringNoSilencesTheFontReportAtLaterStarts) {
+    Started s;
+    s.set("Fonts", "DN 0", "Gone Sans");
+    s.machine.dialogs.answers = {platform::mb::No};
+    s.start();
+    EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "No");
+
+    s.machine.dialogs.shown.clear();
+    s.form.reset();
+    s.start();
+    EXPECT_TRUE(s.machine.dialogs.shown.empty());
+}
+
+TEST(LoadStep, OnlyTheLastKindOfFailureIsReported) {
+    Started s;
+    s.set("Fonts", " 0N", "Gone Sans"); // font problem first
+    s.set("Fonts", " 3I", "perhaps");   // then a type mismatch
+    s.start();
+    ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+    const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
+    EXPECT_EQ(m.title, "Unknown ERROR Number  Type mismatch");
+    EXPECT_EQ(m.style, platform::mb::OkOnly | platform::mb::Critical);
+    EXPECT_TRUE(m.text.contains("Try Deleting Pelmo section of Registry"));
+    EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
+}
+
+TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
+    Started s(Variant::bar());
+    s.set("Remind", "Interval", "300"); // beyond a byte
+    s.start();
+    ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+    EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
+    EXPECT_TRUE(s.machine.dialogs.shown[0].text.contains("Or Damaged PelmoBar Registry Entry"));
+    EXPECT_EQ(s.form->remindInterval, 0); // keeps its design value
+}
+
+TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
+    Started s;
+    const QStringList keys = {"Options/Graph",    "Options/Traydial", "Options/Warnexit",
+                              "Remind/Interval",  "Options/Timer",    "Options/TimeInt",
+                              "Options/DateInt",  "Form/Top",         "Form/Left",
+                              "Toggles/On Top",   "Toggles/MEM",      "Form/Hidden",
+                              "Error/Show",       "Colors2/Time",     "Colors2/Date",
+                              "Colors2/Mem",      "Colors2/Tasks",    "Colors2/TimeBack",
+                              "Colors2/DateBack", "Colors2/MemBack",  "Colors2/TasksBack"};
+    for (const QString& k : keys)
+        s.set(k.section('/', 0, 0).toLatin1().constData(), k.section('/', 1), "\x7fzz;[=");
+    for (int i = 0; i < 4; ++i) {
+        for (const char* suffix : {"S", "N", "B", "I"})
+            s.set("Fonts", QStringLiteral(" %1%2").arg(i).arg(QLatin1String(suffix)), "zz");
+    }
+    s.set("Drives", " 0", "C").set("Colors2", "Drive 0", "99999999999");
+    Form1& f = s.start();
+    ASSERT_TRUE(s.loaded);
+    EXPECT_EQ(s.machine.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.Timer1.interval(), 5000);
+    EXPECT_EQ(f.lit[4]->caption(), "5");
+    EXPECT_EQ(f.it[0]->fontName(), "MS Sans Serif");
+    EXPECT_EQ(f.it[0]->fontSize(), 8.25);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(LoadStep, WindowsVersionsClassify) {
+    const struct {
+        int platformId, major, minor, expected;
+        bool message;
+    } cases[] = {{1, 4, 0, 95, false},
+                 {1, 4, 10, 98, false},
+                 {1, 4, 90, 98, false},
+                 {2, 5, 1, 2, true},
+                 {0, 3, 11, 3, true}};
+    for (const auto& c : cases) {
+        Started s;
+        s.machine.system.record = platform::VersionRecord{c.platformId, c.major, c.minor, {}};
+        Form1& f = s.start();
+        EXPECT_EQ(f.winVersion, c.expected);
+        ASSERT_EQ(s.machine.dialogs.shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(s.machine.dialogs.shown[0].title, "Wrong Version of Windows for This Pelmo");
+            EXPECT_TRUE(s.machine.dialogs.shown[0].text.startsWith(
+                "This version of Pelmo is for Win 95/98 ONLY.\r\r"));
+        }
+        EXPECT_TRUE(s.loaded);
+    }
+    Started failing;
+    failing.machine.system.record.reset();
+    EXPECT_EQ(failing.start().winVersion, 0);
+    EXPECT_EQ(failing.machine.dialogs.shown.size(), 1u);
+}
+
+TEST(LoadStep, AWindowBelowTheScreenIsPulledBackUp) {
+    Started s;
+    s.set("Form", "Top", "99999").set("Form", "Left", "99999");
+    Form1& f = s.start();
+    const int screenH = 768 * 15;
+    const int screenW = 1024 * 15;
+    EXPECT_EQ(f.twips().top, screenH - f.twips().height - 50);
+    EXPECT_EQ(f.twips().left, screenW - f.twips().width - 50);
+}
