@@ -42,7 +42,7 @@ e2e_store() { cat >"$XDG_CONFIG_HOME/pelmo/$(echo "$1" | tr 'A-Z' 'a-z').conf"; 
 
 # Starts a program in the background; its pid is in E2E_LAST_PID.
 e2e_run() {
-    "$PELMO_BIN/$1" >"$E2E_OUT/$1.log" 2>&1 &
+    "$PELMO_BIN/$1" >"$E2E_OUT/$1.$$.log" 2>&1 &
     E2E_LAST_PID=$!
     E2E_PIDS+=($E2E_LAST_PID)
 }
@@ -84,4 +84,12 @@ e2e_pixel() {
 e2e_await_window() {
     e2e_wait_for "[ -n \"\$(e2e_window $1)\" ]" || e2e_fail "$1 showed no window"
     e2e_window "$1"
+}
+
+# Ends a test: passes only when no program reported a sanitizer finding.
+e2e_pass() {
+    if grep -l -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_OUT"/*.$$.log 2>/dev/null; then
+        e2e_fail "a sanitizer reported a fault (see the logs above)"
+    fi
+    echo PASS
 }

@@ -16,4 +16,4 @@ sleep 0.5
 e2e_window_shot "$tower" empty-store-tower
 e2e_window_shot "$bar" empty-store-bar
 e2e_screenshot empty-store-desktop
-echo PASS
+e2e_pass

@@ -36,4 +36,4 @@ sleep 1
 kill -0 "$pid" || e2e_fail "the program ended"
 [ -n "$(e2e_window pelmo)" ] || e2e_fail "no monitor window after the report"
 [ -f "$XDG_CONFIG_HOME/pelmo/pelmo.conf" ] || e2e_fail "the store file was lost"
-echo PASS
+e2e_pass

@@ -25,4 +25,4 @@ for slot in 0 1 2 3; do
     fi
 done
 e2e_window_shot "$w" no-title-three-drives
-echo PASS
+e2e_pass

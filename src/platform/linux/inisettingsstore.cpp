@@ -104,7 +104,7 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
         return fallback;
     s.beginGroup(group);
     const QString stored = findName(s.childKeys(), key);
-    const QString value = stored.isEmpty() ? fallback : toText(s.value(stored));
+    QString value = stored.isEmpty() ? fallback : toText(s.value(stored));
     s.endGroup();
     return value;
 }

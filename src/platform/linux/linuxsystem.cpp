@@ -29,7 +29,7 @@ std::optional<VersionRecord> LinuxSystem::version() {
     VersionRecord r{1, 4, 10, {}};
     QFile f(etcRoot_ + QLatin1String("/os-release"));
     if (f.open(QIODevice::ReadOnly))
-        r.osName = prettyNameOf(f.read(64 * 1024));
+        r.osName = prettyNameOf(f.read(qint64{64} * 1024));
     utsname u{};
     if (uname(&u) == 0) {
         const QString kernel = QStringLiteral("Linux %1").arg(QString::fromUtf8(u.release));
