@@ -7,6 +7,14 @@
 
 namespace app {
 
+void waitStartDelay(const platform::Platform& platform) {
+    const double delay =
+        text::readNumber(platform.store.read(QStringLiteral("Pelmo"), QStringLiteral("Options"),
+                                             QStringLiteral("LoadDelay"), QStringLiteral("1")));
+    if (delay > 0)
+        platform.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));
+}
+
 int Main(int argc, char** argv, const monitor::Variant& variant) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(variant.programName.toLower());

@@ -10,6 +10,9 @@ namespace app {
 // The program's entry: waits the start delay, then shows the monitor window.
 int Main(int argc, char** argv, const monitor::Variant& variant);
 
+// Sleeps Options/LoadDelay (under "Pelmo") milliseconds when it is above 0.
+void waitStartDelay(const platform::Platform& platform);
+
 // The monitor window's load step. False when another copy of the program already runs:
 // then nothing was shown or written and the program must end.
 bool loadForm1(monitor::Form1& form);

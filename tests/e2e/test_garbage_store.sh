@@ -26,7 +26,7 @@ e2e_run pelmo
 pid=$E2E_LAST_PID
 e2e_wait_for "xdotool search --onlyvisible --name 'ERROR|Future'" || e2e_fail "no report shown"
 sleep 1
-reports=$(xdotool search --onlyvisible --name 'ERROR|Future|Wrong Version' | wc -l)
+reports=$( (xdotool search --onlyvisible --name 'ERROR|Future|Wrong Version' || true) | wc -l)
 [ "$reports" = 1 ] || e2e_fail "$reports reports shown"
 e2e_screenshot garbage-store-report
 box=$(xdotool search --onlyvisible --name 'ERROR|Future')

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 #include "fakes/fakeplatform.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using monitor::Form1;
@@ -246,4 +248,28 @@ TEST(LoadStep, AWindowBelowTheScreenIsPulledBackUp) {
     const int screenW = 1024 * 15;
     EXPECT_EQ(f.twips().top, screenH - f.twips().height - 50);
     EXPECT_EQ(f.twips().left, screenW - f.twips().width - 50);
+}
+
+TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
+    const struct {
+        const char* stored;
+        std::vector<int> sleeps;
+    } cases[] = {{nullptr, {1}}, {"3000", {3000}}, {"0", {}}, {"", {}}, {"-5", {}}, {"2.5", {2}}};
+    for (const auto& c : cases) {
+        fakes::FakePlatform machine;
+        if (c.stored)
+            machine.store.write("PELMO", "options", "loaddelay", QLatin1String(c.stored));
+        machine.store.write("PelmoBar", "Options", "LoadDelay", "9999"); // never read
+        app::waitStartDelay(machine.platform());
+        EXPECT_EQ(machine.clock.sleeps, c.sleeps) << (c.stored ? c.stored : "(none)");
+    }
+}
+
+TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {
+    QApplication::setQuitOnLastWindowClosed(false); // as in the programs
+    Started s;
+    Form1& f = s.start();
+    QTimer::singleShot(0, &f, [&f] { f.close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a guard, never reached
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
