@@ -189,9 +189,7 @@ void LoadStep::applyDriveSlots() {
 void LoadStep::applyPosition() {
     attempt([&] {
         const QString top = read(Key::Top);
-        f_.setTopTwips(top.isEmpty()
-                           ? f_.screenHeightTwips() - f_.variant().topHeights * f_.twips().height
-                           : decode::twips(top));
+        f_.setTopTwips(top.isEmpty() ? f_.defaultTopTwips() : decode::twips(top));
     });
     attempt([&] {
         const QString left = read(Key::Left);

@@ -195,6 +195,10 @@ int Form1::screenHeightTwips() const {
     return platform_.display.screenSize().height() * kTwipsPerPixel;
 }
 
+double Form1::defaultTopTwips() const {
+    return screenHeightTwips() - variant_.topHeights * window_.height;
+}
+
 int Form1::usedSlots() const {
     int n = 0;
     while (n < variant_.slotCount && !Command3[n]->isHidden())

@@ -43,6 +43,8 @@ class Form1 : public QWidget {
     void setHeightTwips(double height);
     int screenWidthTwips() const;
     int screenHeightTwips() const;
+    // Where the window's top goes when no place was saved.
+    double defaultTopTwips() const;
 
     void setOnTop(bool on);
     bool isOnTop() const;

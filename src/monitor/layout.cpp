@@ -7,7 +7,7 @@ void Form1::placeWindow() {
     // the saved place, or sits the variant's number of window heights above the bottom.
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
     if (saved.isEmpty())
-        setTopTwips(screenHeightTwips() - variant_.topHeights * window_.height);
+        setTopTwips(defaultTopTwips());
 }
 
 void Form1::hibut() {}
