@@ -26,6 +26,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setFont(f);
     createElements();
     createTrayMenu();
+    trayRecord.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowTitle(caption_);
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;

@@ -6,9 +6,11 @@
 #include "monitor/variant.h"
 #include "platform/platform.h"
 
+#include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -64,6 +66,22 @@ class Form1 : public QWidget {
     void loadDialIcons();
     void queryUnload();
 
+    // The graph and dial-up activity.
+    void updateGraph();
+    std::int8_t checkDialUp();
+    // The tray icon takes the record's picture and tip.
+    void modifyTrayIcon();
+
+    // The drive row.
+    void refreshDriveRow();
+    void markFat32(const QString& letter, int slot);
+    std::int64_t GetDiskSpace(const QString& root);
+    std::int64_t GetDiskSpace32(const QString& root);
+
+    // Owned by the reminders and the system actions.
+    void checkremindtime(int interval);
+    void runPendingSaver();
+
     // Elements
     std::array<Element*, 4> it{};
     std::array<Element*, 8> lit{};
@@ -82,6 +100,15 @@ class Form1 : public QWidget {
     TimerControl Timer2;
     QMenu mTray;
     QString helpFile;
+    // Command1's four picture slots: the dial-up activity pictures.
+    struct {
+        QIcon Picture, DisabledPicture, DownPicture, DragIcon;
+    } command1Pictures;
+    struct {
+        QIcon icon;
+        QString tip;
+    } trayRecord;
+    QSystemTrayIcon* trayIcon = nullptr;
 
     // Window state
     std::int16_t graphMode = 0;
@@ -97,11 +124,25 @@ class Form1 : public QWidget {
     std::int8_t stopwatchTicks = 0;
     std::int8_t dialConnected = 0;
     std::int32_t lastDialSpeed = 0;
+    // Byte totals pass 2^31 on a modern link, so they are kept in 64 bits.
+    std::int64_t lastBytesRecvd = 0;
+    std::int64_t lastBytesXmit = 0;
+    std::uint8_t speedTipCount = 0;
+    std::vector<QIcon> dialIcons;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void showStopwatch();
+    void showMemoryFigure();
+    void showFreeSpace(std::size_t slot, std::int64_t bytes);
+    void graphCpu();
+    void graphDialUp();
+    void graphFreeResources();
+    void setBar(std::size_t i, int y1);
+    int graphTopAt(double percentFree) const;
+
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
     void createElements();
@@ -113,6 +154,18 @@ class Form1 : public QWidget {
     QString caption_;
     TwipRect window_;
     bool onTop_ = false;
+    bool ticking_ = false;
 };
+
+// The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".
+QString stopwatchText(std::int64_t seconds);
+// The free-memory figure: "M 0K", "512B", "7812K".
+QString freeMemoryText(std::uint64_t bytes);
+// The free-space text of a drive slot and its letter colour.
+struct FreeSpaceClass {
+    QString text;
+    std::uint32_t colour;
+};
+FreeSpaceClass freeSpaceClass(std::int64_t bytes);
 
 } // namespace monitor

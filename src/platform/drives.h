@@ -1,14 +1,31 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
+struct DiskSpace {
+    std::uint64_t bytesPerSector = 0;
+    std::uint64_t sectorsPerCluster = 0;
+    std::uint64_t freeClusters = 0; // available to the user
+    std::uint64_t totalClusters = 0;
+};
+
+// Drives are addressed by their root path, a letter followed by ":\".
 class Drives {
   public:
     virtual ~Drives() = default;
     // One entry per drive of the system, each starting with its letter and a colon: "c: [/]".
     virtual QStringList driveList() = 0;
+    // The file system's name in capitals ("EXT4", "FAT32"); nullopt when the drive is not there.
+    virtual std::optional<QString> fileSystemName(const QString& root) = 0;
+    virtual std::optional<DiskSpace> diskFreeSpace(const QString& root) = 0;
+    // Free bytes available to the user.
+    virtual std::optional<std::uint64_t> freeBytes(const QString& root) = 0;
+    // True when the drive is a network mount whose server answers.
+    virtual bool networkConnected(const QString& root) = 0;
 };
 
 } // namespace platform

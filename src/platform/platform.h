@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/counters.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/drives.h"
+#include "platform/memory.h"
+#include "platform/processes.h"
+#include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "platform/system.h"
 
@@ -17,6 +21,10 @@ struct Platform {
     Dialogs& dialogs;
     Display& display;
     Drives& drives;
+    Counters& counters;
+    Registry& registry;
+    Memory& memory;
+    Processes& processes;
 };
 
 } // namespace platform

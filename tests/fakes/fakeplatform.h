@@ -101,10 +101,115 @@ class FakeDisplay : public platform::Display {
     QSize screen{1024, 768};
 };
 
+// Drives by letter; each query is logged as "call X:\\".
 class FakeDrives : public platform::Drives {
   public:
+    struct Drive {
+        QString fileSystem = QStringLiteral("EXT4");
+        std::optional<std::uint64_t> free; // nullopt: the query fails
+        bool network = false;
+        bool connected = true;
+    };
     QStringList driveList() override { return list; }
+    std::optional<QString> fileSystemName(const QString& root) override {
+        calls.append(QStringLiteral("fs ") + root);
+        const auto d = find(root);
+        return d ? std::optional(d->fileSystem) : std::nullopt;
+    }
+    std::optional<platform::DiskSpace> diskFreeSpace(const QString& root) override {
+        calls.append(QStringLiteral("classic ") + root);
+        const auto d = find(root);
+        if (!d || !d->free)
+            return std::nullopt;
+        return platform::DiskSpace{512, 8, *d->free / 4096, *d->free / 2048};
+    }
+    std::optional<std::uint64_t> freeBytes(const QString& root) override {
+        calls.append(QStringLiteral("extended ") + root);
+        const auto d = find(root);
+        return d ? d->free : std::nullopt;
+    }
+    bool networkConnected(const QString& root) override {
+        calls.append(QStringLiteral("net ") + root);
+        const auto d = find(root);
+        return d && d->network && d->connected;
+    }
     QStringList list{QStringLiteral("c: [/]")};
+    QMap<QChar, Drive> drives;
+    QStringList calls;
+
+  private:
+    std::optional<Drive> find(const QString& root) const {
+        if (root.isEmpty() || !drives.contains(root[0].toUpper()))
+            return std::nullopt;
+        return drives.value(root[0].toUpper());
+    }
+};
+
+// Counters from a table; every touch and read is logged in order.
+class FakeCounters : public platform::Counters {
+  public:
+    void touch(const QString& key, const QString& name) override {
+        log.append(key + QLatin1Char('|') + name);
+    }
+    std::optional<std::int64_t> read(const QString& counter) override {
+        log.append(QStringLiteral("read|") + counter);
+        if (!values.contains(counter))
+            return std::nullopt;
+        auto& queue = values[counter];
+        const std::int64_t v = queue.front();
+        if (queue.size() > 1)
+            queue.pop_front();
+        return v;
+    }
+    std::optional<int> freeResources(int selector) override {
+        return resources.contains(selector) ? std::optional(resources.value(selector))
+                                            : std::nullopt;
+    }
+    // Successive reads take successive values; the last one stays.
+    QMap<QString, std::deque<std::int64_t>> values;
+    QMap<int, int> resources;
+    QStringList log;
+};
+
+class FakeRegistry : public platform::Registry {
+  public:
+    std::optional<std::int64_t> number(platform::Root, const QString& key,
+                                       const QString& value) override {
+        const QString id = key + QLatin1Char('|') + value;
+        return values.contains(id) ? std::optional(values.value(id)) : std::nullopt;
+    }
+    void setRemoteConnection(std::optional<std::int64_t> v) {
+        const QString id =
+            QStringLiteral("System\\CurrentControlSet\\Services\\RemoteAccess|Remote Connection");
+        if (v)
+            values[id] = *v;
+        else
+            values.remove(id);
+    }
+    QMap<QString, std::int64_t> values;
+};
+
+class FakeMemory : public platform::Memory {
+  public:
+    std::optional<platform::MemoryStatus> status() override { return memory; }
+    std::optional<platform::MemoryStatus> memory =
+        platform::MemoryStatus{45, 8ULL << 30, 4ULL << 30, 0, 0};
+};
+
+class FakeProcesses : public platform::Processes {
+  public:
+    std::optional<int> count() override {
+        return list ? std::optional(static_cast<int>(list->size())) : std::nullopt;
+    }
+    std::optional<std::vector<platform::ProcessRecord>> processes() override { return list; }
+    std::optional<std::vector<platform::ModuleRecord>> modules(std::uint32_t pid) override {
+        if (!moduleLists.contains(pid))
+            return std::nullopt;
+        return moduleLists.value(pid);
+    }
+    std::optional<std::vector<platform::ProcessRecord>> list = std::vector<platform::ProcessRecord>{
+        {QStringLiteral("/sbin/init"), 1, 1}, {QStringLiteral("/usr/bin/bash"), 1, 42}};
+    QMap<std::uint32_t, std::vector<platform::ModuleRecord>> moduleLists;
 };
 
 // A whole fake machine; platform() hands it to the code under test.
@@ -115,7 +220,14 @@ struct FakePlatform {
     FakeDialogs dialogs;
     FakeDisplay display;
     FakeDrives drives;
-    platform::Platform platform() { return {store, clock, system, dialogs, display, drives}; }
+    FakeCounters counters;
+    FakeRegistry registry;
+    FakeMemory memory;
+    FakeProcesses processes;
+    platform::Platform platform() {
+        return {store,  clock,    system,   dialogs, display,
+                drives, counters, registry, memory,  processes};
+    }
 };
 
 } // namespace fakes

@@ -2,6 +2,9 @@
 
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/linuxclock.h"
+#include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmemory.h"
+#include "platform/linux/linuxprocesses.h"
 #include "platform/linux/linuxsystem.h"
 #include "platform/linux/mountdrives.h"
 #include "platform/linux/qtdialogs.h"
@@ -14,7 +17,10 @@ namespace platform {
 class LinuxPlatform {
   public:
     LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
-    Platform platform() { return {store_, clock_, system_, dialogs_, display_, drives_}; }
+    Platform platform() {
+        return {store_,  clock_,    system_,   dialogs_, display_,
+                drives_, counters_, registry_, memory_,  processes_};
+    }
 
   private:
     IniSettingsStore store_;
@@ -23,6 +29,10 @@ class LinuxPlatform {
     QtDialogs dialogs_;
     QtDisplay display_;
     MountDrives drives_;
+    LinuxCounters counters_;
+    LinuxRegistry registry_;
+    LinuxMemory memory_;
+    LinuxProcesses processes_;
 };
 
 } // namespace platform

@@ -1,7 +1,11 @@
 #include "platform/linux/mountdrives.h"
 
-#include <QFile>
+#include "platform/linux/procfiles.h"
+
 #include <QSet>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -24,22 +28,63 @@ LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts) {
     return known;
 }
 
-MountDrives::MountDrives(SettingsStore& store, QString procRoot)
-    : store_(store), procRoot_(std::move(procRoot)) {}
+bool isNetworkFileSystem(const QString& type) {
+    static const QSet<QString> network = {
+        QStringLiteral("nfs"),        QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),       QStringLiteral("smbfs"),      QStringLiteral("ncpfs"),
+        QStringLiteral("9p"),         QStringLiteral("afs"),        QStringLiteral("ceph"),
+        QStringLiteral("glusterfs"),  QStringLiteral("fuse.sshfs"), QStringLiteral("sshfs"),
+        QStringLiteral("fuse.davfs"), QStringLiteral("davfs"),      QStringLiteral("fuse.rclone"),
+    };
+    return network.contains(type);
+}
 
-QStringList MountDrives::driveList() {
-    QFile f(procRoot_ + QLatin1String("/self/mountinfo"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QList<MountEntry> mounts = userMounts(parseMountinfo(f.readAll()));
+MountTable::MountTable(QString mountinfoPath) : path_(std::move(mountinfoPath)) {
+    fd_ = ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+}
 
+MountTable::~MountTable() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+const QList<MountEntry>& MountTable::current() {
+    // The kernel flags a change of the mount table as an exceptional condition on the file.
+    bool changed = !read_;
+    if (fd_ >= 0 && read_) {
+        pollfd p{fd_, POLLPRI, 0};
+        changed = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
+    }
+    if (changed) {
+        read_ = true;
+        if (fd_ >= 0)
+            ::lseek(fd_, 0, SEEK_SET);
+        const auto text = readProcFile(path_);
+        mounts_ = text ? parseMountinfo(*text) : QList<MountEntry>();
+    }
+    return mounts_;
+}
+
+MountDrives::MountDrives(SettingsStore& store, QString procRoot, QString sysRoot, StatCall stat,
+                         std::chrono::milliseconds bound)
+    : store_(store), sysRoot_(std::move(sysRoot)),
+      table_(procRoot + QLatin1String("/self/mountinfo")), direct_(stat),
+      bounded_(std::move(stat), bound) {}
+
+LetterMap MountDrives::storedLetters() {
     LetterMap known;
     for (const auto& [key, path] : store_.listSection(kApp, kSection)) {
         if (key.size() == 1 && key[0].isLetter() && !path.isEmpty())
             known[key[0].toUpper()] = path;
     }
-    const LetterMap all = assignLetters(known, mounts);
-    for (auto it = all.begin(); it != all.end(); ++it) {
+    return known;
+}
+
+QStringList MountDrives::driveList() {
+    const QList<MountEntry> mounts = userMounts(table_.current());
+    const LetterMap known = storedLetters();
+    letters_ = assignLetters(known, mounts);
+    for (auto it = letters_.cbegin(); it != letters_.cend(); ++it) {
         if (!known.contains(it.key()) && it.key() != QLatin1Char('C'))
             store_.write(kApp, kSection, QString(it.key()), it.value());
     }
@@ -48,11 +93,89 @@ QStringList MountDrives::driveList() {
     for (const MountEntry& m : mounts)
         mounted.insert(m.mountPoint);
     QStringList list;
-    for (auto it = all.begin(); it != all.end(); ++it) {
+    for (auto it = letters_.cbegin(); it != letters_.cend(); ++it) {
         if (mounted.contains(it.value()))
             list.append(QStringLiteral("%1: [%2]").arg(it.key().toLower(), it.value()));
     }
     return list;
+}
+
+std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
+    if (root.isEmpty() || !root[0].isLetter())
+        return std::nullopt;
+    const QChar letter = root[0].toUpper();
+    // The other program may have lettered a new mount since we last looked.
+    if (!letters_.contains(letter))
+        letters_ = assignLetters(storedLetters(), {});
+    const QString point = letters_.value(letter);
+    if (point.isEmpty())
+        return std::nullopt;
+    const QList<MountEntry>& mounts = table_.current();
+    for (auto it = mounts.crbegin(); it != mounts.crend(); ++it) {
+        if (it->mountPoint == point)
+            return *it; // the last mount on a point is the one in use
+    }
+    return std::nullopt;
+}
+
+std::optional<VolumeStat> MountDrives::stat(const MountEntry& m) {
+    if (isNetworkFileSystem(m.fsType) || m.fsType.startsWith(QLatin1String("fuse")))
+        return bounded_.query(m.mountPoint);
+    return direct_(m.mountPoint.toStdString());
+}
+
+std::optional<QString> MountDrives::fileSystemName(const QString& root) {
+    const auto m = mountOf(root);
+    if (!m)
+        return std::nullopt;
+    if (m->fsType == QLatin1String("vfat") || m->fsType == QLatin1String("msdos")) {
+        // The FAT type follows from the cluster count alone.
+        const auto s = stat(*m);
+        return QString::fromLatin1(s && s->blocks >= 65525 ? "FAT32" : "FAT");
+    }
+    return m->fsType.toUpper();
+}
+
+std::uint64_t MountDrives::sectorSize(const QString& device) {
+    const auto known = sectorSizes_.constFind(device);
+    if (known != sectorSizes_.cend())
+        return *known;
+    // A partition has no queue of its own; its disk's is one folder up.
+    const QString dev = sysRoot_ + QLatin1String("/dev/block/") + device;
+    std::uint64_t size = 512;
+    for (const char* rel : {"/queue/logical_block_size", "/../queue/logical_block_size"}) {
+        const auto text = readProcFile(dev + QLatin1String(rel));
+        if (const auto n = text ? leadingNumber(*text) : std::nullopt; n && *n > 0) {
+            size = *n;
+            break;
+        }
+    }
+    sectorSizes_.insert(device, size);
+    return size;
+}
+
+std::optional<DiskSpace> MountDrives::diskFreeSpace(const QString& root) {
+    const auto m = mountOf(root);
+    const auto s = m ? stat(*m) : std::nullopt;
+    if (!s || s->fragmentSize == 0)
+        return std::nullopt;
+    std::uint64_t sector = sectorSize(m->device);
+    if (s->fragmentSize % sector != 0)
+        sector = s->fragmentSize;
+    return DiskSpace{sector, s->fragmentSize / sector, s->availableBlocks, s->blocks};
+}
+
+std::optional<std::uint64_t> MountDrives::freeBytes(const QString& root) {
+    const auto m = mountOf(root);
+    const auto s = m ? stat(*m) : std::nullopt;
+    if (!s)
+        return std::nullopt;
+    return s->fragmentSize * s->availableBlocks;
+}
+
+bool MountDrives::networkConnected(const QString& root) {
+    const auto m = mountOf(root);
+    return m && isNetworkFileSystem(m->fsType) && stat(*m).has_value();
 }
 
 } // namespace platform

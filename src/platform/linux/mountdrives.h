@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drives.h"
+#include "platform/linux/boundedstat.h"
 #include "platform/linux/mountinfo.h"
 #include "platform/settingsstore.h"
 
@@ -14,18 +15,53 @@ using LetterMap = QMap<QChar, QString>; // upper-case letter -> mount point
 
 LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts);
 
+// File systems whose calls wait on a server.
+bool isNetworkFileSystem(const QString& type);
+
+// The mount table, read again only when the kernel says it changed.
+class MountTable {
+  public:
+    explicit MountTable(QString mountinfoPath);
+    ~MountTable();
+    MountTable(const MountTable&) = delete;
+    MountTable& operator=(const MountTable&) = delete;
+    const QList<MountEntry>& current();
+
+  private:
+    QString path_;
+    int fd_ = -1;
+    bool read_ = false;
+    QList<MountEntry> mounts_;
+};
+
 class MountDrives : public Drives {
   public:
-    MountDrives(SettingsStore& store, QString procRoot = QStringLiteral("/proc"));
+    MountDrives(SettingsStore& store, QString procRoot = QStringLiteral("/proc"),
+                QString sysRoot = QStringLiteral("/sys"), StatCall stat = statVolume,
+                std::chrono::milliseconds bound = std::chrono::milliseconds(250));
     QStringList driveList() override;
+    std::optional<QString> fileSystemName(const QString& root) override;
+    std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
+    std::optional<std::uint64_t> freeBytes(const QString& root) override;
+    bool networkConnected(const QString& root) override;
 
     // Where the letters are kept, shared by both programs.
     static inline const QString kApp = QStringLiteral("Pelmo");
     static inline const QString kSection = QStringLiteral("Drive Letters");
 
   private:
+    LetterMap storedLetters();
+    std::optional<MountEntry> mountOf(const QString& root);
+    std::optional<VolumeStat> stat(const MountEntry& m);
+    std::uint64_t sectorSize(const QString& device);
+
     SettingsStore& store_;
-    QString procRoot_;
+    QString sysRoot_;
+    MountTable table_;
+    StatCall direct_;
+    BoundedStat bounded_;
+    LetterMap letters_;
+    QMap<QString, std::uint64_t> sectorSizes_;
 };
 
 } // namespace platform

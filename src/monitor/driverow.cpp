@@ -1,0 +1,96 @@
+#include "monitor/form1.h"
+
+#include "text/numberpattern.h"
+
+#include <QCoreApplication>
+#include <limits>
+
+namespace monitor {
+
+namespace {
+
+constexpr double kMiB = 1048576.0;
+constexpr std::uint32_t kDarkRed = 128;
+constexpr std::uint32_t kDarkGreen = 32768;
+constexpr std::uint32_t kDarkBlue = 8388608;
+
+QString rootOf(const QString& letter) {
+    return letter + QStringLiteral(":\\");
+}
+
+std::int64_t saturated(std::uint64_t v) {
+    return static_cast<std::int64_t>(
+        std::min<std::uint64_t>(v, std::numeric_limits<std::int64_t>::max()));
+}
+
+} // namespace
+
+FreeSpaceClass freeSpaceClass(std::int64_t v) {
+    if (v <= 0)
+        return {QStringLiteral("XXX"), kDarkRed};
+    const double mb = static_cast<double>(v) / kMiB;
+    if (v >= 1048523572)
+        return {text::formatNumber(mb, u"#####M"), kDarkBlue};
+    if (v >= 52376372)
+        return {text::formatNumber(mb, u"#####.0M"), kDarkBlue};
+    if (v >= 10433332)
+        return {text::formatNumber(mb, u"#####.0M"), kDarkGreen};
+    if (v > 2097152)
+        return {text::formatNumber(mb, u"#####.0M"), kDarkRed};
+    return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), kDarkRed};
+}
+
+void Form1::markFat32(const QString& letter, int slot) {
+    const auto fs = platform_.drives.fileSystemName(rootOf(letter));
+    Command3[static_cast<std::size_t>(slot)]->tag =
+        fs && fs->startsWith(QLatin1String("FAT32")) ? QStringLiteral("32") : QString();
+}
+
+std::int64_t Form1::GetDiskSpace(const QString& root) {
+    // The product is taken in 64 bits: today's drives pass 2 GB many times over.
+    const auto s = platform_.drives.diskFreeSpace(root);
+    if (!s)
+        return 0;
+    const std::uint64_t cluster = s->bytesPerSector * s->sectorsPerCluster;
+    if (cluster != 0 && s->freeClusters > std::numeric_limits<std::uint64_t>::max() / cluster)
+        return std::numeric_limits<std::int64_t>::max();
+    return saturated(cluster * s->freeClusters);
+}
+
+std::int64_t Form1::GetDiskSpace32(const QString& root) {
+    return saturated(platform_.drives.freeBytes(root).value_or(0));
+}
+
+void Form1::refreshDriveRow() {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(variant_.slotCount); ++i) {
+        Element* letter = Command3[i];
+        Element* space = Command2[i];
+        if (letter->isHidden())
+            break;
+        const QString root = rootOf(letter->caption());
+        if (letter->fontUnderline()) {
+            // Network drives are slow: measured once, then on every tenth tick.
+            if (space->caption() == QLatin1String("XXX"))
+                continue;
+            if (tickCount <= 10 && space->caption() != QLatin1String("FREE"))
+                continue;
+            const bool connected = platform_.drives.networkConnected(root);
+            QCoreApplication::processEvents();
+            if (!connected) {
+                space->setCaption(QStringLiteral("X"));
+                continue;
+            }
+        }
+        showFreeSpace(i, letter->tag == QLatin1String("32") ? GetDiskSpace32(root)
+                                                            : GetDiskSpace(root));
+        QCoreApplication::processEvents();
+    }
+}
+
+void Form1::showFreeSpace(std::size_t slot, std::int64_t bytes) {
+    const FreeSpaceClass c = freeSpaceClass(bytes);
+    Command2[slot]->setCaption(c.text);
+    Command3[slot]->setForeColor(c.colour);
+}
+
+} // namespace monitor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/counters.h"
+#include "platform/linux/procfiles.h"
+#include "platform/registry.h"
+
+#include <optional>
+
+namespace platform {
+
+// The point-to-point link that stands for the dial-up adapter: the first ppp* or wwan*
+// interface that is up.
+struct DialLink {
+    QString name;
+    std::uint64_t rxBytes = 0;
+    std::uint64_t txBytes = 0;
+    std::uint64_t bitsPerSecond = 0; // 0 when the link does not say
+};
+std::optional<DialLink> findDialLink(const QString& sysRoot);
+
+// Counters answered from /proc and /sys under the given roots.
+class LinuxCounters : public Counters {
+  public:
+    explicit LinuxCounters(QString procRoot = QStringLiteral("/proc"),
+                           QString sysRoot = QStringLiteral("/sys"));
+    void touch(const QString& controlKey, const QString& valueName) override;
+    std::optional<std::int64_t> read(const QString& counter) override;
+    std::optional<int> freeResources(int selector) override;
+
+  private:
+    std::optional<std::int64_t> cpuUsage();
+    std::optional<std::int64_t> threads();
+    std::optional<std::int64_t> memoryFigure(const QString& counter);
+    std::optional<std::int64_t> dialFigure(const QString& counter);
+    std::optional<int> freeTaskSlots();
+    std::optional<int> freeFileHandles();
+
+    QString procRoot_;
+    QString sysRoot_;
+    std::optional<CpuTimes> cpuBase_;
+    std::int64_t lastCpu_ = 0;
+};
+
+// The few numeric registry facts that have a real answer on Linux.
+class LinuxRegistry : public Registry {
+  public:
+    explicit LinuxRegistry(QString sysRoot = QStringLiteral("/sys"));
+    std::optional<std::int64_t> number(Root root, const QString& keyPath,
+                                       const QString& valueName) override;
+
+  private:
+    QString sysRoot_;
+};
+
+} // namespace platform

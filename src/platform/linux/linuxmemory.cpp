@@ -1,0 +1,30 @@
+#include "platform/linux/linuxmemory.h"
+
+#include "platform/linux/procfiles.h"
+
+#include <algorithm>
+
+namespace platform {
+
+LinuxMemory::LinuxMemory(QString procRoot) : procRoot_(std::move(procRoot)) {}
+
+std::optional<MemoryStatus> LinuxMemory::status() {
+    const auto text = readProcFile(procRoot_ + QLatin1String("/meminfo"));
+    if (!text)
+        return std::nullopt;
+    const auto total = meminfoValue(*text, "MemTotal");
+    const auto available = meminfoValue(*text, "MemAvailable");
+    if (!total || *total == 0 || !available)
+        return std::nullopt;
+    const std::uint64_t avail = std::min(*available, *total);
+    MemoryStatus s;
+    s.totalPhys = *total * 1024;
+    s.availPhys = avail * 1024;
+    s.memoryLoad = static_cast<int>(100 - avail * 100 / *total);
+    const std::uint64_t swapTotal = meminfoValue(*text, "SwapTotal").value_or(0);
+    s.totalPageFile = swapTotal * 1024;
+    s.availPageFile = std::min(meminfoValue(*text, "SwapFree").value_or(0), swapTotal) * 1024;
+    return s;
+}
+
+} // namespace platform

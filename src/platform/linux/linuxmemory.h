@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/memory.h"
+
+#include <QString>
+
+namespace platform {
+
+// Memory status from meminfo: what is available now, the load as its complement.
+class LinuxMemory : public Memory {
+  public:
+    explicit LinuxMemory(QString procRoot = QStringLiteral("/proc"));
+    std::optional<MemoryStatus> status() override;
+
+  private:
+    QString procRoot_;
+};
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/linux/procfiles.h"
+
+#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::optional<QByteArray> readProcFile(const QString& path) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray out;
+    std::array<char, 4096> buf{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        out.append(buf.data(), n);
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<std::uint64_t> leadingNumber(QByteArrayView text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i == text.size() || text[i] < '0' || text[i] > '9')
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (v > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        v = v * 10 + digit;
+    }
+    return v;
+}
+
+std::optional<std::uint64_t> meminfoValue(QByteArrayView text, QByteArrayView name) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(start, end - start);
+        if (line.size() > name.size() && line.startsWith(name) && line[name.size()] == ':')
+            return leadingNumber(line.sliced(name.size() + 1));
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<CpuTimes> parseCpuLine(QByteArrayView procStat) {
+    if (!procStat.startsWith("cpu "))
+        return std::nullopt;
+    qsizetype end = procStat.indexOf('\n');
+    if (end < 0)
+        end = procStat.size();
+    QByteArrayView rest = procStat.sliced(4, end - 4);
+    // user nice system idle iowait irq softirq steal; guest time is already in user.
+    std::array<std::uint64_t, 8> f{};
+    std::size_t n = 0;
+    while (n < f.size()) {
+        const auto v = leadingNumber(rest);
+        if (!v)
+            break;
+        f[n++] = *v;
+        while (!rest.isEmpty() && rest[0] == ' ')
+            rest = rest.sliced(1);
+        while (!rest.isEmpty() && rest[0] >= '0' && rest[0] <= '9')
+            rest = rest.sliced(1);
+    }
+    if (n < 4)
+        return std::nullopt;
+    CpuTimes t;
+    for (std::size_t i = 0; i < n; ++i)
+        t.total += f[i];
+    t.busy = t.total - f[3] - f[4];
+    return t;
+}
+
+} // namespace platform
