@@ -40,7 +40,8 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     EXPECT_EQ(f.lit[4]->caption(), "5");
     EXPECT_EQ(f.Label1->tag, "");
     EXPECT_EQ(f.Drive1.tag, "");
-    EXPECT_EQ(f.caption(), "PELMO");
+    // The stored caption is "PELMO"; the first tick titles the window.
+    EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.usedSlots(), 1);
     EXPECT_EQ(f.Command3[0]->caption(), "C");
     EXPECT_FALSE(f.isOnTop());
@@ -61,7 +62,7 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
 TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
     Started s(Variant::bar());
     Form1& f = s.start();
-    EXPECT_EQ(f.caption(), "PelmoBar");
+    EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.remindInterval, 5);
     EXPECT_EQ(f.Command3.size(), 6u);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});

@@ -1,0 +1,148 @@
+#include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmemory.h"
+#include "platform/linux/linuxprocesses.h"
+#include "platform/linux/procfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kProc = QStringLiteral(FIXTURES "/proc-basic");
+const QString kSysDial = QStringLiteral(FIXTURES "/sys-dial");
+
+// A /proc root of one file whose content a test changes between reads.
+struct ScratchProc {
+    QTemporaryDir dir;
+    void write(const char* name, const QByteArray& text) const {
+        QFile f(dir.path() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+};
+
+} // namespace
+
+TEST(ProcFiles, MeminfoValuesAndBadLines) {
+    const QByteArray text = "MemTotal:  100 kB\nMemFreeish: 7 kB\nSwapFree:\nCached: 12";
+    EXPECT_EQ(meminfoValue(text, "MemTotal"), 100u);
+    EXPECT_EQ(meminfoValue(text, "Cached"), 12u); // no final newline
+    EXPECT_EQ(meminfoValue(text, "MemFree"), std::nullopt);
+    EXPECT_EQ(meminfoValue(text, "SwapFree"), std::nullopt);
+    EXPECT_EQ(leadingNumber("99999999999999999999999"), std::nullopt);
+}
+
+TEST(ProcFiles, CpuLineNeedsFourFields) {
+    const auto t = parseCpuLine("cpu  10 2 3 80 5 0 1 0 0 0\ncpu0 1 1 1 1");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->total, 101u);
+    EXPECT_EQ(t->busy, 16u); // idle and iowait are not busy
+    EXPECT_FALSE(parseCpuLine("cpu  10 2 3\n"));
+    EXPECT_FALSE(parseCpuLine("intr 1 2 3 4 5"));
+}
+
+TEST(LinuxMemory, FiguresComeFromMeminfo) {
+    const auto s = LinuxMemory(kProc).status();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->availPhys, 8159240ull * 1024);
+    EXPECT_EQ(s->memoryLoad, 50);
+    EXPECT_EQ(s->totalPageFile, 8388604ull * 1024);
+}
+
+TEST(LinuxMemory, BadMeminfoGivesNoFigure) {
+    const char* const bad[] = {"", "MemTotal: 0 kB\nMemAvailable: 0 kB\n", "MemTotal: 100 kB\n",
+                               "MemTotal: kB\nMemAvailable: 5 kB\n", "garbage"};
+    for (const char* text : bad) {
+        ScratchProc proc;
+        proc.write("meminfo", text);
+        EXPECT_FALSE(LinuxMemory(proc.dir.path()).status()) << text;
+    }
+    EXPECT_FALSE(LinuxMemory(QStringLiteral("/nonexistent")).status());
+}
+
+TEST(LinuxCounters, SwapAndCacheFiguresPass32Bits) {
+    LinuxCounters c(kProc, kSysDial);
+    EXPECT_EQ(c.read("VMM\\cpgSwapfile"), 8388604ll * 1024);
+    EXPECT_EQ(c.read("vmm\\CPGSWAPFILEINUSE"), (8388604ll - 1048576) * 1024);
+    EXPECT_EQ(c.read("VMM\\cpgDiskcache"), 2100000ll * 1024);
+    EXPECT_EQ(c.read("VMM\\cpgDiskcacheMid"), 16318480ll / 2 * 1024);
+    EXPECT_EQ(c.read("KERNEL\\Threads"), 812);
+    EXPECT_EQ(c.read("NOSUCH\\Counter"), std::nullopt);
+}
+
+TEST(LinuxCounters, CpuUsageIsTheBusyShareSinceTheLastRead) {
+    ScratchProc proc;
+    LinuxCounters c(proc.dir.path(), kSysDial);
+    proc.write("stat", "cpu  100 0 100 800 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 0); // the first read starts the period
+    proc.write("stat", "cpu  130 0 120 850 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 50);
+    // After a suspend the counters may restart lower: no spike, the last figure stays.
+    proc.write("stat", "cpu  10 0 10 50 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 50);
+    proc.write("stat", "cpu  10 0 10 150 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 0);
+    proc.write("stat", "cpu  10 0");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), std::nullopt);
+}
+
+TEST(LinuxCounters, FreeResourcesAreSharesOfKernelLimits) {
+    LinuxCounters c(kProc, kSysDial);
+    EXPECT_EQ(c.freeResources(2), 99); // 812 of 126000 threads
+    EXPECT_EQ(c.freeResources(1), 99); // 9984 of 2^63 handles, rounded down
+    EXPECT_EQ(c.freeResources(0), 99);
+    EXPECT_EQ(c.freeResources(3), std::nullopt);
+    EXPECT_EQ(LinuxCounters(QStringLiteral("/nonexistent")).freeResources(0), std::nullopt);
+}
+
+TEST(LinuxCounters, ThePointToPointLinkIsTheDialUpAdapter) {
+    LinuxCounters c(kProc, kSysDial);
+    EXPECT_EQ(c.read("Dial-Up Adapter\\BytesRecvd"), 5000000000ll);
+    EXPECT_EQ(c.read("Dial-Up Adapter\\BytesXmit"), 12);
+    EXPECT_EQ(c.read("Dial-Up Adapter\\ConnectSpeed"), 0); // ppp does not say
+    LinuxRegistry r(kSysDial);
+    const QString key = "System\\CurrentControlSet\\Services\\RemoteAccess";
+    EXPECT_EQ(r.number(Root::LocalMachine, key, "Remote Connection"), 1);
+    EXPECT_EQ(r.number(Root::CurrentUser, key, "Remote Connection"), std::nullopt);
+
+    LinuxCounters none(kProc, kProc); // no network folder at all
+    EXPECT_EQ(none.read("Dial-Up Adapter\\BytesRecvd"), std::nullopt);
+    EXPECT_EQ(LinuxRegistry(kProc).number(Root::LocalMachine, key, "Remote Connection"),
+              std::nullopt);
+}
+
+TEST(LinuxProcesses, CountReadsOnlyTheFolder) {
+    EXPECT_EQ(LinuxProcesses(kProc).count(), 4); // 1, 42, 77, 100; no file is opened
+    EXPECT_EQ(LinuxProcesses(QStringLiteral("/nonexistent")).count(), std::nullopt);
+}
+
+TEST(LinuxProcesses, WalkSkipsVanishedAndCutShortProcesses) {
+    auto list = LinuxProcesses(kProc).processes();
+    ASSERT_TRUE(list);
+    std::sort(list->begin(), list->end(), [](auto& a, auto& b) { return a.pid < b.pid; });
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].path, "/usr/lib/systemd/systemd");
+    EXPECT_EQ((*list)[0].threads, 1u);
+    EXPECT_EQ((*list)[1].path, "tmux: server (1)"); // no readable program: its name
+    EXPECT_EQ((*list)[1].threads, 3u);
+}
+
+TEST(LinuxProcesses, ModulesAreMappedFilesWithTheirUsers) {
+    const auto mods = LinuxProcesses(kProc).modules(42);
+    ASSERT_TRUE(mods);
+    ASSERT_EQ(mods->size(), 3u);
+    EXPECT_EQ((*mods)[0].name, "libc.so.6");
+    EXPECT_EQ((*mods)[0].useCount, 2u); // 1 maps it too
+    EXPECT_EQ((*mods)[0].size, 0x200000u);
+    EXPECT_EQ((*mods)[1].name, "odd name.ttf");
+    EXPECT_EQ((*mods)[1].useCount, 1u);
+    EXPECT_EQ((*mods)[2].name, "gone.so (deleted)");
+    const auto systemd = LinuxProcesses(kProc).modules(1);
+    ASSERT_TRUE(systemd);
+    EXPECT_EQ((*systemd)[0].size, 0x100000u); // the span of both mappings
+    EXPECT_EQ(LinuxProcesses(kProc).modules(77), std::nullopt);
+}
