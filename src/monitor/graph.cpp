@@ -41,8 +41,9 @@ int Form1::graphTopAt(double percentFree) const {
 }
 
 void Form1::setBar(std::size_t i, int y1) {
-    // A bar never reaches above the panel or below its own foot.
-    Line1[i].y1 = std::clamp(y1, std::min(panel3d3->twips().top, Line1[i].y2), Line1[i].y2);
+    // Odd readings (a negative load) must not draw outside the graph field.
+    const TwipRect panel = panel3d3->twips();
+    Line1[i].y1 = std::clamp(y1, panel.top, panel.top + panel.height);
 }
 
 void Form1::updateGraph() {

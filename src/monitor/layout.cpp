@@ -8,6 +8,8 @@ void Form1::placeWindow() {
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
     if (saved.isEmpty())
         setTopTwips(defaultTopTwips());
+    for (int i = 0; i < usedSlots(); ++i)
+        markFat32(Command3[static_cast<std::size_t>(i)]->caption(), i);
 }
 
 void Form1::hibut() {}
