@@ -4,6 +4,8 @@
 #include "settings/failure.h"
 #include "text/numbertext.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 
@@ -107,6 +109,14 @@ void Element::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.setPen(toQColor(fore_));
+    // Today's figures can be longer than the cells were made for (24 GB free is "24307084K"):
+    // such a caption is drawn smaller rather than cut.
+    const int room = width() - 2;
+    QFont f = font();
+    for (int px = QFontInfo(f).pixelSize();
+         px > 6 && QFontMetrics(f).horizontalAdvance(caption_) > room; --px)
+        f.setPixelSize(px - 1);
+    p.setFont(f);
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }
 

@@ -1,0 +1,54 @@
+#include "fakes/fakeplatform.h"
+#include "monitor/form1.h"
+#include "platform/linux/linuxclock.h"
+#include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmemory.h"
+#include "platform/linux/linuxprocesses.h"
+#include "platform/linux/mountdrives.h"
+#include "platform/linux/procfiles.h"
+#include "text/datetimepattern.h"
+#include "text/numbertext.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <sys/statvfs.h>
+
+// One tick on this very machine shows its own figures.
+TEST(RealMachine, TheTickShowsThisMachinesFigures) {
+    fakes::FakePlatform fake;
+    platform::LinuxClock clock;
+    platform::LinuxCounters counters;
+    platform::LinuxRegistry registry;
+    platform::LinuxMemory memory;
+    platform::LinuxProcesses processes;
+    platform::MountDrives drives(fake.store);
+    drives.driveList();
+    const platform::Platform p{fake.store, clock,    fake.system, fake.dialogs, fake.display,
+                               drives,     counters, registry,    memory,       processes};
+    monitor::Form1 form(p, monitor::Variant::tower());
+    form.Command3[0]->show();
+    form.Command2[0]->show();
+    form.Command3[0]->setCaption("C");
+    form.memMode = 1;
+    form.monitorTick();
+
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_TRUE(form.it[0]->caption() == text::formatDateTime(now, u"h:mm A/P") ||
+                form.it[0]->caption() == text::formatDateTime(now.addSecs(-60), u"h:mm A/P"));
+
+    const int pids = static_cast<int>(
+        QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs | QDir::NoDotAndDotDot).size());
+    EXPECT_NEAR(text::readNumber(form.it[3]->caption()), pids, 50);
+
+    const auto meminfo = platform::readProcFile("/proc/meminfo");
+    ASSERT_TRUE(meminfo);
+    const double availableK =
+        static_cast<double>(platform::meminfoValue(*meminfo, "MemAvailable").value_or(0));
+    EXPECT_NEAR(text::readNumber(form.it[2]->caption()), availableK, availableK * 0.1);
+
+    struct statvfs root {};
+    ASSERT_EQ(statvfs("/", &root), 0);
+    const double freeMb = static_cast<double>(root.f_bavail) * root.f_frsize / 1048576.0;
+    const double shownMb = text::readNumber(form.Command2[0]->caption());
+    EXPECT_NEAR(shownMb, freeMb, freeMb * 0.05 + 1) << form.Command2[0]->caption().toStdString();
+}
