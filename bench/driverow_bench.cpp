@@ -1,0 +1,33 @@
+#include "machine.h"
+#include "monitor/form1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The drive row with all ten slots on the root file system.
+void BM_DriveRow(benchmark::State& state) {
+    BenchMachine m;
+    m.drives.driveList();
+    monitor::Form1 form(m.platform(), monitor::Variant::tower());
+    for (std::size_t i = 0; i < 10; ++i) {
+        form.Command3[i]->show();
+        form.Command2[i]->show();
+        form.Command3[i]->setCaption(QStringLiteral("C"));
+    }
+    for (auto _ : state)
+        form.refreshDriveRow();
+}
+BENCHMARK(BM_DriveRow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

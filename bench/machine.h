@@ -1,0 +1,24 @@
+#pragma once
+
+#include "fakes/fakeplatform.h"
+#include "platform/linux/linuxclock.h"
+#include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmemory.h"
+#include "platform/linux/linuxprocesses.h"
+#include "platform/linux/mountdrives.h"
+
+// The real probes of this machine; the store and the desktop services are fakes.
+struct BenchMachine {
+    fakes::FakePlatform fake;
+    platform::LinuxClock clock;
+    platform::LinuxCounters counters;
+    platform::LinuxRegistry registry;
+    platform::LinuxMemory memory;
+    platform::LinuxProcesses processes;
+    platform::MountDrives drives{fake.store};
+
+    platform::Platform platform() {
+        return {fake.store, clock,    fake.system, fake.dialogs, fake.display,
+                drives,     counters, registry,    memory,       processes};
+    }
+};

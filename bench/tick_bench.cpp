@@ -1,0 +1,37 @@
+#include "machine.h"
+#include "monitor/form1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One refresh of a tower showing CPU graph, free memory and two drives.
+void BM_MonitorTick(benchmark::State& state) {
+    BenchMachine m;
+    m.drives.driveList();
+    monitor::Form1 form(m.platform(), monitor::Variant::tower());
+    for (std::size_t i = 0; i < 2; ++i) {
+        form.Command3[i]->show();
+        form.Command2[i]->show();
+        form.Command3[i]->setCaption(QStringLiteral("C"));
+    }
+    form.graphMode = 1;
+    form.memMode = 1;
+    form.startStatistics();
+    form.monitorTick();
+    for (auto _ : state)
+        form.monitorTick();
+}
+BENCHMARK(BM_MonitorTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
