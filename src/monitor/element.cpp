@@ -37,11 +37,15 @@ void Element::setTwips(const TwipRect& r) {
 }
 
 void Element::setForeColor(std::uint32_t c) {
+    if (c == fore_)
+        return;
     fore_ = c;
     update();
 }
 
 void Element::setBackColor(std::uint32_t c) {
+    if (c == back_)
+        return;
     back_ = c;
     update();
 }

@@ -1,5 +1,7 @@
 #include "monitor/form1.h"
 
+#include "reminders/formremind.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -35,7 +37,9 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setFixedSize(w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    delete formremind_.data(); // a window of its own, not a child
+}
 
 Element* Form1::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                            const TwipRect& where, const QString& tip) {

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace reminders {
+class FormRemind;
+}
+
 namespace monitor {
 
 // The invisible list of the system's drives, and the flag kept in its tag.
@@ -78,8 +82,11 @@ class Form1 : public QWidget {
     std::int64_t GetDiskSpace(const QString& root);
     std::int64_t GetDiskSpace32(const QString& root);
 
-    // Owned by the reminders and the system actions.
-    void checkremindtime(int interval);
+    // The reminders window, created hidden on first use.
+    reminders::FormRemind& remindWindow();
+    bool hasRemindWindow() const { return !formremind_.isNull(); }
+    void checkremindtime(int chremint);
+    // Owned by the system actions.
     void runPendingSaver();
 
     // Elements
@@ -129,6 +136,9 @@ class Form1 : public QWidget {
     std::int64_t lastBytesXmit = 0;
     std::uint8_t speedTipCount = 0;
     std::vector<QIcon> dialIcons;
+    // When the automatic reminder check last searched; empty until its first search.
+    QString lastCheckHour;
+    QString lastCheckMinute;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,6 +165,7 @@ class Form1 : public QWidget {
     TwipRect window_;
     bool onTop_ = false;
     bool ticking_ = false;
+    QPointer<reminders::FormRemind> formremind_;
 };
 
 // The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".

@@ -123,8 +123,6 @@ void Form1::showMemoryFigure() {
     }
 }
 
-void Form1::checkremindtime(int) {}
-
 void Form1::runPendingSaver() {}
 
 } // namespace monitor

@@ -33,12 +33,14 @@ class FakeStore : public platform::SettingsStore {
         data_.remove(id(app, section));
     }
     platform::SettingPairs listSection(const QString& app, const QString& section) override {
+        ++lists;
         platform::SettingPairs out;
         for (const auto& [k, v] : data_.value(id(app, section)))
             out.append({k, v});
         return out;
     }
     int writes = 0;
+    int lists = 0;
 
   private:
     static QString id(const QString& app, const QString& section) {

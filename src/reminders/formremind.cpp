@@ -1,0 +1,440 @@
+#include "reminders/formremind.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace reminders {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QString kCrLf = QStringLiteral("\r\n");
+
+QRect twips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+QString two(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+template <typename W, typename... A> W* place(QWidget* parent, const QRect& where, A&&... args) {
+    auto* w = new W(std::forward<A>(args)..., parent);
+    w->setGeometry(where);
+    return w;
+}
+
+} // namespace
+
+FormRemind::FormRemind(const platform::Platform& platform)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      platform_(platform), store_(platform.store) {
+    setObjectName(QStringLiteral("formremind"));
+    setWindowTitle(QStringLiteral("Quillet"));
+    QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setFixedSize(6510 / kTwipsPerPixel, 2910 / kTwipsPerPixel);
+    const QSize screen = platform_.display.screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    for (QGroupBox*& p : pages)
+        p = place<QGroupBox>(this, twips(0, 0, 6495, 2895));
+    createListPage();
+    createEditorPage();
+    createDuePage();
+    createMainPage();
+    showPage(MainPage);
+}
+
+void FormRemind::createMainPage() {
+    QWidget* p = pages[MainPage];
+    addButton = place<QPushButton>(p, twips(360, 600, 2535, 495), QStringLiteral("Add a Reminder"));
+    seeButton = place<QPushButton>(p, twips(3360, 600, 2415, 495),
+                                   QStringLiteral("Edit or See a Reminder"));
+    checkButton = place<QPushButton>(p, twips(1560, 1320, 3495, 495),
+                                     QStringLiteral("Check Now For Past Due Reminders"));
+    deleteButton =
+        place<QPushButton>(p, twips(360, 2040, 2535, 495), QStringLiteral("Delete a Reminder"));
+    doneButton = place<QPushButton>(p, twips(3360, 2040, 2415, 495), QStringLiteral("Done"));
+    connect(addButton, &QPushButton::clicked, this, [this] { addReminder(); });
+    connect(seeButton, &QPushButton::clicked, this, [this] {
+        listFor(QStringLiteral("edit"), QStringLiteral("Edit"), QStringLiteral("Edit a Reminder"));
+    });
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
+        listFor(QStringLiteral("delete"), QStringLiteral("Delete"),
+                QStringLiteral("Delete a Reminder"));
+    });
+    connect(doneButton, &QPushButton::clicked, this, [this] {
+        searchMark.clear();
+        hide();
+    });
+    connect(checkButton, &QPushButton::clicked, this, [this] {
+        searchMark.clear();
+        dooldreminder(QStringLiteral("stay"));
+    });
+}
+
+void FormRemind::createListPage() {
+    QWidget* p = pages[ListPage];
+    reminderList = place<QListWidget>(p, twips(0, 240, 6495, 2010));
+    actionButton = place<QPushButton>(p, twips(720, 2400, 1695, 375), QStringLiteral("Edit"));
+    listCancelButton =
+        place<QPushButton>(p, twips(4560, 2400, 1695, 375), QStringLiteral("Cancel"));
+    connect(actionButton, &QPushButton::clicked, this, [this] { pressAction(); });
+    connect(listCancelButton, &QPushButton::clicked, this, [this] { cancelList(); });
+    connect(reminderList, &QListWidget::itemDoubleClicked, this, [this] { openLine(); });
+}
+
+void FormRemind::createEditorPage() {
+    QWidget* p = pages[EditorPage];
+    QFont heading = font();
+    heading.setPointSizeF(9.75);
+    const std::array<const char*, 5> names = {"Month", "Day", "Year", "Hour", "Min"};
+    const std::array<std::array<int, 3>, 5> ranges = {
+        {{1, 12, 1}, {1, 31, 1}, {1997, 2010, 1997}, {0, 23, 8}, {0, 55, 0}}};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int col = static_cast<int>(i) * 720;
+        auto* label = place<QLabel>(p, twips(120 + col, 240, 735, 375), QLatin1String(names[i]));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(heading);
+        fieldBoxes[i] = place<QLineEdit>(p, twips(240 + col, 720, 495, 495));
+        fieldBoxes[i]->setReadOnly(true);
+        fieldBoxes[i]->setAlignment(Qt::AlignCenter);
+        fieldBars[i] = place<QScrollBar>(p, twips(240 + col, 1200, 495, 375), Qt::Horizontal);
+        fieldBars[i]->setRange(ranges[i][0], ranges[i][1]);
+        const auto field = static_cast<Field>(i);
+        connect(fieldBars[i], &QScrollBar::valueChanged, this,
+                [this, field](int v) { fieldBoxes[field]->setText(fieldText(field, v)); });
+        fieldBars[i]->setValue(ranges[i][2]);
+        fieldBoxes[i]->setText(fieldText(field, ranges[i][2]));
+    }
+    fieldBars[Minute]->setSingleStep(5);
+    fieldBars[Minute]->setPageStep(5);
+
+    auto* repeatHeading =
+        place<QLabel>(p, twips(3960, 240, 2415, 375), QStringLiteral("Repeat Next Year"));
+    repeatHeading->setAlignment(Qt::AlignCenter);
+    repeatHeading->setFont(heading);
+    repeatYes = place<QRadioButton>(p, twips(3960, 720, 855, 495), QStringLiteral("Yes"));
+    repeatNo = place<QRadioButton>(p, twips(5280, 720, 975, 495), QStringLiteral("No"));
+    repeatNo->setChecked(true);
+    auto* descriptionHeading = place<QLabel>(p, twips(240, 1800, 2895, 375),
+                                             QStringLiteral("Full Description for Reminder"));
+    descriptionHeading->setFont(heading);
+    descriptionBox = place<QLineEdit>(p, twips(240, 2280, 6015, 495));
+    descriptionBox->setMaxLength(150);
+    enterButton =
+        place<QPushButton>(p, twips(3720, 1560, 1215, 615), QStringLiteral("Enter Reminder"));
+    editorCancelButton =
+        place<QPushButton>(p, twips(5040, 1560, 1215, 615), QStringLiteral("Cancel"));
+    connect(enterButton, &QPushButton::clicked, this, [this] { enterReminder(); });
+    connect(editorCancelButton, &QPushButton::clicked, this, [this] { cancelEditor(); });
+}
+
+void FormRemind::createDuePage() {
+    QGroupBox* p = pages[DuePage];
+    p->setTitle(QStringLiteral("You Have a Reminder Due"));
+    QFont title = font();
+    title.setPointSizeF(9.75);
+    p->setFont(title);
+    QFont big = font();
+    big.setPointSizeF(12);
+    dateLabel = place<QLabel>(p, twips(960, 360, 4455, 615), QStringLiteral("12-12-1997"));
+    dateLabel->setFrameShape(QFrame::Box);
+    dateLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = big;
+    bold.setBold(true);
+    dateLabel->setFont(bold);
+    dueDescription = place<QTextEdit>(p, twips(120, 1080, 6255, 1095));
+    dueDescription->setReadOnly(true);
+    dueDescription->setFont(big);
+    finishedButton = place<QPushButton>(p, twips(120, 2280, 2775, 495),
+                                        QStringLiteral("Finished With This Reminder"));
+    sleepButton =
+        place<QPushButton>(p, twips(3000, 2280, 2175, 495), QStringLiteral("Sleep To Later Time"));
+    dueCancelButton = place<QPushButton>(p, twips(5280, 2280, 1095, 495), QStringLiteral("Cancel"));
+    for (QPushButton* b : {finishedButton, sleepButton, dueCancelButton})
+        b->setFont(font());
+    connect(finishedButton, &QPushButton::clicked, this, [this] { finishDue(); });
+    connect(sleepButton, &QPushButton::clicked, this, [this] { sleepDue(); });
+    connect(dueCancelButton, &QPushButton::clicked, this, [this] { cancelDue(); });
+}
+
+void FormRemind::closeEvent(QCloseEvent* event) {
+    if (onClose)
+        onClose();
+    QWidget::closeEvent(event);
+}
+
+QString FormRemind::fieldText(Field field, int value) {
+    switch (field) {
+    case Year:
+        return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+    case Hour:
+        if (value == 0)
+            return QStringLiteral("12 A");
+        if (value < 12)
+            return two(value) + QStringLiteral(" A");
+        if (value == 12)
+            return QStringLiteral("12 P");
+        return two(value - 12) + QStringLiteral(" P");
+    default:
+        return two(value);
+    }
+}
+
+void FormRemind::showPage(Page p) {
+    page_ = p;
+    pages[p]->raise();
+}
+
+void FormRemind::setField(Field field, int value) {
+    // A stored reminder may lie outside the editor's ranges (a later year, minute 57):
+    // the range widens so it is shown, and entered again, exactly as it is.
+    QScrollBar* bar = fieldBars[field];
+    bar->setRange(std::min(bar->minimum(), value), std::max(bar->maximum(), value));
+    bar->setValue(value);
+    fieldBoxes[field]->setText(fieldText(field, value));
+}
+
+void FormRemind::setFieldsFromKey(const QString& key) {
+    setField(Year, key.left(4).toInt());
+    setField(Day, key.mid(6, 2).toInt());
+    setField(Month, key.mid(4, 2).toInt());
+    setField(Hour, key.mid(8, 2).toInt());
+    setField(Minute, key.mid(10, 2).toInt());
+}
+
+void FormRemind::addLine(const QString& line) {
+    // Sorted as text without regard to case, as the list always is.
+    int row = 0;
+    while (row < reminderList->count() &&
+           QString::compare(reminderList->item(row)->text(), line, Qt::CaseInsensitive) <= 0)
+        ++row;
+    reminderList->insertItem(row, line);
+}
+
+void FormRemind::loadallreminders() {
+    reminderList->clear();
+    for (const auto& [key, value] : store_.listReminders())
+        addLine(reminderLine(key, value));
+}
+
+void FormRemind::dooldreminder(const QString& stay) {
+    if (!stay.isEmpty())
+        stayMark = QStringLiteral("stay");
+    const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
+    reminderList->clear();
+    for (const auto& [key, value] : store_.listReminders()) {
+        const qint64 at = keyValue(key);
+        if (at == 0 || at > now)
+            continue;
+        pages[ListPage]->setTitle(QStringLiteral("Past Due Reminder Found"));
+        addLine(reminderLine(key, value));
+        showPage(ListPage);
+        listMode = QStringLiteral("details");
+        actionButton->setText(QStringLiteral("Details"));
+        searchMark = QStringLiteral("main");
+        reminderList->setCurrentRow(0);
+    }
+    const bool found = reminderList->count() > 0;
+    if (!stay.isEmpty()) {
+        if (!found)
+            showPage(MainPage);
+        show();
+        raise();
+    } else if (found) {
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+void FormRemind::addReminder() {
+    searchMark.clear();
+    showPage(EditorPage);
+    const QDateTime now = platform_.clock.now();
+    setField(Year, now.date().year());
+    setField(Day, now.date().day());
+    setField(Month, now.date().month());
+    setField(Hour, std::min(now.time().hour() + 1, 23));
+    pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
+    descriptionBox->clear();
+    editedKey.clear();
+}
+
+void FormRemind::listFor(const QString& mode, const QString& action, const QString& caption) {
+    searchMark.clear();
+    loadallreminders();
+    showPage(ListPage);
+    listMode = mode;
+    actionButton->setText(action);
+    pages[ListPage]->setTitle(caption);
+}
+
+void FormRemind::pressAction() {
+    searchMark.clear();
+    if (reminderList->currentItem() == nullptr) {
+        platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
+                                     platform::mb::OkOnly | platform::mb::Question,
+                                     QStringLiteral("Nothing Selected"));
+        return;
+    }
+    openLine();
+}
+
+void FormRemind::cancelList() {
+    searchMark.clear();
+    showPage(MainPage);
+    reminderList->clear();
+    listMode.clear();
+    editedKey.clear();
+    if (stayMark.isEmpty())
+        hide();
+}
+
+void FormRemind::openLine() {
+    searchMark.clear();
+    const QListWidgetItem* item = reminderList->currentItem();
+    if (item == nullptr)
+        return;
+    const QString line = item->text();
+    const ParsedLine parsed = parseReminderLine(line);
+    const QString value = store_.readReminder(parsed.key);
+    const bool repeat = repeats(value);
+    (repeat ? repeatYes : repeatNo)->setChecked(true);
+    dueTag = QLatin1String(repeat ? "R" : "N") + parsed.key;
+    if (listMode == QLatin1String("edit")) {
+        setFieldsFromKey(parsed.key);
+        showPage(EditorPage);
+        pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
+        descriptionBox->setText(parsed.description);
+        editedKey = parsed.key;
+        reminderList->clear();
+    } else if (listMode == QLatin1String("delete")) {
+        store_.deleteReminder(parsed.key);
+        reminderList->clear();
+        showPage(MainPage);
+    } else if (listMode == QLatin1String("details")) {
+        showDetails(line, value);
+    }
+}
+
+void FormRemind::showDetails(const QString& line, const QString& value) {
+    dateLabel->setText(line.left(10) + QLatin1Char(' ') + line.mid(15, 5) + QLatin1Char(' ') +
+                       line.mid(12, 2));
+    dueDescription->setPlainText(descriptionOf(value));
+    setFieldsFromKey(parseReminderLine(line).key);
+    showPage(DuePage);
+    reminderList->clear();
+}
+
+void FormRemind::enterReminder() {
+    searchMark.clear();
+    const QString key =
+        reminderKey(fieldBars[Year]->value(), fieldBars[Month]->value(), fieldBars[Day]->value(),
+                    fieldBars[Hour]->value(), fieldBars[Minute]->value());
+    const QString existing = store_.readReminder(key);
+    if (!existing.isEmpty()) {
+        const QString text =
+            QStringLiteral("A Reminder for That Exact Date and Time already Exists") + kCrLf +
+            QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
+            kCrLf + QStringLiteral("Do you Want to Replace:") + kCrLf + descriptionOf(existing) +
+            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + descriptionBox->text();
+        const int answer =
+            platform_.dialogs.messageBox(text, platform::mb::YesNo | platform::mb::DefaultButton2,
+                                         QStringLiteral("Duplicate Reminder"));
+        if (answer != platform::mb::Yes)
+            return;
+    }
+    if (!editedKey.isEmpty())
+        store_.deleteReminder(editedKey);
+    store_.writeReminder(key, repeatYes->isChecked(), descriptionBox->text());
+    showPage(MainPage);
+    editedKey.clear();
+}
+
+void FormRemind::cancelEditor() {
+    searchMark.clear();
+    showPage(MainPage);
+    editedKey.clear();
+}
+
+void FormRemind::clearDue() {
+    dueTag.clear();
+    dueDescription->clear();
+    dateLabel->clear();
+}
+
+void FormRemind::cancelDue() {
+    searchMark.clear();
+    showPage(MainPage);
+    pages[ListPage]->setTitle(QString());
+    pages[EditorPage]->setTitle(QString());
+    clearDue();
+}
+
+void FormRemind::sleepDue() {
+    searchMark.clear();
+    showPage(MainPage);
+    const QString dueKey = dueTag.mid(1);
+    const QString value = store_.readReminder(dueKey);
+    setFieldsFromKey(dueKey);
+    descriptionBox->setText(descriptionOf(value));
+    editedKey = dueKey;
+    repeatNo->setChecked(true);
+    if (repeats(value))
+        copyToNextYear(dueKey, value);
+    showPage(EditorPage);
+    listMode = QStringLiteral("edit");
+    actionButton->setText(QStringLiteral("Edit"));
+    pages[EditorPage]->setTitle(QStringLiteral("Add Reminder"));
+    store_.deleteReminder(dueKey);
+    clearDue();
+}
+
+void FormRemind::finishDue() {
+    searchMark.clear();
+    showPage(MainPage);
+    const QString dueKey = dueTag.mid(1);
+    const QString value = store_.readReminder(dueKey);
+    // Already finished by the other program: there is nothing left to copy.
+    if (dueTag.startsWith(QLatin1Char('R'), Qt::CaseInsensitive) && !value.isEmpty())
+        copyToNextYear(dueKey, value);
+    store_.deleteReminder(dueKey);
+    clearDue();
+    dooldreminder(stayMark);
+}
+
+void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
+    QString next = QString::number(dueKey.left(4).toInt() + 1) + dueKey.mid(4);
+    bool written = store_.readReminder(next).isEmpty();
+    for (int minute = 0; !written && minute < 60; ++minute) {
+        next = next.left(next.size() - 2) + two(minute);
+        written = store_.readReminder(next).isEmpty();
+    }
+    const QString head = dateLabel->text() + kCrLf + kCrLf + descriptionOf(value) + kCrLf + kCrLf;
+    if (!written) {
+        platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
+                                         QStringLiteral("All similar times occupied") + kCrLf +
+                                         QStringLiteral("Reenter It Manually"),
+                                     platform::mb::OkOnly,
+                                     QStringLiteral("Recurring Reminder Error"));
+        return;
+    }
+    store_.writeValue(next, value);
+    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"), platform::mb::OkOnly,
+                                 QStringLiteral("Recurring Reminder"));
+}
+
+} // namespace reminders

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "reminders/reminderstore.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+
+namespace reminders {
+
+// The reminders window: four pages stacked on one another, the one in front is the one shown.
+class FormRemind : public QWidget {
+  public:
+    enum Page { ListPage = 0, EditorPage = 1, DuePage = 2, MainPage = 3 };
+    enum Field { Month = 0, Day, Year, Hour, Minute };
+
+    explicit FormRemind(const platform::Platform& platform);
+
+    void dooldreminder(const QString& stay);
+    void loadallreminders();
+    Page page() const { return page_; }
+
+    // Main page
+    QPushButton* addButton = nullptr;
+    QPushButton* seeButton = nullptr;
+    QPushButton* checkButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* doneButton = nullptr;
+    // List page
+    QListWidget* reminderList = nullptr;
+    QPushButton* actionButton = nullptr;
+    QPushButton* listCancelButton = nullptr;
+    // Editor page
+    std::array<QLineEdit*, 5> fieldBoxes{};
+    std::array<QScrollBar*, 5> fieldBars{};
+    QRadioButton* repeatYes = nullptr;
+    QRadioButton* repeatNo = nullptr;
+    QLineEdit* descriptionBox = nullptr;
+    QPushButton* enterButton = nullptr;
+    QPushButton* editorCancelButton = nullptr;
+    // Due page
+    QLabel* dateLabel = nullptr;
+    QTextEdit* dueDescription = nullptr;
+    QPushButton* finishedButton = nullptr;
+    QPushButton* sleepButton = nullptr;
+    QPushButton* dueCancelButton = nullptr;
+
+    std::array<QGroupBox*, 4> pages{};
+
+    // Window state
+    QString listMode;
+    QString searchMark;
+    QString stayMark;
+    QString editedKey;
+    QString dueTag;
+
+    // Run when the user closes the window, before it is destroyed.
+    std::function<void()> onClose;
+
+    // The text a field's box shows for a value: "08 A", "1997", "05".
+    static QString fieldText(Field field, int value);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createMainPage();
+    void createListPage();
+    void createEditorPage();
+    void createDuePage();
+    void showPage(Page p);
+    void addLine(const QString& line);
+    void setField(Field field, int value);
+    void setFieldsFromKey(const QString& key);
+
+    void addReminder();
+    void listFor(const QString& mode, const QString& action, const QString& caption);
+    void pressAction();
+    void cancelList();
+    void openLine();
+    void showDetails(const QString& line, const QString& value);
+    void enterReminder();
+    void cancelEditor();
+    void cancelDue();
+    void sleepDue();
+    void finishDue();
+    void clearDue();
+    void copyToNextYear(const QString& dueKey, const QString& value);
+
+    platform::Platform platform_;
+    ReminderStore store_;
+    Page page_ = MainPage;
+};
+
+} // namespace reminders

@@ -1,0 +1,236 @@
+#include "monitor.h"
+#include "reminders/formremind.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using reminders::FormRemind;
+
+namespace {
+
+struct Reminders : Monitor {
+    void at(int h, int m) { machine.clock.time = QDateTime(QDate(2026, 12, 13), QTime(h, m)); }
+    void store(const char* key, const char* value) {
+        machine.store.write("Quillet", "Reminders", key, value);
+    }
+    QString stored(const char* key) { return machine.store.read("Quillet", "Reminders", key, ""); }
+    int searchesAfterCheck(int interval) {
+        const int before = machine.store.lists;
+        form.checkremindtime(interval);
+        return machine.store.lists - before;
+    }
+    FormRemind& w() { return form.remindWindow(); }
+    QStringList lines() {
+        QStringList out;
+        for (int i = 0; i < w().reminderList->count(); ++i)
+            out << w().reminderList->item(i)->text();
+        return out;
+    }
+    void openDue(const char* key, const char* value) {
+        store(key, value);
+        w().dooldreminder(QString());
+        w().actionButton->click();
+    }
+};
+
+} // namespace
+
+TEST(ReminderCheck, SearchesOncePerSlotOfTheInterval) {
+    struct Step {
+        int h, m, searches;
+    };
+    const Step fifteen[] = {{10, 7, 1}, // the first check searches at once
+                            {10, 7, 0},  {10, 15, 1}, {10, 15, 0}, {10, 20, 0},
+                            {10, 30, 1}, {10, 45, 1}, {11, 0, 1}};
+    Reminders r;
+    for (const Step& s : fifteen) {
+        r.at(s.h, s.m);
+        EXPECT_EQ(r.searchesAfterCheck(15), s.searches) << s.h << ":" << s.m;
+    }
+    const Step hourly[] = {{10, 7, 1}, {11, 0, 1}, {11, 0, 0}, {11, 30, 0}, {12, 0, 1}};
+    Reminders h;
+    for (const Step& s : hourly) {
+        h.at(s.h, s.m);
+        EXPECT_EQ(h.searchesAfterCheck(60), s.searches) << s.h << ":" << s.m;
+    }
+}
+
+TEST(ReminderCheck, TheWindowInUseBlocksTheCheck) {
+    Reminders r;
+    r.at(10, 0);
+    r.w().dooldreminder("stay"); // the user opened it: no search mark
+    EXPECT_TRUE(r.w().isVisible());
+    EXPECT_EQ(r.searchesAfterCheck(5), 0);
+    EXPECT_TRUE(r.form.lastCheckHour.isEmpty());
+    r.w().hide();
+    EXPECT_EQ(r.searchesAfterCheck(5), 1);
+}
+
+TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
+    Reminders r;
+    r.store("202612131015", "Nstand-up");
+    r.store("202612131016", "Nnot yet");
+    r.at(10, 15);
+    r.form.remindInterval = 5;
+    r.form.monitorTick();
+    ASSERT_TRUE(r.form.hasRemindWindow());
+    EXPECT_EQ(r.form.Frame2->tag, "remind");
+    EXPECT_TRUE(r.w().isVisible());
+    EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 10:15  stand-up"});
+    EXPECT_EQ(r.w().pages[FormRemind::ListPage]->title(), "Past Due Reminder Found");
+    EXPECT_EQ(r.w().searchMark, "main");
+    r.w().close();
+    EXPECT_EQ(r.form.Frame2->tag, "");
+}
+
+TEST(Reminders, ListOrderRunsByMonthDayYearThenAmBeforePm) {
+    Reminders r;
+    r.store("202001011200", "Nnoon");
+    r.store("202001012300", "Neleven pm");
+    r.store("202001010000", "Nmidnight");
+    r.store("202001010900", "Nnine");
+    r.store("201901020900", "Nnext day");
+    r.w().loadallreminders();
+    EXPECT_EQ(r.lines(),
+              (QStringList{"01-01-2020  AM 00:00  midnight", "01-01-2020  AM 09:00  nine",
+                           "01-01-2020  PM 11:00  eleven pm", "01-01-2020  PM 12:00  noon",
+                           "01-02-2019  AM 09:00  next day"}));
+}
+
+TEST(Reminders, FinishingARepeatingReminderCopiesItToNextYear) {
+    Reminders r;
+    r.at(15, 0);
+    r.store("202512241405", "Ritem");
+    r.store("202612241405", "Ntaken"); // the same minute next year is taken
+    r.store("202612241400", "Ntaken too");
+    r.openDue("202512241405", "RBuy tickets");
+    EXPECT_EQ(r.w().page(), FormRemind::DuePage);
+    EXPECT_EQ(r.w().dateLabel->text(), "12-24-2025 02:05 PM");
+    r.w().finishedButton->click();
+    EXPECT_EQ(r.stored("202512241405"), "");
+    EXPECT_EQ(r.stored("202612241401"), "RBuy tickets");
+    ASSERT_FALSE(r.machine.dialogs.shown.empty());
+    const auto& m = r.machine.dialogs.shown.back();
+    EXPECT_EQ(m.title, "Recurring Reminder");
+    EXPECT_EQ(m.text, "12-24-2025 02:05 PM\r\n\r\nBuy tickets\r\n\r\nCopied to Next Year");
+    EXPECT_EQ(r.w().page(), FormRemind::MainPage); // nothing else is due
+}
+
+TEST(Reminders, WhenEveryMinuteIsTakenTheCopyIsReportedAndSkipped) {
+    Reminders r;
+    for (int m = 0; m < 60; ++m)
+        r.store(QStringLiteral("2026122414%1").arg(m, 2, 10, QChar('0')).toLatin1(), "Nbusy");
+    r.openDue("202512241405", "Rparty");
+    r.w().finishedButton->click();
+    EXPECT_EQ(r.machine.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.machine.dialogs.shown[0].title, "Recurring Reminder Error");
+    EXPECT_TRUE(r.machine.dialogs.shown[0].text.endsWith(
+        "Unable to copy to Next Year!\r\nAll similar times occupied\r\nReenter It Manually"));
+    EXPECT_EQ(r.stored("202512241405"), "");
+}
+
+TEST(Reminders, SleepingMovesTheReminderIntoTheEditor) {
+    Reminders r;
+    r.openDue("202612130905", "Ncall back");
+    r.w().sleepButton->click();
+    EXPECT_EQ(r.stored("202612130905"), "");
+    EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
+    EXPECT_EQ(r.w().pages[FormRemind::EditorPage]->title(), "Add Reminder");
+    EXPECT_EQ(r.w().descriptionBox->text(), "call back");
+    EXPECT_TRUE(r.w().repeatNo->isChecked());
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "09 A");
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "05");
+    EXPECT_TRUE(r.machine.dialogs.shown.empty());
+    r.w().enterButton->click();
+    EXPECT_EQ(r.stored("202612130905"), "Ncall back");
+}
+
+TEST(Reminders, CancelOnTheDuePageChangesNothing) {
+    Reminders r;
+    r.openDue("202612130905", "Nstay");
+    const int writes = r.machine.store.writes;
+    r.w().dueCancelButton->click();
+    EXPECT_EQ(r.stored("202612130905"), "Nstay");
+    EXPECT_EQ(r.machine.store.writes, writes);
+    EXPECT_EQ(r.w().dueTag, "");
+}
+
+TEST(Reminders, ADuplicateAsksBeforeReplacing) {
+    Reminders r;
+    r.at(9, 10);
+    r.store("202612131000", "Nold text");
+    r.w().addButton->click();
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "10 A"); // the next hour
+    r.w().fieldBars[FormRemind::Minute]->setValue(0);
+    r.w().descriptionBox->setText("new text");
+    r.machine.dialogs.answers = {platform::mb::No};
+    r.w().enterButton->click();
+    ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.machine.dialogs.shown[0].title, "Duplicate Reminder");
+    EXPECT_EQ(r.machine.dialogs.shown[0].style, platform::mb::YesNo | platform::mb::DefaultButton2);
+    EXPECT_EQ(r.machine.dialogs.shown[0].text,
+              "A Reminder for That Exact Date and Time already Exists\r\n(Only 1 Reminder Can "
+              "Exist for Each Exact Date and Time)\r\n\r\nDo you Want to Replace:\r\nold "
+              "text\r\n\r\nWith:\r\nnew text");
+    EXPECT_EQ(r.stored("202612131000"), "Nold text");
+    EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
+    r.machine.dialogs.answers = {platform::mb::Yes};
+    r.w().enterButton->click();
+    EXPECT_EQ(r.stored("202612131000"), "Nnew text");
+}
+
+TEST(Reminders, AReminderOutsideTheEditorRangesIsEnteredAtItsOwnTime) {
+    Reminders r;
+    r.store("203107040557", "Rfireworks");
+    r.w().seeButton->click();
+    r.w().reminderList->setCurrentRow(0);
+    r.w().actionButton->click();
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2031");
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "57");
+    EXPECT_TRUE(r.w().repeatYes->isChecked());
+    r.machine.dialogs.answers = {platform::mb::Yes}; // it finds its own key
+    r.w().enterButton->click();
+    EXPECT_EQ(r.stored("203107040557"), "Rfireworks");
+    EXPECT_EQ(r.machine.store.listSection("Quillet", "Reminders").size(), 1);
+}
+
+TEST(Reminders, EditorHoursAndTheProposedHour) {
+    const std::pair<int, const char*> hours[] = {
+        {0, "12 A"}, {9, "09 A"}, {12, "12 P"}, {17, "05 P"}};
+    for (const auto& [h, text] : hours)
+        EXPECT_EQ(FormRemind::fieldText(FormRemind::Hour, h), text);
+    Reminders r;
+    r.at(23, 40);
+    r.w().addButton->click();
+    EXPECT_EQ(r.w().fieldBars[FormRemind::Hour]->value(), 23);
+    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2026");
+}
+
+TEST(Reminders, DeletingAndCancellingTheList) {
+    Reminders r;
+    r.store("202701010900", "Ngone");
+    r.w().deleteButton->click();
+    r.w().actionButton->click(); // nothing selected yet
+    EXPECT_EQ(r.machine.dialogs.shown.back().title, "Nothing Selected");
+    r.w().reminderList->setCurrentRow(0);
+    r.w().actionButton->click();
+    EXPECT_EQ(r.stored("202701010900"), "");
+    EXPECT_EQ(r.w().page(), FormRemind::MainPage);
+    EXPECT_EQ(r.machine.dialogs.shown.size(), 1u);
+
+    // Shown by the automatic check, the window hides on the list's Cancel.
+    r.store("202001010900", "Nold");
+    r.w().dooldreminder(QString());
+    r.w().listCancelButton->click();
+    EXPECT_FALSE(r.w().isVisible());
+    r.w().dooldreminder("stay");
+    r.w().seeButton->click();
+    r.w().listCancelButton->click();
+    EXPECT_TRUE(r.w().isVisible());
+}
