@@ -4,9 +4,8 @@
 #include "settings/failure.h"
 #include "text/numbertext.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 #include <cmath>
 
 namespace monitor {
@@ -27,7 +26,46 @@ void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    layoutDirty_ = true;
     update();
+}
+
+void Element::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layoutDirty_ = true;
+        fittedFonts_.clear();
+        basePixels_ = 0;
+    }
+    QWidget::changeEvent(event);
+}
+
+void Element::resizeEvent(QResizeEvent* event) {
+    layoutDirty_ = true;
+    QWidget::resizeEvent(event);
+}
+
+void Element::layoutCaption() {
+    // Today's figures can be longer than the cells were made for (24 GB free is "24307084K"):
+    // such a caption is drawn smaller rather than cut. Laid out once per change, as a refresh
+    // repaints far more often than a caption changes.
+    const qreal room = width() - 2;
+    if (basePixels_ == 0)
+        basePixels_ = fontInfo().pixelSize();
+    layout_.setText(caption_);
+    layout_.setTextFormat(Qt::PlainText);
+    drawFont_ = font();
+    layout_.prepare(QTransform(), drawFont_);
+    for (int px = basePixels_ - 1; px >= 6 && layout_.size().width() > room; --px) {
+        auto smaller = fittedFonts_.find(px);
+        if (smaller == fittedFonts_.end()) {
+            QFont f = font();
+            f.setPixelSize(px);
+            smaller = fittedFonts_.emplace(px, f).first;
+        }
+        drawFont_ = smaller->second;
+        layout_.prepare(QTransform(), drawFont_);
+    }
+    layoutDirty_ = false;
 }
 
 void Element::setTwips(const TwipRect& r) {
@@ -103,7 +141,7 @@ void Element::setFontUnderline(bool on) {
     setFont(f);
 }
 
-void Element::paintEvent(QPaintEvent*) {
+void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (!transparent_)
         p.fillRect(rect(), toQColor(back_));
@@ -113,15 +151,15 @@ void Element::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.setPen(toQColor(fore_));
-    // Today's figures can be longer than the cells were made for (24 GB free is "24307084K"):
-    // such a caption is drawn smaller rather than cut.
-    const int room = width() - 2;
-    QFont f = font();
-    for (int px = QFontInfo(f).pixelSize();
-         px > 6 && QFontMetrics(f).horizontalAdvance(caption_) > room; --px)
-        f.setPixelSize(px - 1);
-    p.setFont(f);
-    p.drawText(rect(), Qt::AlignCenter, caption_);
+    if (layoutDirty_)
+        layoutCaption();
+    const QSizeF size = layout_.size();
+    const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+    // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
+    if (!event->rect().intersects(QRectF(at, size).toAlignedRect()))
+        return;
+    p.setFont(drawFont_);
+    p.drawStaticText(at, layout_);
 }
 
 } // namespace monitor

@@ -2,8 +2,10 @@
 
 #include "monitor/variant.h"
 
+#include <QStaticText>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 
 namespace platform {
 class Display;
@@ -52,6 +54,8 @@ class Element : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void paintBehindCaption(class QPainter&) {}
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     platform::Display& display_;
@@ -63,6 +67,12 @@ class Element : public QWidget {
     bool bordered_ = true;
     QString fontName_;
     double fontSize_ = 8.25;
+    void layoutCaption();
+    QStaticText layout_;
+    QFont drawFont_;
+    std::map<int, QFont> fittedFonts_; // by pixel size, so font lookups happen once
+    bool layoutDirty_ = true;
+    int basePixels_ = 0;
 };
 
 } // namespace monitor
