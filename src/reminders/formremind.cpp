@@ -193,7 +193,10 @@ QString FormRemind::fieldText(Field field, int value) {
 }
 
 void FormRemind::showPage(Page p) {
+    // Pages are see-through frames: the ones behind are hidden, not just covered.
     page_ = p;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i]->setVisible(static_cast<int>(i) == p);
     pages[p]->raise();
 }
 
