@@ -18,7 +18,7 @@ struct BenchMachine {
     platform::MountDrives drives{fake.store};
 
     platform::Platform platform() {
-        return {fake.store, clock,    fake.system, fake.dialogs, fake.display,
-                drives,     counters, registry,    memory,       processes};
+        return {fake.store, clock,    fake.system, fake.dialogs, fake.display, drives,
+                counters,   registry, memory,      processes,    fake.session};
     }
 };

@@ -51,7 +51,6 @@ class LoadStep {
     void applyColours();
     void applySlotColours();
     void report();
-    void keepOnScreen();
 
     Form1& f_;
     bool isBar_;
@@ -92,7 +91,7 @@ bool LoadStep::run() {
     f_.placeWindow();
     if (decode::number(read(Key::Hidden)) != 0)
         f_.hibut();
-    keepOnScreen();
+    f_.keepOnScreen();
     f_.addTrayIcon();
     f_.loadIconFiles();
     if (f_.graphMode == 2 || f_.trayDial == 1) {
@@ -260,14 +259,6 @@ void LoadStep::report() {
                            platform::mb::OkOnly | platform::mb::Critical,
                            QStringLiteral("Unknown ERROR Number ") + failures_.otherFailures);
     }
-}
-
-void LoadStep::keepOnScreen() {
-    const monitor::TwipRect w = f_.twips();
-    if (w.top > f_.screenHeightTwips() - w.height)
-        f_.setTopTwips(f_.screenHeightTwips() - w.height - 50);
-    if (w.left > f_.screenWidthTwips() - w.width)
-        f_.setLeftTwips(f_.screenWidthTwips() - w.width - 50);
 }
 
 } // namespace

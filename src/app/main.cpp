@@ -16,6 +16,11 @@ void waitStartDelay(const platform::Platform& platform) {
 }
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
+    // The window places itself and stays on top, which a Wayland compositor does not allow a
+    // client; XWayland does. A platform the user chose is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName(variant.programName.toLower());
     // The program ends through its own quit steps, never because a dialog closed.
@@ -23,12 +28,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     platform::LinuxPlatform machine;
     const platform::Platform p = machine.platform();
 
-    const double delay =
-        text::readNumber(p.store.read(QStringLiteral("Pelmo"), QStringLiteral("Options"),
-                                      QStringLiteral("LoadDelay"), QStringLiteral("1")));
-    if (delay > 0)
-        p.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));
-
+    waitStartDelay(p);
     monitor::Form1 form(p, variant);
     if (!loadForm1(form))
         return 0;

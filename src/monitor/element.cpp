@@ -4,6 +4,7 @@
 #include "settings/failure.h"
 #include "text/numbertext.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
@@ -20,6 +21,53 @@ Element::Element(QWidget* parent, platform::Display& display, QString caption,
     : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor) {
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
+    setMouseTracking(true);
+}
+
+namespace {
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int keyState(Qt::KeyboardModifiers m) {
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+void Element::mousePressEvent(QMouseEvent* event) {
+    const int button = buttonCode(event->button());
+    pressed_ = button == 1 || button == 2;
+    // A handler may hide or move this element; the press is still handled before any click.
+    if (button != 0 && onPress)
+        onPress(button, keyState(event->modifiers()));
+    event->accept();
+}
+
+void Element::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && rect().contains(event->position().toPoint()) &&
+                       (event->button() == Qt::LeftButton || event->button() == Qt::RightButton);
+    pressed_ = false;
+    if (click && onClick)
+        onClick();
+    event->accept();
+}
+
+void Element::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove)
+        onMove();
+    event->accept();
 }
 
 void Element::setCaption(const QString& caption) {

@@ -5,6 +5,7 @@
 #include <QStaticText>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace platform {
@@ -51,8 +52,17 @@ class Element : public QWidget {
     bool fontUnderline() const { return font().underline(); }
     void setFontUnderline(bool on);
 
+    // Mouse events as the command map reads them: button 1 left, 2 right, 4 middle; key bits
+    // 1 Shift, 2 Ctrl, 4 Alt. A click is a left or right press and release on the element.
+    std::function<void(int button, int keys)> onPress;
+    std::function<void()> onClick;
+    std::function<void()> onMove;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     virtual void paintBehindCaption(class QPainter&) {}
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -72,6 +82,7 @@ class Element : public QWidget {
     QFont drawFont_;
     std::map<int, QFont> fittedFonts_; // by pixel size, so font lookups happen once
     bool layoutDirty_ = true;
+    bool pressed_ = false;
     int basePixels_ = 0;
 };
 

@@ -28,7 +28,14 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setFont(f);
     createElements();
     createTrayMenu();
+    wireTrayMenu();
+    wireMouse();
     trayRecord.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
+    command1Pictures = {QIcon(QStringLiteral(":/icons/pelmonn.ico")),
+                        QIcon(QStringLiteral(":/icons/pelmor.ico")),
+                        QIcon(QStringLiteral(":/icons/pelmos.ico")),
+                        QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
     setWindowTitle(caption_);
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;
@@ -155,7 +162,8 @@ void Form1::setCaption(const QString& caption) {
 
 void Form1::applyWindowFlags() {
     // A tool window stays out of the task bar; there is no minimise, maximise or close box.
-    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (caption_.isEmpty())
         flags |= Qt::FramelessWindowHint;
     if (onTop_)

@@ -21,6 +21,17 @@ class FormRemind;
 
 namespace monitor {
 
+// The exit commands, each with its own confirmation text.
+enum class ExitCommand {
+    ShutDown,
+    ForcedShutDown,
+    RestartButton,
+    RestartTray,
+    RestartFeatures,
+    LogOffButton,
+    LogOffTray
+};
+
 // The invisible list of the system's drives, and the flag kept in its tag.
 struct DriveListControl {
     QStringList list;
@@ -52,9 +63,19 @@ class Form1 : public QWidget {
     // Where the window's top goes when no place was saved.
     double defaultTopTwips() const;
 
+    int usedSlots() const;
+
+    // Layout
+    void sizeForDrives(int n);
+    void resetGraphBars();
+    void placeGraphBars();
+    void toggleTitleBar();
     void setOnTop(bool on);
     bool isOnTop() const;
-    int usedSlots() const;
+    // After a drive change only the bottom edge is kept (and the bar's left edge at 0 or more).
+    void keepOnScreen(bool afterDriveChange = false);
+    // "More", "Less" or "Reset"; false when the height is at its limit.
+    bool adjustBarHeight(const QString& choice);
 
     // Operations of the window's subsystems.
     void placeWindow();
@@ -86,8 +107,40 @@ class Form1 : public QWidget {
     reminders::FormRemind& remindWindow();
     bool hasRemindWindow() const { return !formremind_.isNull(); }
     void checkremindtime(int chremint);
-    // Owned by the system actions.
+    // System actions
+    void exitWindows(ExitCommand command);
+    void startScreenSaver();
+    void deferScreenSaver();
     void runPendingSaver();
+    void setTimeDialog();
+    void setDateDialog();
+    void showWindowsRunTime();
+    void toggleStopwatch();
+
+    // The mouse command map
+    void nextMemoryFigure();
+    void nextGraphSource();
+    void nextUpdateInterval();
+    void toggleStayOnTop();
+    void quitProgram();
+    void switchProgram();
+    void hideWindow();
+    void showWindowNow();
+
+    // The tray icon: 514 is a left click, 517 a right click.
+    void trayCallback(int message);
+    QAction* trayItem(const char* name) const;
+    bool trayShown() const;
+
+    // Windows of later work, opened by the commands above.
+    void showElementPopup(Element* element);
+    void showOptionsWindow();
+    void showFeaturesWindow();
+    void showInfoWindow();
+    void showSaveSettingsWindow();
+    void showDriveReport(const QString& root);
+    void opfile(int slot);
+    void hangUpDialUp();
 
     // Elements
     std::array<Element*, 4> it{};
@@ -142,8 +195,19 @@ class Form1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void wireMouse();
+    void wireHints();
+    void wireTrayMenu();
+    void markSlots(int n);
+    int visibleSlots() const;
+    void moveSlot(int k, int top, int letterLeft, int freeLeft);
+    void hideTowerButtons();
+    void showTowerButtons();
+    void shiftBar();
+
     void showStopwatch();
     void showMemoryFigure();
     void showFreeSpace(std::size_t slot, std::int64_t bytes);
@@ -165,8 +229,19 @@ class Form1 : public QWidget {
     TwipRect window_;
     bool onTop_ = false;
     bool ticking_ = false;
+    bool minimisedForLack_ = false;
     QPointer<reminders::FormRemind> formremind_;
 };
+
+// The next update interval in seconds after one of x seconds.
+int nextIntervalSeconds(double seconds);
+// The update button's hint for an interval.
+QString intervalHint(int ms);
+// The run-time message for the milliseconds since the machine started.
+QString runTimeText(std::uint32_t msSinceBoot);
+// Entered times and dates as the set-time and set-date prompts accept them; invalid if not.
+QTime readTimeOfDay(const QString& text);
+QDate readDate(const QString& text, int thisYear);
 
 // The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".
 QString stopwatchText(std::int64_t seconds);

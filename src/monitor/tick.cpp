@@ -123,6 +123,4 @@ void Form1::showMemoryFigure() {
     }
 }
 
-void Form1::runPendingSaver() {}
-
 } // namespace monitor

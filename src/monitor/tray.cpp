@@ -1,10 +1,103 @@
 #include "monitor/form1.h"
 
+#include "reminders/formremind.h"
+
+#include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 
 namespace monitor {
 
-void Form1::addTrayIcon() {}
+QAction* Form1::trayItem(const char* name) const {
+    return mTray.findChild<QAction*>(QLatin1String(name));
+}
+
+void Form1::wireTrayMenu() {
+    const auto on = [this](const char* name, std::function<void()> command) {
+        connect(trayItem(name), &QAction::triggered, this, std::move(command));
+    };
+    on("mShow", [this] { showWindowNow(); });
+    on("mquitpelmo", [this] { quitProgram(); });
+    on("mMoreInfo", [this] { showInfoWindow(); });
+    on("mOptions", [this] { showOptionsWindow(); });
+    on("mReminders", [this] { remindWindow().dooldreminder(QStringLiteral("stay")); });
+    on("mQuickAccess", [this] { showFeaturesWindow(); });
+    on("mFile", [this] { opfile(99); });
+    on("mDisconnect", [this] { hangUpDialUp(); });
+    on("mLog", [this] { exitWindows(ExitCommand::LogOffTray); });
+    on("mRestart", [this] { exitWindows(ExitCommand::RestartTray); });
+    on("mShutDown", [this] { exitWindows(ExitCommand::ShutDown); });
+    on("mScreenSaver", [this] { startScreenSaver(); });
+}
+
+void Form1::addTrayIcon() {
+    show();
+    repaint();
+    if (trayIcon == nullptr) {
+        trayIcon = new QSystemTrayIcon(this);
+        connect(trayIcon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) {
+                    if (r == QSystemTrayIcon::Trigger)
+                        trayCallback(514);
+                    else if (r == QSystemTrayIcon::Context)
+                        trayCallback(517);
+                });
+    }
+    trayRecord.icon = windowIcon();
+    modifyTrayIcon();
+    trayIcon->show();
+}
+
+void Form1::removeTrayIcon() {
+    if (trayIcon != nullptr)
+        trayIcon->hide();
+}
+
+bool Form1::trayShown() const {
+    return trayIcon != nullptr && trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void Form1::trayCallback(int message) {
+    const bool connected = checkDialUp() == 1;
+    if (message != 514 && message != 517)
+        return;
+    trayItem("mDisconnect")->setVisible(connected);
+    trayItem("mBlank1")->setVisible(connected);
+    if (message == 514)
+        showWindowNow();
+    else
+        activateWindow();
+    mTray.popup(QCursor::pos());
+}
+
+void Form1::showWindowNow() {
+    if (!isVisible())
+        setVisible(true);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    show();
+}
+
+void Form1::hideWindow() {
+    // Without a tray host a hidden window could never be brought back: it is minimised
+    // instead, as a normal window the task bar lists, until it is restored.
+    if (trayShown()) {
+        hide();
+        return;
+    }
+    minimisedForLack_ = true;
+    applyWindowFlags();
+    showMinimized();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && minimisedForLack_ && !isMinimized()) {
+        minimisedForLack_ = false;
+        applyWindowFlags();
+    }
+    QWidget::changeEvent(event);
+}
 
 void Form1::loadIconFiles() {
     const QString folder = platform_.system.programFolder() + QLatin1Char('/');
@@ -26,11 +119,12 @@ void Form1::loadIconFiles() {
     useWindowIconInTray();
 }
 
-void Form1::removeTrayIcon() {}
-
 void Form1::useWindowIconInTray() {
     trayRecord.icon = windowIcon();
     modifyTrayIcon();
 }
+
+// The dial-up disconnect comes with the features window.
+void Form1::hangUpDialUp() {}
 
 } // namespace monitor

@@ -27,6 +27,9 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
+    // The text entered, or "" when the user cancels.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& proposed) = 0;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "platform/session.h"
 #include "platform/settingsstore.h"
 #include "platform/system.h"
 
@@ -25,6 +26,7 @@ struct Platform {
     Registry& registry;
     Memory& memory;
     Processes& processes;
+    Session& session;
 };
 
 } // namespace platform

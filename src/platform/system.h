@@ -22,6 +22,9 @@ class System {
     // Holds a per-user lock named after the program for the rest of the run;
     // false when another copy already holds it.
     virtual bool lockSingleInstance(const QString& programName) = 0;
+    // Starts a program by file name from this program's folder, else from PATH; never from
+    // the current folder and never through a shell. false when it could not be started.
+    virtual bool startProgram(const QString& fileName) = 0;
 };
 
 } // namespace platform

@@ -67,6 +67,12 @@ class FakeSystem : public platform::System {
         lockedNames.append(name);
         return !otherCopyRuns;
     }
+    bool startProgram(const QString& name) override {
+        started.append(name);
+        return startWorks;
+    }
+    QStringList started;
+    bool startWorks = true;
     std::optional<platform::VersionRecord> record =
         platform::VersionRecord{1, 4, 10, QStringLiteral("Test Linux")};
     bool otherCopyRuns = false;
@@ -90,8 +96,21 @@ class FakeDialogs : public platform::Dialogs {
         answers.pop_front();
         return a;
     }
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& proposed) override {
+        prompts.push_back({prompt, 0, title});
+        proposals.append(proposed);
+        if (inputs.empty())
+            return {};
+        const QString a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
     std::deque<int> answers;
     std::vector<ShownMessage> shown;
+    std::deque<QString> inputs;
+    std::vector<ShownMessage> prompts;
+    QStringList proposals;
 };
 
 class FakeDisplay : public platform::Display {
@@ -214,6 +233,21 @@ class FakeProcesses : public platform::Processes {
     QMap<std::uint32_t, std::vector<platform::ModuleRecord>> moduleLists;
 };
 
+// Records what the exit and clock commands asked for; nothing reaches the machine.
+class FakeSession : public platform::Session {
+  public:
+    void exitWindows(int flags) override { exits.push_back(flags); }
+    void startScreenSaver() override { ++saverStarts; }
+    bool setLocalTime(const QDateTime& when) override {
+        times.push_back(when);
+        return clockAllowed;
+    }
+    std::vector<int> exits;
+    int saverStarts = 0;
+    std::vector<QDateTime> times;
+    bool clockAllowed = true;
+};
+
 // A whole fake machine; platform() hands it to the code under test.
 struct FakePlatform {
     FakeStore store;
@@ -226,9 +260,10 @@ struct FakePlatform {
     FakeRegistry registry;
     FakeMemory memory;
     FakeProcesses processes;
+    FakeSession session;
     platform::Platform platform() {
-        return {store,  clock,    system,   dialogs, display,
-                drives, counters, registry, memory,  processes};
+        return {store,    clock,    system, dialogs,   display, drives,
+                counters, registry, memory, processes, session};
     }
 };
 

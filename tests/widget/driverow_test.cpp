@@ -110,8 +110,8 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
                                  std::chrono::milliseconds(100));
     drives.driveList();
     platform::Platform p = fake.platform();
-    platform::Platform withMounts{p.store, p.clock,    p.system,   p.dialogs, p.display,
-                                  drives,  p.counters, p.registry, p.memory,  p.processes};
+    platform::Platform withMounts{p.store,    p.clock,    p.system, p.dialogs,   p.display, drives,
+                                  p.counters, p.registry, p.memory, p.processes, p.session};
     monitor::Form1 form(withMounts, monitor::Variant::tower());
     for (std::size_t i = 0; i < 2; ++i) {
         form.Command3[i]->show();

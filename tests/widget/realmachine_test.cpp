@@ -23,8 +23,9 @@ TEST(RealMachine, TheTickShowsThisMachinesFigures) {
     platform::LinuxProcesses processes;
     platform::MountDrives drives(fake.store);
     drives.driveList();
-    const platform::Platform p{fake.store, clock,    fake.system, fake.dialogs, fake.display,
-                               drives,     counters, registry,    memory,       processes};
+    const platform::Platform p{fake.store,   clock,     fake.system, fake.dialogs,
+                               fake.display, drives,    counters,    registry,
+                               memory,       processes, fake.session};
     monitor::Form1 form(p, monitor::Variant::tower());
     form.Command3[0]->show();
     form.Command2[0]->show();

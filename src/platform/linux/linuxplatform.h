@@ -5,6 +5,7 @@
 #include "platform/linux/linuxcounters.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
+#include "platform/linux/linuxsession.h"
 #include "platform/linux/linuxsystem.h"
 #include "platform/linux/mountdrives.h"
 #include "platform/linux/qtdialogs.h"
@@ -18,8 +19,8 @@ class LinuxPlatform {
   public:
     LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
     Platform platform() {
-        return {store_,  clock_,    system_,   dialogs_, display_,
-                drives_, counters_, registry_, memory_,  processes_};
+        return {store_,    clock_,    system_, dialogs_,   display_, drives_,
+                counters_, registry_, memory_, processes_, session_};
     }
 
   private:
@@ -33,6 +34,7 @@ class LinuxPlatform {
     LinuxRegistry registry_;
     LinuxMemory memory_;
     LinuxProcesses processes_;
+    LinuxSession session_;
 };
 
 } // namespace platform

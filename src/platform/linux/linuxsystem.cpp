@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <sys/utsname.h>
 
@@ -53,6 +55,15 @@ bool LinuxSystem::lockSingleInstance(const QString& programName) {
         return false;
     instanceLock_ = std::move(lock);
     return true;
+}
+
+bool LinuxSystem::startProgram(const QString& fileName) {
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+        return false;
+    QString path = programFolder() + QLatin1Char('/') + fileName;
+    if (!QFileInfo(path).isExecutable())
+        path = QStandardPaths::findExecutable(fileName);
+    return !path.isEmpty() && QProcess::startDetached(path, {});
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@ class LinuxSystem : public System {
     std::optional<VersionRecord> version() override;
     QString programFolder() override;
     bool lockSingleInstance(const QString& programName) override;
+    bool startProgram(const QString& fileName) override;
 
   private:
     QString etcRoot_;

@@ -1,5 +1,6 @@
 #include "platform/linux/qtdialogs.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -75,6 +76,13 @@ int QtDialogs::messageBox(const QString& text, int style, const QString& title) 
     return choices.size() == 1        ? choices.front().answer
            : (style & 7) == mb::YesNo ? mb::No
                                       : mb::Cancel;
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, proposed, &ok);
+    return ok ? text : QString();
 }
 
 } // namespace platform

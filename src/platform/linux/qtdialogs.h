@@ -7,6 +7,7 @@ namespace platform {
 class QtDialogs : public Dialogs {
   public:
     int messageBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
 };
 
 } // namespace platform

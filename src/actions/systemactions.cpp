@@ -1,0 +1,177 @@
+#include "monitor/form1.h"
+
+#include "text/datetimepattern.h"
+#include "text/numbertext.h"
+
+#include <QRegularExpression>
+
+namespace monitor {
+
+namespace {
+
+const QString kLfCr = QStringLiteral("\n\r");
+
+struct ExitRow {
+    const char* confirmation;
+    int flags;
+};
+
+ExitRow exitRow(ExitCommand c) {
+    using namespace platform::exitflags;
+    switch (c) {
+    case ExitCommand::ShutDown:
+        return {"Are You Sure You Want to Shut Down the Computer?", ShutDown};
+    case ExitCommand::ForcedShutDown:
+        return {"Are You Sure You Want to Force a Shut Down of the Computer?", ShutDown | Force};
+    case ExitCommand::RestartButton:
+        return {"Are You Sure You Want to Restart Computer?", Reboot};
+    case ExitCommand::RestartTray:
+        return {"Are You Sure You Want to ReStart Your Computer?", Reboot};
+    case ExitCommand::RestartFeatures:
+        return {"Are You Sure You Want to Reboot Your Computer?", Reboot};
+    case ExitCommand::LogOffButton:
+        return {"Are You Sure You Want to Log Off and Back On System?", LogOff};
+    case ExitCommand::LogOffTray:
+        break;
+    }
+    return {"Are You Sure You Want to Log Off and Back On as New User?", LogOff};
+}
+
+// A two-digit year belongs to the century that puts it nearest to today.
+int fullYear(int year, int thisYear) {
+    if (year >= 100)
+        return year;
+    int y = thisYear - thisYear % 100 + year;
+    if (y > thisYear + 50)
+        y -= 100;
+    else if (y <= thisYear - 50)
+        y += 100;
+    return y;
+}
+
+} // namespace
+
+QTime readTimeOfDay(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([aApP][mM]?)?\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    int hour = m.captured(1).toInt();
+    const QString half = m.captured(4).toLower();
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return {};
+        hour = hour % 12 + (half.startsWith(QLatin1Char('p')) ? 12 : 0);
+    }
+    return QTime(hour, m.captured(2).toInt(), m.captured(3).toInt());
+}
+
+QDate readDate(const QString& text, int thisYear) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,2})[/.-](\d{1,2})[/.-](\d{2}|\d{4})\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    return QDate(fullYear(m.captured(3).toInt(), thisYear), m.captured(1).toInt(),
+                 m.captured(2).toInt());
+}
+
+QString runTimeText(std::uint32_t msSinceBoot) {
+    const std::uint32_t m = msSinceBoot / 60000;
+    if (m < 60)
+        return text::blankLed(static_cast<qint64>(m)) +
+               QStringLiteral(" Minutes Since Windows Started");
+    return QStringLiteral("Windows has been running for") + kLfCr +
+           text::blankLed(static_cast<qint64>(m / 60)) + QStringLiteral(" Hours ") +
+           text::blankLed(static_cast<qint64>(m % 60)) + QStringLiteral(" Minutes");
+}
+
+void Form1::exitWindows(ExitCommand c) {
+    const ExitRow row = exitRow(c);
+    if (warnExit) {
+        const int answer = platform_.dialogs.messageBox(
+            QLatin1String(row.confirmation),
+            platform::mb::YesNo | platform::mb::Critical | platform::mb::DefaultButton2,
+            QStringLiteral("Warning"));
+        if (answer != platform::mb::Yes)
+            return;
+    }
+    platform_.session.exitWindows(row.flags);
+    if (c == ExitCommand::LogOffButton && !variant_.isBar)
+        quitProgram();
+}
+
+void Form1::startScreenSaver() {
+    platform_.session.startScreenSaver();
+}
+
+void Form1::deferScreenSaver() {
+    saverPending = static_cast<std::int16_t>(Timer1.interval() + 1);
+    Timer1.setInterval(1000);
+}
+
+void Form1::runPendingSaver() {
+    Timer1.setInterval(saverPending - 1);
+    saverPending = 0;
+    startScreenSaver();
+}
+
+void Form1::setTimeDialog() {
+    const QString prompt = QStringList{QStringLiteral("Enter new time in format:"),
+                                       QStringLiteral("12 hour clock:"),
+                                       QStringLiteral("hh:mm:ss am/pm"),
+                                       QStringLiteral("hh:mm am/pm"),
+                                       QStringLiteral("         OR"),
+                                       QStringLiteral("24 hour clock:"),
+                                       QStringLiteral("hh:mm:ss"),
+                                       QStringLiteral("hh:mm ")}
+                               .join(kLfCr);
+    const QDateTime now = platform_.clock.now();
+    const QString answer = platform_.dialogs.inputBox(prompt, QStringLiteral("Set Time"),
+                                                      text::formatDateTime(now, u"hh:mm"));
+    if (answer.isEmpty())
+        return;
+    const QTime t = readTimeOfDay(answer);
+    if (!t.isValid() || !platform_.session.setLocalTime(QDateTime(now.date(), t)))
+        platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
+                                         QStringLiteral("You did not enter a valid time."),
+                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+}
+
+void Form1::setDateDialog() {
+    const QString prompt =
+        QStringLiteral("Enter new date in format:") + kLfCr + QStringLiteral("mm/dd/yy ");
+    const QDateTime now = platform_.clock.now();
+    const QString answer = platform_.dialogs.inputBox(prompt, QStringLiteral("Set Date"),
+                                                      text::formatDateTime(now, u"mm/dd/yy"));
+    if (answer.isEmpty())
+        return;
+    const QDate d = readDate(answer, now.date().year());
+    if (!d.isValid() || !platform_.session.setLocalTime(QDateTime(d, now.time())))
+        platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
+                                         QStringLiteral("You did not enter a valid date."),
+                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+}
+
+void Form1::showWindowsRunTime() {
+    platform_.dialogs.messageBox(runTimeText(platform_.clock.msSinceBoot()), platform::mb::OkOnly,
+                                 QStringLiteral("Windows Timer"));
+}
+
+void Form1::toggleStopwatch() {
+    if (stopwatchOn != 1) {
+        it[0]->setCaption(QStringLiteral("0:00"));
+        stopwatchOn = 1;
+        Timer1.tag = text::blankLed(Timer1.interval() / 1000.0);
+        Timer1.setInterval(1000);
+        stopwatchStart = static_cast<std::int32_t>(platform_.clock.msSinceBoot() / 1000);
+        return;
+    }
+    stopwatchOn = 0;
+    Timer1.setInterval(static_cast<int>(text::roundHalfEven(text::readNumber(Timer1.tag) * 1000)));
+    it[0]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
+    stopwatchStart = 0;
+}
+
+} // namespace monitor

@@ -1,0 +1,195 @@
+#include "monitor.h"
+
+#include <gtest/gtest.h>
+
+using monitor::TwipRect;
+using monitor::Variant;
+
+namespace {
+
+struct TowerRow {
+    int n;
+    int window;
+    int graph;
+    TwipRect count;
+    int frame1Left, frame1Top, frame2Left, frame2Top;
+    int hiddenGraph;
+};
+
+// Every place of the tower's window, for comparing two arrangements.
+std::vector<int> places(const monitor::Form1& f) {
+    std::vector<int> out{f.twips().height, f.twips().width};
+    auto add = [&out](const monitor::Element* e) {
+        const TwipRect r = e->twips();
+        out.insert(out.end(), {r.left, r.top, r.width, r.height});
+    };
+    for (auto* e : f.it)
+        add(e);
+    for (auto* e : f.lit)
+        add(e);
+    for (std::size_t i = 0; i < f.Command2.size(); ++i) {
+        add(f.Command2[i]);
+        add(f.Command3[i]);
+    }
+    add(f.Frame1);
+    add(f.Frame2);
+    add(f.panel3d3);
+    return out;
+}
+
+QStringList letters(int n) {
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QString(QChar('C' + i));
+    return out;
+}
+
+} // namespace
+
+TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
+    const TowerRow rows[] = {
+        {0, 756, 730, {0, 0, 972, 255}, 0, 240, 0, 480, 490},
+        {1, 756, 490, {960, 480, 495, 255}, 0, 240, 0, 480, 255},
+        {2, 1005, 970, {0, 480, 972, 255}, 1440, 720, 0, 720, 730},
+        {3, 1005, 730, {960, 720, 495, 255}, 1440, 720, 0, 720, 490},
+        {4, 1245, 1210, {0, 960, 972, 255}, 1440, 720, 1440, 960, 970},
+        {5, 1245, 970, {960, 960, 495, 255}, 1440, 720, 1440, 960, 730},
+        {6, 1490, 1450, {1440, 1200, 975, 255}, 1440, 720, 1440, 960, 1210},
+        {7, 1490, 1210, {960, 1200, 495, 255}, 1440, 720, 1440, 960, 970},
+        {8, 1735, 1690, {1440, 1440, 975, 255}, 1440, 720, 1440, 960, 1450},
+        {9, 1735, 1450, {960, 1440, 495, 255}, 1440, 720, 1440, 960, 1210},
+        {10, 1970, 1930, {1440, 1680, 975, 255}, 1440, 720, 1440, 960, 1690},
+    };
+    for (const TowerRow& r : rows) {
+        SCOPED_TRACE(r.n);
+        Monitor m;
+        m.useSlots(letters(r.n));
+        m.form.placeWindow();
+        const auto& f = m.form;
+        EXPECT_EQ(f.twips().height, r.window);
+        EXPECT_EQ(f.panel3d3->twips().height, r.graph);
+        const TwipRect c = f.it[3]->twips();
+        EXPECT_EQ((std::array{c.left, c.top, c.width}),
+                  (std::array{r.count.left, r.count.top, r.count.width}));
+        EXPECT_EQ((std::array{f.Frame1->twips().left, f.Frame1->twips().top, f.Frame2->twips().left,
+                              f.Frame2->twips().top}),
+                  (std::array{r.frame1Left, r.frame1Top, r.frame2Left, r.frame2Top}));
+        EXPECT_EQ(f.Line1[0].y2, r.graph - 40);
+        const std::vector<int> shown = places(f);
+
+        m.form.hibut();
+        EXPECT_EQ(f.Label1->caption(), "1");
+        EXPECT_EQ(f.twips().height, r.window - 240);
+        EXPECT_EQ(f.panel3d3->twips().height, r.hiddenGraph);
+        EXPECT_EQ(f.Frame1->twips().top, 2500);
+
+        m.form.hibut();
+        EXPECT_EQ(f.Label1->caption(), "0");
+        std::vector<int> back = places(f);
+        if (r.n == 5) {
+            EXPECT_EQ(f.panel3d3->twips().height, 960); // as designed, not 970
+            back[back.size() - 1] = 970;
+        }
+        EXPECT_EQ(back, shown);
+    }
+}
+
+TEST(Layout, HiddenButtonsMoveSlotsIntoTheRightColumn) {
+    Monitor m;
+    m.useSlots(letters(0));
+    m.form.placeWindow();
+    m.form.hibut();
+    EXPECT_EQ(m.form.twips().height, 516);
+    EXPECT_EQ(m.form.it[2]->twips().left, 0);
+    EXPECT_EQ(m.form.it[2]->twips().top, 240); // memory under the wide count
+
+    for (int n : {5, 6}) {
+        Monitor s;
+        s.useSlots(letters(n));
+        s.form.placeWindow();
+        s.form.hibut();
+        EXPECT_EQ(s.form.Command2[static_cast<std::size_t>(n - 1)]->twips().left, 1683) << n;
+    }
+    Monitor seven;
+    seven.useSlots(letters(7));
+    seven.form.placeWindow();
+    seven.form.hibut();
+    EXPECT_EQ(seven.form.Command2[5]->twips().left, 1670);
+    EXPECT_EQ(seven.form.Command2[6]->twips().left, 1680);
+}
+
+TEST(Layout, TheBarShiftsAndNarrows) {
+    Monitor m(Variant::bar());
+    m.useSlots(letters(2));
+    m.form.placeWindow();
+    EXPECT_EQ(m.form.twips().width, 8275);
+    const int timeLeft = m.form.it[0]->twips().left;
+    const int slotLeft = m.form.Command2[1]->twips().left;
+    m.form.hibut();
+    EXPECT_EQ(m.form.Label1->caption(), "1920");
+    EXPECT_EQ(m.form.twips().width, 8275 - 1920);
+    EXPECT_EQ(m.form.panel3d3->twips().left, 0);
+    EXPECT_EQ(m.form.it[0]->twips().left, timeLeft - 1920);
+    EXPECT_EQ(m.form.Command2[1]->twips().left, slotLeft - 1920);
+    EXPECT_EQ(m.form.Line1[10].x, 60);
+    m.form.hibut();
+    EXPECT_EQ(m.form.Label1->caption(), "0");
+    EXPECT_EQ(m.form.twips().width, 8275);
+    EXPECT_EQ(m.form.it[0]->twips().left, timeLeft);
+    EXPECT_EQ(m.form.Line1[10].x, 1980);
+    EXPECT_EQ(m.form.Line1[0].x, 2839);
+}
+
+TEST(Layout, BarHeightLimits) {
+    struct Case {
+        int height;
+        const char* choice;
+        int after;
+        const char* message;
+    };
+    const Case cases[] = {{505, "More", 505, "At Max Height Already"},
+                          {500, "More", 515, nullptr},
+                          {229, "Less", 229, "At Min Height Already"},
+                          {230, "Less", 225, nullptr},
+                          {400, "Reset", 280, nullptr}};
+    for (const Case& c : cases) {
+        Monitor m(Variant::bar());
+        m.form.setHeightTwips(c.height);
+        m.form.adjustBarHeight(c.choice);
+        EXPECT_EQ(m.form.twips().height, c.after) << c.height << c.choice;
+        EXPECT_EQ(m.form.caption(), "");
+        if (c.message) {
+            ASSERT_EQ(m.machine.dialogs.shown.size(), 1u);
+            EXPECT_EQ(m.machine.dialogs.shown[0].text, c.message);
+            EXPECT_EQ(m.machine.dialogs.shown[0].title, "PelmoBar");
+        } else {
+            EXPECT_TRUE(m.machine.dialogs.shown.empty());
+        }
+    }
+    Monitor m(Variant::bar());
+    m.form.adjustBarHeight("Reset");
+    m.form.adjustBarHeight("More");
+    EXPECT_EQ(m.form.Frame1->twips().height, 267);
+    EXPECT_EQ(m.form.Command3[5]->twips().height, 267);
+    EXPECT_EQ(m.form.Line1[0].y2, 267 - 40);
+}
+
+TEST(Layout, TitleBarToggleAndKeepingOnScreen) {
+    Monitor m;
+    m.form.setCaption("The Date is 12/13/26");
+    m.form.toggleTitleBar();
+    EXPECT_EQ(m.form.caption(), "");
+    m.form.toggleTitleBar();
+    EXPECT_EQ(m.form.caption(), "Title Bar -- Buttons");
+
+    m.form.setTopTwips(20000);
+    m.form.setLeftTwips(20000);
+    m.form.keepOnScreen();
+    EXPECT_EQ(m.form.twips().top, 768 * 15 - m.form.twips().height - 50);
+    EXPECT_EQ(m.form.twips().left, 1024 * 15 - m.form.twips().width - 50);
+
+    Monitor bar(Variant::bar());
+    bar.form.setLeftTwips(-100);
+    bar.form.keepOnScreen(true);
+    EXPECT_EQ(bar.form.twips().left, 0);
+}
