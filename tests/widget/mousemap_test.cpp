@@ -1,0 +1,233 @@
+#include "monitor.h"
+#include "reminders/formremind.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using monitor::Element;
+
+namespace {
+
+// A real press and release on an element, as the window system delivers them.
+void press(Element* e, Qt::MouseButton b, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    const QPointF at(2, 2);
+    QMouseEvent down(QEvent::MouseButtonPress, at, e->mapToGlobal(at), b, b, keys);
+    QCoreApplication::sendEvent(e, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, e->mapToGlobal(at), b, Qt::NoButton, keys);
+    QCoreApplication::sendEvent(e, &up);
+}
+
+void hover(Element* e) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), e->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e, &move);
+}
+
+QString lastTitle(const Monitor& m) {
+    return m.machine.dialogs.shown.empty() ? QString() : m.machine.dialogs.shown.back().text;
+}
+
+} // namespace
+
+TEST(MouseMap, ThePressComesBeforeTheClick) {
+    Monitor m;
+    QStringList order;
+    m.form.it[0]->onPress = [&](int b, int keys) {
+        order << QString("press %1 %2").arg(b).arg(keys);
+    };
+    m.form.it[0]->onClick = [&] { order << "click"; };
+    press(m.form.it[0], Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
+    press(m.form.it[0], Qt::MiddleButton, Qt::ControlModifier);
+    EXPECT_EQ(order, (QStringList{"press 2 5", "click", "press 4 2"}));
+}
+
+TEST(MouseMap, TheRButtonByKeysHeld) {
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers keys;
+        const char* message; // the exit confirmation, or "" for none
+        bool reminders;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, Qt::NoModifier, "Are You Sure You Want to Restart Computer?", false},
+        {Qt::LeftButton, Qt::AltModifier, "Are You Sure You Want to Log Off and Back On System?",
+         false},
+        {Qt::LeftButton, Qt::ControlModifier, "", true},
+        {Qt::LeftButton, Qt::ShiftModifier, "", false},
+        {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, "", false},
+        {Qt::RightButton, Qt::AltModifier, "", true},
+        {Qt::RightButton, Qt::NoModifier, "", true},
+    };
+    for (const Case& c : cases) {
+        Monitor m;
+        m.form.warnExit = true;
+        m.machine.dialogs.answers = {platform::mb::No};
+        press(m.form.lit[2], c.button, c.keys);
+        EXPECT_EQ(lastTitle(m), c.message);
+        EXPECT_EQ(m.form.hasRemindWindow() && m.form.remindWindow().isVisible(), c.reminders);
+        EXPECT_TRUE(m.machine.session.exits.empty());
+    }
+}
+
+TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
+    Monitor m;
+    m.form.warnExit = true;
+    m.machine.dialogs.answers = {platform::mb::Yes, platform::mb::Yes};
+    press(m.form.lit[1], Qt::LeftButton);
+    press(m.form.lit[1], Qt::RightButton);
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 2u);
+    EXPECT_EQ(m.machine.dialogs.shown[1].text,
+              "Are You Sure You Want to Force a Shut Down of the Computer?");
+    EXPECT_EQ(m.machine.dialogs.shown[1].title, "Warning");
+    EXPECT_EQ(m.machine.dialogs.shown[1].style, 276);
+    EXPECT_EQ(m.machine.session.exits, (std::vector<int>{1, 5}));
+
+    m.form.warnExit = false;
+    m.form.exitWindows(monitor::ExitCommand::RestartTray);
+    EXPECT_EQ(m.machine.dialogs.shown.size(), 2u);
+    EXPECT_EQ(m.machine.session.exits.back(), 2);
+}
+
+TEST(MouseMap, QuitAndSwitch) {
+    for (const auto b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+        Monitor m;
+        m.machine.system.startWorks = false; // the other program cannot be found
+        press(m.form.lit[3], b);
+        EXPECT_EQ(m.form.Timer1.interval(), 0);
+        EXPECT_EQ(m.machine.counters.log.size(), 12);
+        EXPECT_EQ(m.machine.system.started,
+                  b == Qt::RightButton ? QStringList{"pelmobar"} : QStringList{});
+    }
+}
+
+TEST(MouseMap, UpdateIntervalCycle) {
+    Monitor m;
+    m.form.Timer1.setInterval(1000);
+    QStringList captions;
+    for (int i = 0; i < 11; ++i) {
+        press(m.form.lit[4], Qt::LeftButton);
+        captions << m.form.lit[4]->caption();
+    }
+    EXPECT_EQ(captions.join(' '), "2 3 4 5 6 7 8 9 H 1 2");
+    EXPECT_EQ(m.form.Timer1.interval(), 2000);
+    EXPECT_EQ(m.form.Timer1.tag, " 2");
+    m.form.Timer1.setInterval(2500);
+    press(m.form.lit[4], Qt::RightButton);
+    EXPECT_EQ(m.form.Timer1.interval(), 5000);
+}
+
+TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
+    Monitor m;
+    m.form.memMode = 1;
+    QStringList hints;
+    for (int i = 0; i < 4; ++i) {
+        press(m.form.it[2], Qt::LeftButton);
+        hints << m.form.caption();
+    }
+    EXPECT_EQ(hints, (QStringList{"MEM=Used Physical", "SwapFile Size", "SwapFile Usage",
+                                  "MEM=Free Physical"}));
+    EXPECT_EQ(m.form.it[2]->caption(), "4194304K");
+
+    m.form.graphMode = 1;
+    m.form.winVersion = 98;
+    std::vector<int> modes;
+    for (int i = 0; i < 3; ++i) {
+        press(m.form.panel3d3, Qt::LeftButton);
+        modes.push_back(m.form.graphMode);
+        if (m.form.graphMode == 0) {
+            EXPECT_EQ(m.form.panel3d3->caption(), "FSR");
+        }
+    }
+    EXPECT_EQ(modes, (std::vector<int>{0, 2, 1}));
+    EXPECT_TRUE(m.machine.counters.log.contains("PerfStats\\StartSrv|Dial-Up Adapter"));
+
+    m.form.winVersion = 95;
+    press(m.form.panel3d3, Qt::LeftButton);
+    press(m.form.panel3d3, Qt::LeftButton);
+    EXPECT_EQ(m.form.graphMode, 1); // never the dial-up source
+}
+
+TEST(MouseMap, StayOnTopToggle) {
+    Monitor m;
+    m.form.setOnTop(false);
+    press(m.form.lit[0], Qt::LeftButton);
+    EXPECT_TRUE(m.form.isOnTop());
+    EXPECT_EQ(m.form.lit[0]->foreColor(), 0u);
+    EXPECT_EQ(m.form.caption(), "Will Stay on Top");
+    m.form.setCaption("");
+    press(m.form.lit[0], Qt::RightButton);
+    EXPECT_FALSE(m.form.isOnTop());
+    EXPECT_EQ(m.form.caption(), "");
+}
+
+TEST(MouseMap, HoverHints) {
+    Monitor m;
+    m.useSlots({"C"});
+    m.form.it[0]->setCaption("22:45");
+    m.form.Command2[0]->setCaption("512.3M");
+    m.form.Timer1.setInterval(5000);
+    m.form.it[3]->setCaption("76");
+    const std::pair<Element*, const char*> hints[] = {
+        {m.form.it[0], "The Time is 22:45M"},          {m.form.it[3], "76 Processes"},
+        {m.form.panel3d3, "L=Graph R=TBar/Butns"},     {m.form.lit[3], "L=Quit  R=PelmoBar"},
+        {m.form.lit[4], "Updates:  5 Seconds"},        {m.form.Command2[0], "C: Has 512.3M Left"},
+        {m.form.Command3[0], "Click and F1 for Help"},
+    };
+    m.form.setCaption("Pelmo");
+    for (const auto& [element, hint] : hints) {
+        hover(element);
+        EXPECT_EQ(m.form.caption(), hint);
+    }
+    EXPECT_EQ(monitor::intervalHint(30000), "Updates: Half Minute");
+    EXPECT_EQ(monitor::intervalHint(1000), "Updates: Each Second");
+    m.form.setCaption("");
+    hover(m.form.it[0]);
+    EXPECT_EQ(m.form.caption(), "");
+}
+
+TEST(MouseMap, HidingWithoutATrayHostMinimises) {
+    Monitor m;
+    m.form.show();
+    press(m.form.it[1], Qt::LeftButton);
+    // Minimised as a normal window, so the task bar lists it; restored, a tool window again.
+    EXPECT_TRUE(m.form.isMinimized());
+    EXPECT_EQ(m.form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    m.form.showWindowNow();
+    EXPECT_EQ(m.form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+}
+
+TEST(Tray, ClicksShowTheMenuAndTheWindow) {
+    for (const bool connected : {false, true}) {
+        Monitor m;
+        if (connected)
+            m.machine.registry.setRemoteConnection(1);
+        m.form.hide();
+        m.form.trayCallback(517);
+        EXPECT_FALSE(m.form.isVisible());
+        EXPECT_EQ(m.form.trayItem("mDisconnect")->isVisible(), connected);
+        EXPECT_EQ(m.form.trayItem("mBlank1")->isVisible(), connected);
+        m.form.mTray.hide();
+        m.form.trayCallback(514);
+        EXPECT_TRUE(m.form.isVisible());
+        m.form.mTray.hide();
+        m.form.trayCallback(512); // a pointer move only checks the connection
+        EXPECT_FALSE(m.form.mTray.isVisible());
+    }
+}
+
+TEST(Tray, MenuCommands) {
+    Monitor m;
+    m.form.warnExit = true;
+    m.form.trayItem("mReminders")->trigger();
+    EXPECT_TRUE(m.form.remindWindow().isVisible());
+    m.machine.dialogs.answers = {platform::mb::Yes};
+    m.form.trayItem("mLog")->trigger();
+    EXPECT_EQ(m.machine.dialogs.shown.back().text,
+              "Are You Sure You Want to Log Off and Back On as New User?");
+    EXPECT_EQ(m.machine.session.exits, std::vector<int>{0});
+    m.form.trayItem("mScreenSaver")->trigger();
+    EXPECT_EQ(m.machine.session.saverStarts, 1);
+    m.form.trayItem("mquitpelmo")->trigger();
+    EXPECT_EQ(m.form.Timer1.interval(), 0);
+}
