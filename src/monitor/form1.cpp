@@ -2,6 +2,8 @@
 
 #include "reminders/formremind.h"
 
+#include <QWindow>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -32,10 +34,9 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     wireMouse();
     trayRecord.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
-    command1Pictures = {QIcon(QStringLiteral(":/icons/pelmonn.ico")),
-                        QIcon(QStringLiteral(":/icons/pelmor.ico")),
-                        QIcon(QStringLiteral(":/icons/pelmos.ico")),
-                        QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
+    command1Pictures = {
+        QIcon(QStringLiteral(":/icons/pelmonn.ico")), QIcon(QStringLiteral(":/icons/pelmor.ico")),
+        QIcon(QStringLiteral(":/icons/pelmos.ico")), QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
     setWindowTitle(caption_);
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;
@@ -170,10 +171,14 @@ void Form1::applyWindowFlags() {
         flags |= Qt::WindowStaysOnTopHint;
     if (flags == windowFlags())
         return;
-    const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-    if (wasVisible)
-        show();
+    QWindow* native = windowHandle();
+    if (native == nullptr) {
+        setWindowFlags(flags);
+        return;
+    }
+    // A shown window changes its flags in place: recreating it would move and flash it.
+    overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 TwipRect Form1::twips() const {

@@ -58,8 +58,24 @@ e2e_wait_for() {
 }
 
 # The visible top-level window of a program, by its X class.
-e2e_window() { xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null | head -n 1; }
-
+# The program's own window, or its tray icon (the window embedded in the tray host).
+e2e_window() { e2e_windows_of "$1" | grep ' window$' | head -n 1 | cut -d' ' -f1; }
+e2e_tray_icon() { e2e_windows_of "$1" | grep ' icon$' | head -n 1 | cut -d' ' -f1; }
+e2e_windows_of() {
+    # A tray icon is reparented into the tray host: its parent belongs to the host's client.
+    local id parent host
+    host=$(xdotool search --class trayer 2>/dev/null | head -n 1 || true)
+    for id in $(xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null || true); do
+        parent=$(xwininfo -id "$id" -tree | awk '/Parent window id:/ { print $4 }')
+        if [ -n "$host" ] && (( (parent >> 21) == (host >> 21) )); then
+            echo "$id icon"
+        elif xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _MENU; then
+            echo "$id menu"
+        else
+            echo "$id window"
+        fi
+    done
+}
 e2e_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 
 # 1 when the window manager draws a title bar around the window.

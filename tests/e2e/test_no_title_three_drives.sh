@@ -15,14 +15,13 @@ e2e_run pelmo
 w=$(e2e_await_window pelmo)
 sleep 0.5
 e2e_has_title_bar "$w" && e2e_fail "title bar shown for an empty caption"
-# Each shown slot draws its letter cell's grey border at the window's left edge.
-for slot in 0 1 2 3; do
+# Three slots make the window 1005 twips (67 pixels) high; each slot draws its letter cell's
+# grey border at the window's left edge.
+h=$(xwininfo -id "$w" | awk '/Height:/ { print $2 }')
+[ "$h" = 67 ] || e2e_fail "height $h for three drives"
+for slot in 0 1 2; do
     px=$(e2e_pixel "$w" 0 $((16 * slot + 8)))
-    if [ "$slot" -lt 3 ]; then
-        [ "$px" = "srgb(128,128,128)" ] || e2e_fail "slot $slot not shown ($px)"
-    else
-        [ "$px" != "srgb(128,128,128)" ] || e2e_fail "slot $slot shown"
-    fi
+    [ "$px" = "srgb(128,128,128)" ] || e2e_fail "slot $slot not shown ($px)"
 done
 e2e_window_shot "$w" no-title-three-drives
 e2e_pass

@@ -12,7 +12,7 @@ start=$(date +%s%N)
 timeout 10 "$PELMO_BIN/pelmo" || e2e_fail "second copy did not end cleanly"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "second copy ended after ${elapsed} ms"
-[ "$(xdotool search --onlyvisible --classname '^pelmo$' | wc -l)" = 1 ] || e2e_fail "two tower windows"
+[ "$(e2e_windows_of pelmo | grep -c ' window$')" = 1 ] || e2e_fail "two tower windows"
 kill -0 "$first" || e2e_fail "the first copy died"
 store_after=$(cd "$XDG_CONFIG_HOME/pelmo" && ls -l --time-style=full-iso && cat ./*.conf)
 [ "$store_before" = "$store_after" ] || e2e_fail "the refused copy wrote to the store"
