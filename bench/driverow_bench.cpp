@@ -1,14 +1,14 @@
-#include "machine.h"
+#include "fakes/realmachine.h"
 #include "monitor/form1.h"
+#include "qtbench.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // The drive row with all ten slots on the root file system.
 void BM_DriveRow(benchmark::State& state) {
-    BenchMachine m;
+    RealMachine m;
     m.drives.driveList();
     monitor::Form1 form(m.platform(), monitor::Variant::tower());
     for (std::size_t i = 0; i < 10; ++i) {
@@ -24,10 +24,5 @@ BENCHMARK(BM_DriveRow)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

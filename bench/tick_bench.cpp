@@ -1,14 +1,14 @@
-#include "machine.h"
+#include "fakes/realmachine.h"
 #include "monitor/form1.h"
+#include "qtbench.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // One refresh of a tower showing CPU graph, free memory and two drives.
 void BM_MonitorTick(benchmark::State& state) {
-    BenchMachine m;
+    RealMachine m;
     m.drives.driveList();
     monitor::Form1 form(m.platform(), monitor::Variant::tower());
     for (std::size_t i = 0; i < 2; ++i) {
@@ -28,10 +28,5 @@ BENCHMARK(BM_MonitorTick)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -30,9 +30,11 @@ class TickGuard {
 } // namespace
 
 QString stopwatchText(std::int64_t seconds) {
-    if (seconds >= 60)
-        return text::formatNumber(static_cast<double>(seconds / 60), u"##0") + QLatin1Char(':') +
+    if (seconds >= 60) {
+        const std::int64_t minutes = seconds / 60; // whole minutes only
+        return text::formatNumber(static_cast<double>(minutes), u"##0") + QLatin1Char(':') +
                text::formatNumber(static_cast<double>(seconds % 60), u"0#");
+    }
     return QStringLiteral("0:") + text::formatNumber(static_cast<double>(seconds), u"0#");
 }
 
@@ -41,7 +43,8 @@ QString freeMemoryText(std::uint64_t bytes) {
         return QStringLiteral("M 0K");
     if (bytes < 1024)
         return text::formatNumber(static_cast<double>(bytes), u"####B");
-    return text::formatNumber(static_cast<double>(bytes / 1024), u"####K");
+    const std::uint64_t kilobytes = bytes / 1024; // the fraction is dropped, not rounded
+    return text::formatNumber(static_cast<double>(kilobytes), u"####K");
 }
 
 void Form1::monitorTick() {

@@ -1,10 +1,5 @@
-#include "fakes/fakeplatform.h"
+#include "fakes/realmachine.h"
 #include "monitor/form1.h"
-#include "platform/linux/linuxclock.h"
-#include "platform/linux/linuxcounters.h"
-#include "platform/linux/linuxmemory.h"
-#include "platform/linux/linuxprocesses.h"
-#include "platform/linux/mountdrives.h"
 #include "platform/linux/procfiles.h"
 #include "text/datetimepattern.h"
 #include "text/numbertext.h"
@@ -15,18 +10,9 @@
 
 // One tick on this very machine shows its own figures.
 TEST(RealMachine, TheTickShowsThisMachinesFigures) {
-    fakes::FakePlatform fake;
-    platform::LinuxClock clock;
-    platform::LinuxCounters counters;
-    platform::LinuxRegistry registry;
-    platform::LinuxMemory memory;
-    platform::LinuxProcesses processes;
-    platform::MountDrives drives(fake.store);
-    drives.driveList();
-    const platform::Platform p{fake.store,   clock,     fake.system, fake.dialogs,
-                               fake.display, drives,    counters,    registry,
-                               memory,       processes, fake.session};
-    monitor::Form1 form(p, monitor::Variant::tower());
+    RealMachine machine;
+    machine.drives.driveList();
+    monitor::Form1 form(machine.platform(), monitor::Variant::tower());
     form.Command3[0]->show();
     form.Command2[0]->show();
     form.Command3[0]->setCaption("C");

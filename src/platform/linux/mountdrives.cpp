@@ -65,8 +65,8 @@ const QList<MountEntry>& MountTable::current() {
     return mounts_;
 }
 
-MountDrives::MountDrives(SettingsStore& store, QString procRoot, QString sysRoot, StatCall stat,
-                         std::chrono::milliseconds bound)
+MountDrives::MountDrives(SettingsStore& store, const QString& procRoot, QString sysRoot,
+                         StatCall stat, std::chrono::milliseconds bound)
     : store_(store), sysRoot_(std::move(sysRoot)),
       table_(procRoot + QLatin1String("/self/mountinfo")), direct_(stat),
       bounded_(std::move(stat), bound) {}

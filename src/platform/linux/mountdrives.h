@@ -36,7 +36,7 @@ class MountTable {
 
 class MountDrives : public Drives {
   public:
-    MountDrives(SettingsStore& store, QString procRoot = QStringLiteral("/proc"),
+    MountDrives(SettingsStore& store, const QString& procRoot = QStringLiteral("/proc"),
                 QString sysRoot = QStringLiteral("/sys"), StatCall stat = statVolume,
                 std::chrono::milliseconds bound = std::chrono::milliseconds(250));
     QStringList driveList() override;

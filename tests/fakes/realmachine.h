@@ -7,8 +7,9 @@
 #include "platform/linux/linuxprocesses.h"
 #include "platform/linux/mountdrives.h"
 
-// The real probes of this machine; the store and the desktop services are fakes.
-struct BenchMachine {
+// The real probes of this machine; the store, the desktop services and the session are fakes,
+// so nothing is written and nothing reaches the machine's state.
+struct RealMachine {
     fakes::FakePlatform fake;
     platform::LinuxClock clock;
     platform::LinuxCounters counters;
