@@ -1,3 +1,3 @@
-21704 pelmo 6 4
-21705 QXcbEventQueue 0 0
-21706 QDBusConnection 0 0
+pelmo 117362913 267
+QXcbEventQueue 8105321 137
+QDBusConnection 4628238 4
