@@ -1,5 +1,6 @@
 #include "reminders/formremind.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,19 @@ FormRemind::FormRemind(const platform::Platform& platform)
     createEditorPage();
     createDuePage();
     createMainPage();
+    fitButtonTexts();
     showPage(MainPage);
+}
+
+void FormRemind::fitButtonTexts() {
+    // The stand-in for the classic dialog font runs wider: a label that would be clipped is
+    // set a little smaller instead.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        QFont f = b->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(b->text()) > b->width() - 8)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        b->setFont(f);
+    }
 }
 
 void FormRemind::createMainPage() {

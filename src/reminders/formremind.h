@@ -78,6 +78,7 @@ class FormRemind : public QWidget {
     void createListPage();
     void createEditorPage();
     void createDuePage();
+    void fitButtonTexts();
     void showPage(Page p);
     void addLine(const QString& line);
     void setField(Field field, int value);
