@@ -133,7 +133,8 @@ void Form1::setTimeDialog() {
     if (answer.isEmpty())
         return;
     const QTime t = readTimeOfDay(answer);
-    if (!t.isValid() || !platform_.session.setLocalTime(QDateTime(now.date(), t)))
+    const QDate today = platform_.clock.now().date(); // the user may have typed past midnight
+    if (!t.isValid() || !platform_.session.setLocalTime(QDateTime(today, t)))
         platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                          QStringLiteral("You did not enter a valid time."),
                                      platform::mb::OkOnly, QStringLiteral("Check Format"));
@@ -148,7 +149,8 @@ void Form1::setDateDialog() {
     if (answer.isEmpty())
         return;
     const QDate d = readDate(answer, now.date().year());
-    if (!d.isValid() || !platform_.session.setLocalTime(QDateTime(d, now.time())))
+    // The time of day is taken now, not when the dialog opened, so typing costs no seconds.
+    if (!d.isValid() || !platform_.session.setLocalTime(QDateTime(d, platform_.clock.now().time())))
         platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                          QStringLiteral("You did not enter a valid date."),
                                      platform::mb::OkOnly, QStringLiteral("Check Format"));

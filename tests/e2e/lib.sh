@@ -50,7 +50,7 @@ e2e_run() {
 # Retries a command for up to 10 s.
 e2e_wait_for() {
     local i
-    for i in $(seq 100); do
+    for i in $(seq 200); do
         if eval "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done

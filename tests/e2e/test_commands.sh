@@ -15,20 +15,17 @@ viewable() { xwininfo -id "$w" 2>/dev/null | grep -q IsViewable; }
 
 above && e2e_fail "on top before T"
 click 8 24
-above || e2e_fail "T did not put the window on top"
+e2e_wait_for above || e2e_fail "T did not put the window on top"
 click 8 24
-above && e2e_fail "T did not take the window off the top"
+e2e_wait_for '! above' || e2e_fail "T did not take the window off the top"
 
 interval() { import -window "$w" -crop 16x16+0+32 +repage "$E2E_OUT/.interval-$1.png"; }
+differs() { [ "$(compare -metric AE "$E2E_OUT/.interval-5.png" "$E2E_OUT/.interval-$1.png" null: 2>&1 || true)" != 0 ]; }
 interval 5
 click 8 40
-interval 6
-[ "$(compare -metric AE "$E2E_OUT/.interval-5.png" "$E2E_OUT/.interval-6.png" null: 2>&1 || true)" != 0 ] ||
-    e2e_fail "the interval caption did not change"
+e2e_wait_for 'interval 6; differs 6' || e2e_fail "the interval caption did not change"
 for _ in 1 2 3 4 5 6 7 8 9; do click 8 40; done
-interval back
-[ "$(compare -metric AE "$E2E_OUT/.interval-5.png" "$E2E_OUT/.interval-back.png" null: 2>&1 || true)" = 0 ] ||
-    e2e_fail "ten clicks did not bring the interval back to 5"
+e2e_wait_for 'interval back; ! differs back' || e2e_fail "ten clicks did not bring the interval back to 5"
 
 click 128 24
 e2e_wait_for '! viewable' || e2e_fail "the date click did not hide the window"

@@ -8,7 +8,7 @@ w=$(e2e_await_window pelmo)
 sleep 0.5
 xdotool mousemove --window "$w" 56 24 click 3
 bar=$(e2e_await_window pelmobar)
-E2E_PIDS+=($(pgrep -f "$PELMO_BIN/pelmobar" || true))
+E2E_PIDS+=($(xdotool getwindowpid "$bar"))
 e2e_wait_for "! kill -0 $pid 2>/dev/null" || e2e_fail "the tower kept running"
 [ -n "$bar" ] || e2e_fail "no bar"
 e2e_pass
