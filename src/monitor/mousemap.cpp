@@ -51,36 +51,20 @@ void Form1::wireMouse() {
     const auto onPress = [](Element* e, std::function<void(int, int)> f) {
         e->onPress = std::move(f);
     };
-    onPress(it[0], [this](int b, int) {
-        if (b == kLeft)
-            showWindowsRunTime();
-        else if (b == kRight)
-            showElementPopup(it[0]);
-    });
-    onPress(it[1], [this](int b, int) {
-        if (b == kLeft)
-            hideWindow();
-        else if (b == kRight)
-            showElementPopup(it[1]);
-    });
-    onPress(it[2], [this](int b, int) {
-        if (b == kLeft)
-            nextMemoryFigure();
-        else if (b == kRight)
-            showElementPopup(it[2]);
-    });
-    onPress(it[3], [this](int b, int) {
-        if (b == kLeft)
-            probes::showRunningProcesses(platform_);
-        else if (b == kRight)
-            showElementPopup(it[3]);
-    });
-    onPress(panel3d3, [this](int b, int) {
-        if (b == kLeft)
-            nextGraphSource();
-        else if (b == kRight)
-            showElementPopup(panel3d3);
-    });
+    // Most elements: the left button runs their command, the right opens their pop-up.
+    const auto leftOrPopup = [this](Element* e, std::function<void()> left) {
+        e->onPress = [this, e, left = std::move(left)](int b, int) {
+            if (b == kLeft)
+                left();
+            else if (b == kRight)
+                showElementPopup(e);
+        };
+    };
+    leftOrPopup(it[0], [this] { showWindowsRunTime(); });
+    leftOrPopup(it[1], [this] { hideWindow(); });
+    leftOrPopup(it[2], [this] { nextMemoryFigure(); });
+    leftOrPopup(it[3], [this] { probes::showRunningProcesses(platform_); });
+    leftOrPopup(panel3d3, [this] { nextGraphSource(); });
     lit[0]->onClick = [this] { toggleStayOnTop(); };
     onPress(lit[1], [this](int b, int) {
         if (b == kLeft)
@@ -117,18 +101,9 @@ void Form1::wireMouse() {
             deferScreenSaver();
     });
     for (std::size_t i = 0; i < Command3.size(); ++i) {
-        onPress(Command3[i], [this, i](int b, int) {
-            if (b == kLeft)
-                showDriveReport(Command3[i]->caption() + QStringLiteral(":\\"));
-            else if (b == kRight)
-                showElementPopup(Command3[i]);
-        });
-        onPress(Command2[i], [this, i](int b, int) {
-            if (b == kLeft)
-                opfile(static_cast<int>(i));
-            else if (b == kRight)
-                showElementPopup(Command2[i]);
-        });
+        leftOrPopup(Command3[i],
+                    [this, i] { showDriveReport(Command3[i]->caption() + QStringLiteral(":\\")); });
+        leftOrPopup(Command2[i], [this, i] { opfile(static_cast<int>(i)); });
     }
     wireHints();
 }
