@@ -6,8 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 peers=../shared/peers
-command -v conky >/dev/null && command -v gkrellm >/dev/null ||
-    { apt-get update -qq && apt-get install -y -qq --no-install-recommends conky-std gkrellm; }
+scripts/install-deps.sh
+if ! command -v conky >/dev/null || ! command -v gkrellm >/dev/null || [ ! -e /usr/include/X11/Xlib.h ]; then
+    sudo=$([ "$(id -u)" = 0 ] || echo sudo)
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends conky-std gkrellm libx11-dev
+fi
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELMO_BENCH=ON -DPELMO_TESTS=OFF >/dev/null
 cmake --build build-bench >/dev/null
 bin=$PWD/build-bench
