@@ -1,6 +1,7 @@
 #include "platform/linux/linuxcounters.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
+#include "platform/linux/linuxregistry.h"
 #include "platform/linux/procfiles.h"
 
 #include <QDir>

@@ -7,10 +7,6 @@ namespace platform {
 
 namespace {
 
-bool same(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 std::optional<std::uint64_t> numberFile(const QString& path) {
     const auto text = readProcFile(path);
     return text ? leadingNumber(*text) : std::nullopt;
@@ -65,14 +61,14 @@ LinuxCounters::LinuxCounters(QString procRoot, QString sysRoot)
 
 void LinuxCounters::touch(const QString& controlKey, const QString& valueName) {
     // Switching the CPU counter on starts a fresh measuring period.
-    if (same(controlKey, "PerfStats\\StartStat") && same(valueName, "KERNEL\\CPUUsage"))
+    if (sameName(controlKey, "PerfStats\\StartStat") && sameName(valueName, "KERNEL\\CPUUsage"))
         cpuBase_.reset();
 }
 
 std::optional<std::int64_t> LinuxCounters::read(const QString& counter) {
-    if (same(counter, "KERNEL\\CPUUsage"))
+    if (sameName(counter, "KERNEL\\CPUUsage"))
         return cpuUsage();
-    if (same(counter, "KERNEL\\Threads"))
+    if (sameName(counter, "KERNEL\\Threads"))
         return threads();
     if (counter.startsWith(QLatin1String("VMM\\"), Qt::CaseInsensitive))
         return memoryFigure(counter);
@@ -117,11 +113,11 @@ std::optional<std::int64_t> LinuxCounters::memoryFigure(const QString& counter) 
         return std::nullopt;
     const auto kb = [&](const char* name) { return meminfoValue(*text, name); };
     const auto bytes = [](std::uint64_t k) { return static_cast<std::int64_t>(k * 1024); };
-    if (same(counter, "VMM\\cpgSwapfile")) {
+    if (sameName(counter, "VMM\\cpgSwapfile")) {
         const auto total = kb("SwapTotal");
         return total ? std::optional(bytes(*total)) : std::nullopt;
     }
-    if (same(counter, "VMM\\cpgSwapfileInUse")) {
+    if (sameName(counter, "VMM\\cpgSwapfileInUse")) {
         const auto total = kb("SwapTotal");
         const auto free = kb("SwapFree");
         if (!total || !free)
@@ -133,18 +129,18 @@ std::optional<std::int64_t> LinuxCounters::memoryFigure(const QString& counter) 
     const auto memTotal = kb("MemTotal");
     if (!memTotal || *memTotal == 0)
         return std::nullopt;
-    if (same(counter, "VMM\\cpgDiskcache")) {
+    if (sameName(counter, "VMM\\cpgDiskcache")) {
         const auto cached = kb("Cached");
         const auto buffers = kb("Buffers");
         if (!cached)
             return std::nullopt;
         return bytes(*cached + buffers.value_or(0));
     }
-    if (same(counter, "VMM\\cpgDiskcacheMin"))
+    if (sameName(counter, "VMM\\cpgDiskcacheMin"))
         return 0;
-    if (same(counter, "VMM\\cpgDiskcacheMac"))
+    if (sameName(counter, "VMM\\cpgDiskcacheMac"))
         return bytes(*memTotal);
-    if (same(counter, "VMM\\cpgDiskcacheMid"))
+    if (sameName(counter, "VMM\\cpgDiskcacheMid"))
         return bytes(*memTotal / 2);
     return std::nullopt;
 }
@@ -153,11 +149,11 @@ std::optional<std::int64_t> LinuxCounters::dialFigure(const QString& counter) {
     const auto link = findDialLink(sysRoot_);
     if (!link)
         return std::nullopt;
-    if (same(counter, "Dial-Up Adapter\\ConnectSpeed"))
+    if (sameName(counter, "Dial-Up Adapter\\ConnectSpeed"))
         return static_cast<std::int64_t>(link->bitsPerSecond);
-    if (same(counter, "Dial-Up Adapter\\BytesRecvd"))
+    if (sameName(counter, "Dial-Up Adapter\\BytesRecvd"))
         return static_cast<std::int64_t>(link->rxBytes);
-    if (same(counter, "Dial-Up Adapter\\BytesXmit"))
+    if (sameName(counter, "Dial-Up Adapter\\BytesXmit"))
         return static_cast<std::int64_t>(link->txBytes);
     return std::nullopt;
 }
@@ -204,17 +200,6 @@ std::optional<int> LinuxCounters::freeFileHandles() {
     if (!allocated || !max)
         return std::nullopt;
     return freeShare(*allocated, *max);
-}
-
-LinuxRegistry::LinuxRegistry(QString sysRoot) : sysRoot_(std::move(sysRoot)) {}
-
-std::optional<std::int64_t> LinuxRegistry::number(Root root, const QString& keyPath,
-                                                  const QString& valueName) {
-    if (root == Root::LocalMachine &&
-        same(keyPath, "System\\CurrentControlSet\\Services\\RemoteAccess") &&
-        same(valueName, "Remote Connection"))
-        return findDialLink(sysRoot_) ? std::optional<std::int64_t>(1) : std::nullopt;
-    return std::nullopt;
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/counters.h"
 #include "platform/linux/procfiles.h"
-#include "platform/registry.h"
 
 #include <optional>
 
@@ -39,17 +38,6 @@ class LinuxCounters : public Counters {
     QString sysRoot_;
     std::optional<CpuTimes> cpuBase_;
     std::int64_t lastCpu_ = 0;
-};
-
-// The few numeric registry facts that have a real answer on Linux.
-class LinuxRegistry : public Registry {
-  public:
-    explicit LinuxRegistry(QString sysRoot = QStringLiteral("/sys"));
-    std::optional<std::int64_t> number(Root root, const QString& keyPath,
-                                       const QString& valueName) override;
-
-  private:
-    QString sysRoot_;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/linux/linuxcounters.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
+#include "platform/linux/linuxregistry.h"
 #include "platform/linux/linuxsession.h"
 #include "platform/linux/linuxsystem.h"
 #include "platform/linux/mountdrives.h"

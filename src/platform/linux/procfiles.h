@@ -25,4 +25,9 @@ struct CpuTimes {
 };
 std::optional<CpuTimes> parseCpuLine(QByteArrayView procStat);
 
+// Counter and key names match without regard to case, as the logic spells them freely.
+inline bool sameName(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace platform
