@@ -1,12 +1,10 @@
 #include "reminders/reminderstore.h"
 
+#include "text/numbertext.h"
+
 namespace reminders {
 
 namespace {
-
-QString two(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
 
 // A description is one line; control characters would break the list's fixed columns.
 QString oneLine(QString text) {
@@ -20,8 +18,8 @@ QString oneLine(QString text) {
 } // namespace
 
 QString reminderKey(int year, int month, int day, int hour, int minute) {
-    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + two(month) + two(day) +
-           two(hour) + two(minute);
+    return text::zeroPadded(year, 4) + text::zeroPadded(month, 2) + text::zeroPadded(day, 2) +
+           text::zeroPadded(hour, 2) + text::zeroPadded(minute, 2);
 }
 
 QString nowReminderKey(const QDateTime& now) {
@@ -57,7 +55,7 @@ QString reminderLine(const QString& key, const QString& value) {
     else if (hour == 12)
         clock = QStringLiteral("PM 12");
     else
-        clock = QStringLiteral("PM ") + two(hour - 12);
+        clock = QStringLiteral("PM ") + text::zeroPadded(hour - 12, 2);
     return key.mid(4, 2) + QLatin1Char('-') + key.mid(6, 2) + QLatin1Char('-') + key.left(4) +
            QStringLiteral("  ") + clock + QLatin1Char(':') + key.mid(10, 2) + QStringLiteral("  ") +
            oneLine(descriptionOf(value));
@@ -66,7 +64,7 @@ QString reminderLine(const QString& key, const QString& value) {
 ParsedLine parseReminderLine(const QString& line) {
     QString hour = line.mid(15, 2);
     if (line.mid(12, 2) == QLatin1String("PM") && hour != QLatin1String("12"))
-        hour = two(hour.toInt() + 12);
+        hour = text::zeroPadded(hour.toInt() + 12, 2);
     return {line.mid(6, 4) + line.left(2) + line.mid(3, 2) + hour + line.mid(18, 2), line.mid(22)};
 }
 

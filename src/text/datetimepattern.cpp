@@ -1,5 +1,7 @@
 #include "text/datetimepattern.h"
 
+#include "text/numbertext.h"
+
 namespace text {
 
 namespace {
@@ -12,12 +14,8 @@ qsizetype runLength(QStringView p, qsizetype i) {
     return n;
 }
 
-QString twoDigits(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 QString number(int v, qsizetype width) {
-    return width >= 2 ? twoDigits(v) : QString::number(v);
+    return width >= 2 ? zeroPadded(v, 2) : QString::number(v);
 }
 
 bool twelveHourMarker(QStringView p) {
@@ -58,7 +56,7 @@ QString formatDateTime(const QDateTime& when, QStringView p) {
         } else if (c == QLatin1Char('d')) {
             out += number(d.day(), n);
         } else if (c == QLatin1Char('y')) {
-            out += n >= 4 ? QString::number(d.year()) : twoDigits(d.year() % 100);
+            out += n >= 4 ? QString::number(d.year()) : zeroPadded(d.year() % 100, 2);
         } else if (c == QLatin1Char('s')) {
             out += number(t.second(), n);
         } else {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// The design's colours and units, kept in the forms the settings store holds.
+namespace palette {
+
+// Colours: 24 bits with red in the low byte.
+constexpr std::uint32_t Black = 0;
+constexpr std::uint32_t LightGrey = 12632256;
+constexpr std::uint32_t Grey = 8421504;
+constexpr std::uint32_t Blue = 16711680;
+constexpr std::uint32_t DarkBlue = 8388608;
+constexpr std::uint32_t DarkGreen = 32768;
+constexpr std::uint32_t DarkRed = 128;
+constexpr std::uint32_t Green = 65280;
+constexpr std::uint32_t Yellow = 65535;
+constexpr std::uint32_t Red = 255;
+constexpr std::uint32_t White = 16777215;
+
+// Positions and sizes are kept in twips; a logical pixel is this many.
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace palette
