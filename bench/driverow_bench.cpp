@@ -11,11 +11,7 @@ void BM_DriveRow(benchmark::State& state) {
     RealMachine m;
     m.drives.driveList();
     monitor::Form1 form(m.platform(), monitor::Variant::tower());
-    for (std::size_t i = 0; i < 10; ++i) {
-        form.Command3[i]->show();
-        form.Command2[i]->show();
-        form.Command3[i]->setCaption(QStringLiteral("C"));
-    }
+    form.setDrives(std::vector<monitor::DriveSlot>(10, {QStringLiteral("C")}));
     for (auto _ : state)
         form.refreshDriveRow();
 }

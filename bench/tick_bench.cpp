@@ -11,13 +11,9 @@ void BM_MonitorTick(benchmark::State& state) {
     RealMachine m;
     m.drives.driveList();
     monitor::Form1 form(m.platform(), monitor::Variant::tower());
-    for (std::size_t i = 0; i < 2; ++i) {
-        form.Command3[i]->show();
-        form.Command2[i]->show();
-        form.Command3[i]->setCaption(QStringLiteral("C"));
-    }
-    form.graphMode = 1;
-    form.memMode = 1;
+    form.setDrives({{QStringLiteral("C")}, {QStringLiteral("C")}});
+    form.setGraphSource(monitor::GraphSource::Cpu);
+    form.setMemMode(1);
     form.startStatistics();
     form.monitorTick();
     for (auto _ : state)

@@ -1,11 +1,12 @@
-#include "monitor/form1.h"
+#include "actions/systemactions.h"
 
 #include "text/datetimepattern.h"
 #include "text/numbertext.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
-namespace monitor {
+namespace actions {
 
 namespace {
 
@@ -87,37 +88,25 @@ QString runTimeText(std::uint32_t msSinceBoot) {
            text::blankLed(static_cast<qint64>(m % 60)) + QStringLiteral(" Minutes");
 }
 
-void Form1::exitWindows(ExitCommand c) {
+bool SystemActions::exitWindows(ExitCommand c, bool confirm) {
     const ExitRow row = exitRow(c);
-    if (warnExit) {
-        const int answer = platform_.dialogs.messageBox(
-            QLatin1String(row.confirmation),
-            platform::mb::YesNo | platform::mb::Critical | platform::mb::DefaultButton2,
-            QStringLiteral("Warning"));
+    if (confirm) {
+        const int answer = dialogs_.messageBox(QLatin1String(row.confirmation),
+                                               platform::mb::YesNo | platform::mb::Critical |
+                                                   platform::mb::DefaultButton2,
+                                               QStringLiteral("Warning"));
         if (answer != platform::mb::Yes)
-            return;
+            return false;
     }
-    platform_.session.exitWindows(row.flags);
-    if (c == ExitCommand::LogOffButton && !variant_.isBar)
-        quitProgram();
+    session_.exitWindows(row.flags);
+    return true;
 }
 
-void Form1::startScreenSaver() {
-    platform_.session.startScreenSaver();
+void SystemActions::startScreenSaver() {
+    session_.startScreenSaver();
 }
 
-void Form1::deferScreenSaver() {
-    saverPending = static_cast<std::int16_t>(Timer1.interval() + 1);
-    Timer1.setInterval(1000);
-}
-
-void Form1::runPendingSaver() {
-    Timer1.setInterval(saverPending - 1);
-    saverPending = 0;
-    startScreenSaver();
-}
-
-void Form1::setTimeDialog() {
+void SystemActions::setTimeDialog() {
     const QString prompt = QStringList{QStringLiteral("Enter new time in format:"),
                                        QStringLiteral("12 hour clock:"),
                                        QStringLiteral("hh:mm:ss am/pm"),
@@ -127,53 +116,38 @@ void Form1::setTimeDialog() {
                                        QStringLiteral("hh:mm:ss"),
                                        QStringLiteral("hh:mm ")}
                                .join(kLfCr);
-    const QDateTime now = platform_.clock.now();
-    const QString answer = platform_.dialogs.inputBox(prompt, QStringLiteral("Set Time"),
-                                                      text::formatDateTime(now, u"hh:mm"));
+    const QDateTime now = clock_.now();
+    const QString answer =
+        dialogs_.inputBox(prompt, QStringLiteral("Set Time"), text::formatDateTime(now, u"hh:mm"));
     if (answer.isEmpty())
         return;
     const QTime t = readTimeOfDay(answer);
-    const QDate today = platform_.clock.now().date(); // the user may have typed past midnight
-    if (!t.isValid() || !platform_.session.setLocalTime(QDateTime(today, t)))
-        platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
-                                         QStringLiteral("You did not enter a valid time."),
-                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+    const QDate today = clock_.now().date(); // the user may have typed past midnight
+    if (!t.isValid() || !session_.setLocalTime(QDateTime(today, t)))
+        dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
+                                QStringLiteral("You did not enter a valid time."),
+                            platform::mb::OkOnly, QStringLiteral("Check Format"));
 }
 
-void Form1::setDateDialog() {
+void SystemActions::setDateDialog() {
     const QString prompt =
         QStringLiteral("Enter new date in format:") + kLfCr + QStringLiteral("mm/dd/yy ");
-    const QDateTime now = platform_.clock.now();
-    const QString answer = platform_.dialogs.inputBox(prompt, QStringLiteral("Set Date"),
-                                                      text::formatDateTime(now, u"mm/dd/yy"));
+    const QDateTime now = clock_.now();
+    const QString answer = dialogs_.inputBox(prompt, QStringLiteral("Set Date"),
+                                             text::formatDateTime(now, u"mm/dd/yy"));
     if (answer.isEmpty())
         return;
     const QDate d = readDate(answer, now.date().year());
     // The time of day is taken now, not when the dialog opened, so typing costs no seconds.
-    if (!d.isValid() || !platform_.session.setLocalTime(QDateTime(d, platform_.clock.now().time())))
-        platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
-                                         QStringLiteral("You did not enter a valid date."),
-                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+    if (!d.isValid() || !session_.setLocalTime(QDateTime(d, clock_.now().time())))
+        dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
+                                QStringLiteral("You did not enter a valid date."),
+                            platform::mb::OkOnly, QStringLiteral("Check Format"));
 }
 
-void Form1::showWindowsRunTime() {
-    platform_.dialogs.messageBox(runTimeText(platform_.clock.msSinceBoot()), platform::mb::OkOnly,
-                                 QStringLiteral("Windows Timer"));
+void SystemActions::showWindowsRunTime() {
+    dialogs_.messageBox(runTimeText(clock_.msSinceBoot()), platform::mb::OkOnly,
+                        QStringLiteral("Windows Timer"));
 }
 
-void Form1::toggleStopwatch() {
-    if (stopwatchOn != 1) {
-        it[0]->setCaption(QStringLiteral("0:00"));
-        stopwatchOn = 1;
-        Timer1.tag = text::blankLed(Timer1.interval() / 1000.0);
-        Timer1.setInterval(1000);
-        stopwatchStart = static_cast<std::int32_t>(platform_.clock.msSinceBoot() / 1000);
-        return;
-    }
-    stopwatchOn = 0;
-    Timer1.setInterval(static_cast<int>(text::roundHalfEven(text::readNumber(Timer1.tag) * 1000)));
-    it[0]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
-    stopwatchStart = 0;
-}
-
-} // namespace monitor
+} // namespace actions

@@ -13,7 +13,6 @@ namespace decode = settings::decode;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 8421504;
 const QLatin1String kCr("\r");
 const QLatin1String kLf("\n");
 const QLatin1String
@@ -58,14 +57,14 @@ class LoadStep {
 };
 
 bool LoadStep::run() {
-    f_.memMode = 1;
+    f_.setMemMode(1);
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
-    f_.Drive1.list = f_.platform().drives.driveList();
+    f_.readDriveList();
     f_.setWindowState(Qt::WindowNoState);
-    f_.helpFile = f_.platform().system.programFolder() + QLatin1String("/pelmo-help.html");
+    f_.setHelpFile(f_.platform().system.programFolder() + QLatin1String("/pelmo-help.html"));
     detectWindowsVersion(f_);
-    if (f_.winVersion < 95)
+    if (f_.winVersion() < 95)
         showVersionMessage();
     applyOptions();
     f_.startStatistics();
@@ -94,12 +93,12 @@ bool LoadStep::run() {
     f_.keepOnScreen();
     f_.addTrayIcon();
     f_.loadIconFiles();
-    if (f_.graphMode == 2 || f_.trayDial == 1) {
+    if (f_.graph().source() == monitor::GraphSource::DialUp || f_.trayDial()) {
         f_.initializemodemkeys();
         f_.loadDialIcons();
     }
     f_.monitorTick();
-    if (f_.trayDial == 0)
+    if (!f_.trayDial())
         f_.useWindowIconInTray();
     return true;
 }
@@ -113,24 +112,25 @@ void LoadStep::showVersionMessage() {
 }
 
 void LoadStep::applyOptions() {
-    attempt([&] { f_.graphMode = decode::integer(read(Key::Graph)); });
-    f_.trayDial = read(Key::Traydial) == QLatin1String("1") ? 1 : 0;
-    f_.warnExit = read(Key::Warnexit) != QLatin1String("False");
+    attempt([&] {
+        f_.setGraphSource(static_cast<monitor::GraphSource>(decode::integer(read(Key::Graph))));
+    });
+    f_.setTrayDial(read(Key::Traydial) == QLatin1String("1"));
+    f_.setWarnExit(read(Key::Warnexit) != QLatin1String("False"));
 }
 
 void LoadStep::applyTimers() {
-    attempt([&] { f_.remindInterval = decode::byte(read(Key::RemindInterval)); });
+    attempt([&] { f_.setRemindInterval(decode::byte(read(Key::RemindInterval))); });
+    int ms = f_.Timer1.interval();
     attempt([&] {
         const QString text = read(Key::Timer);
-        const std::int32_t ms = decode::longValue(text);
+        const std::int32_t stored = decode::longValue(text);
         // An interval of 0 would stop every refresh for good; keep the design interval.
-        if (ms <= 0)
+        if (stored <= 0)
             throw settings::InvalidPropertyValue(text);
-        f_.Timer1.setInterval(ms);
+        ms = stored;
     });
-    const double seconds = f_.Timer1.interval() / 1000.0;
-    f_.lit[4]->setCaption(seconds > 9 ? QStringLiteral("H")
-                                      : QString::number(static_cast<qint64>(seconds)));
+    f_.setUpdateInterval(ms);
 }
 
 void LoadStep::applyBarHeight() {
@@ -139,50 +139,31 @@ void LoadStep::applyBarHeight() {
         const QString height1 = read(Key::Height1);
         if (!height1.isEmpty()) {
             attempt([&] { f_.setHeightTwips(decode::twips(height1)); });
-            attempt([&] {
-                const int h = static_cast<int>(decode::twips(read(Key::Height2)));
-                std::vector<Element*> all{f_.Frame1, f_.Frame2, f_.panel3d3};
-                all.insert(all.end(), f_.it.begin(), f_.it.end());
-                all.insert(all.end(), f_.lit.begin(), f_.lit.end());
-                all.insert(all.end(), f_.Command2.begin(), f_.Command2.end());
-                all.insert(all.end(), f_.Command3.begin(), f_.Command3.end());
-                for (Element* e : all) {
-                    monitor::TwipRect r = e->twips();
-                    r.height = h;
-                    e->setTwips(r);
-                }
-            });
+            attempt(
+                [&] { f_.setElementHeights(static_cast<int>(decode::twips(read(Key::Height2)))); });
         }
     }
-    const int bottom = f_.panel3d3->twips().height - 40;
-    for (monitor::GraphBar& bar : f_.Line1)
-        bar.y2 = bottom;
+    f_.standBarsOnFoot();
 }
 
 void LoadStep::applyCaptionAndClock() {
-    if (!read(Key::TimeInt).isEmpty())
-        f_.Label1->tag = QStringLiteral("INT");
-    if (!read(Key::DateInt).isEmpty())
-        f_.Drive1.tag = QStringLiteral("INT");
+    f_.setClock24(!read(Key::TimeInt).isEmpty());
+    f_.setDayFirst(!read(Key::DateInt).isEmpty());
     f_.setCaption(read(Key::Caption));
 }
 
 void LoadStep::applyDriveSlots() {
+    std::vector<monitor::DriveSlot> list;
     for (int i = 0; i < f_.variant().slotCount; ++i) {
         const QString letter = read(Key::Drive, i);
         if (letter.isEmpty())
             break;
-        f_.Command3[i]->show();
-        f_.Command2[i]->show();
-        f_.Command3[i]->setCaption(letter);
-        if (read(Key::Net, i) == QLatin1String("Yes"))
-            f_.Command3[i]->setFontUnderline(true);
+        list.push_back({letter, read(Key::Net, i) == QLatin1String("Yes")});
     }
-    if (f_.Command2[0]->isHidden()) {
-        f_.Command3[0]->show();
-        f_.Command2[0]->show();
-        f_.Command3[0]->setCaption(QStringLiteral("C"));
-    }
+    // The run of used list is never empty.
+    if (list.empty())
+        list.push_back({QStringLiteral("C")});
+    f_.setDrives(std::move(list));
 }
 
 void LoadStep::applyPosition() {
@@ -200,11 +181,8 @@ void LoadStep::applyPosition() {
 }
 
 void LoadStep::applyToggles() {
-    const bool onTop = read(Key::OnTop) != QLatin1String("No");
-    f_.lit[0]->setForeColor(onTop ? 0 : kGrey);
-    if (onTop)
-        f_.setOnTop(true);
-    attempt([&] { f_.memMode = std::max<std::int16_t>(1, decode::integer(read(Key::Mem))); });
+    f_.setOnTop(read(Key::OnTop) != QLatin1String("No"));
+    attempt([&] { f_.setMemMode(std::max<std::int16_t>(1, decode::integer(read(Key::Mem)))); });
 }
 
 void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number,
@@ -223,7 +201,7 @@ void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, 
 void LoadStep::applyColours() {
     const Key fore[] = {Key::TimeColour, Key::DateColour, Key::TasksColour, Key::MemColour};
     const Key back[] = {Key::TimeBack, Key::DateBack, Key::TasksBack, Key::MemBack};
-    const int element[] = {0, 1, 3, 2};
+    const monitor::ItIndex element[] = {monitor::Time, monitor::Date, monitor::Tasks, monitor::Mem};
     for (int i = 0; i < 4; ++i)
         attempt([&] { f_.it[element[i]]->setForeColor(decode::colour(read(fore[i]))); });
     for (int i = 0; i < 4; ++i)
@@ -291,13 +269,13 @@ void detectWindowsVersion(Form1& form) {
         return;
     switch (v->platformId) {
     case 0:
-        form.winVersion = 3;
+        form.setWinVersion(3);
         break;
     case 1:
-        form.winVersion = (v->major < 4 || v->minor < 10) ? 95 : 98;
+        form.setWinVersion((v->major < 4 || v->minor < 10) ? 95 : 98);
         break;
     case 2:
-        form.winVersion = 2;
+        form.setWinVersion(2);
         break;
     default:
         break;

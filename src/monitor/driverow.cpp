@@ -10,9 +10,9 @@ namespace monitor {
 namespace {
 
 constexpr double kMiB = 1048576.0;
-constexpr std::uint32_t kDarkRed = 128;
-constexpr std::uint32_t kDarkGreen = 32768;
-constexpr std::uint32_t kDarkBlue = 8388608;
+using palette::DarkBlue;
+using palette::DarkGreen;
+using palette::DarkRed;
 
 QString rootOf(const QString& letter) {
     return letter + QStringLiteral(":\\");
@@ -27,23 +27,22 @@ std::int64_t saturated(std::uint64_t v) {
 
 FreeSpaceClass freeSpaceClass(std::int64_t v) {
     if (v <= 0)
-        return {QStringLiteral("XXX"), kDarkRed};
+        return {QStringLiteral("XXX"), DarkRed};
     const double mb = static_cast<double>(v) / kMiB;
     if (v >= 1048523572)
-        return {text::formatNumber(mb, u"#####M"), kDarkBlue};
+        return {text::formatNumber(mb, u"#####M"), DarkBlue};
     if (v >= 52376372)
-        return {text::formatNumber(mb, u"#####.0M"), kDarkBlue};
+        return {text::formatNumber(mb, u"#####.0M"), DarkBlue};
     if (v >= 10433332)
-        return {text::formatNumber(mb, u"#####.0M"), kDarkGreen};
+        return {text::formatNumber(mb, u"#####.0M"), DarkGreen};
     if (v > 2097152)
-        return {text::formatNumber(mb, u"#####.0M"), kDarkRed};
-    return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), kDarkRed};
+        return {text::formatNumber(mb, u"#####.0M"), DarkRed};
+    return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), DarkRed};
 }
 
 void Form1::markFat32(const QString& letter, int slot) {
     const auto fs = platform_.drives.fileSystemName(rootOf(letter));
-    Command3[static_cast<std::size_t>(slot)]->tag =
-        fs && fs->startsWith(QLatin1String("FAT32")) ? QStringLiteral("32") : QString();
+    drives_.setFat32(slot, fs && fs->startsWith(QLatin1String("FAT32")));
 }
 
 std::int64_t Form1::GetDiskSpace(const QString& root) {
@@ -62,17 +61,16 @@ std::int64_t Form1::GetDiskSpace32(const QString& root) {
 }
 
 void Form1::refreshDriveRow() {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(variant_.slotCount); ++i) {
-        Element* letter = Command3[i];
+    for (int n = 0; n < drives_.used(); ++n) {
+        const DriveSlot& slot = drives_[n];
+        const auto i = static_cast<std::size_t>(n);
         Element* space = Command2[i];
-        if (letter->isHidden())
-            break;
-        const QString root = rootOf(letter->caption());
-        if (letter->fontUnderline()) {
+        const QString root = rootOf(slot.letter);
+        if (slot.network) {
             // Network drives are slow: measured once, then on every tenth tick.
             if (space->caption() == QLatin1String("XXX"))
                 continue;
-            if (tickCount <= 10 && space->caption() != QLatin1String("FREE"))
+            if (graph_.tickCount() <= 10 && space->caption() != QLatin1String("FREE"))
                 continue;
             const bool connected = platform_.drives.networkConnected(root);
             QCoreApplication::processEvents();
@@ -81,8 +79,7 @@ void Form1::refreshDriveRow() {
                 continue;
             }
         }
-        showFreeSpace(i, letter->tag == QLatin1String("32") ? GetDiskSpace32(root)
-                                                            : GetDiskSpace(root));
+        showFreeSpace(i, slot.fat32 ? GetDiskSpace32(root) : GetDiskSpace(root));
         QCoreApplication::processEvents();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/variant.h"
+#include "monitor/geometry.h"
 
 #include <QStaticText>
 #include <QWidget>
@@ -14,13 +14,11 @@ class Display;
 
 namespace monitor {
 
-constexpr int kTwipsPerPixel = 15;
-
 // Colours are kept as stored: 24 bits with red in the low byte.
 QColor toQColor(std::uint32_t bgr);
 
 // One field of the monitor window: a thin-bordered label with centred text whose
-// properties (caption, tag, twips geometry, colours, font) are what the logic reads and
+// properties (caption, twips geometry, colours, font) are what the logic reads and
 // writes. Font setters throw settings::InvalidPropertyValue for values it cannot take.
 class Element : public QWidget {
   public:
@@ -28,7 +26,6 @@ class Element : public QWidget {
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
-    QString tag;
 
     TwipRect twips() const { return twips_; }
     void setTwips(const TwipRect& r);
@@ -72,7 +69,7 @@ class Element : public QWidget {
     QString caption_;
     TwipRect twips_;
     std::uint32_t fore_;
-    std::uint32_t back_ = 12632256;
+    std::uint32_t back_ = palette::LightGrey;
     bool transparent_ = false;
     bool bordered_ = true;
     QString fontName_;

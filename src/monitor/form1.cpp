@@ -2,27 +2,24 @@
 
 #include "reminders/formremind.h"
 
-#include <QWindow>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace monitor {
 
-namespace {
-constexpr std::uint32_t kDarkBlue = 8388608;
-constexpr std::uint32_t kBlue = 16711680;
-constexpr std::uint32_t kLightGrey = 12632256;
-} // namespace
+using palette::kTwipsPerPixel;
 
 Form1::Form1(const platform::Platform& platform, const Variant& variant)
     : Timer1(5000, true, [this] { monitorTick(); }),
       Timer2(500, false, [this] { sampleDialActivity(); }), platform_(platform), variant_(variant),
-      caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")) {
+      actions_(platform.session, platform.dialogs, platform.clock),
+      caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")),
+      graph_(variant.design.bars), drives_(variant.slotCount) {
     setObjectName(QStringLiteral("Form1"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(kLightGrey));
+    pal.setColor(QPalette::Window, toQColor(palette::LightGrey));
     setPalette(pal);
     QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
@@ -32,9 +29,9 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     createTrayMenu();
     wireTrayMenu();
     wireMouse();
-    trayRecord.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
+    trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
-    command1Pictures = {
+    Command1 = {
         QIcon(QStringLiteral(":/icons/pelmonn.ico")), QIcon(QStringLiteral(":/icons/pelmor.ico")),
         QIcon(QStringLiteral(":/icons/pelmos.ico")), QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
     setWindowTitle(caption_);
@@ -45,9 +42,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setFixedSize(w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
 }
 
-Form1::~Form1() {
-    delete formremind_.data(); // a window of its own, not a child
-}
+Form1::~Form1() = default;
 
 Element* Form1::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                            const TwipRect& where, const QString& tip) {
@@ -59,22 +54,20 @@ Element* Form1::addElement(QWidget* parent, const QString& caption, std::uint32_
 
 void Form1::createElements() {
     const DesignGeometry& g = variant_.design;
-    for (std::size_t i = 0; i < Line1.size(); ++i)
-        Line1[i] = {g.bars[i].x, g.bars[i].y1, g.bars[i].y2, g.bars[i].widthPx, kLightGrey};
-
-    panel3d3 = new GraphElement(this, platform_.display, Line1);
+    panel3d3 = new GraphElement(this, platform_.display, graph_.bars());
     panel3d3->setTwips(g.graph);
     panel3d3->setToolTip(QStringLiteral(
         "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));
 
-    it[0] = addElement(this, QStringLiteral("Time"), kBlue, g.time,
-                       QStringLiteral("Left=Windows Run Time  Right=Timer, Set Time, Properties"));
-    it[1] = addElement(this, QStringLiteral("Date"), kDarkBlue, g.date,
-                       QStringLiteral("Left=Minimize  Right=Set Date, Properties"));
-    it[2] = addElement(this, QStringLiteral("Mem"), kDarkBlue, g.mem,
-                       QStringLiteral("Left=Select Memory Displayed  Right=Properties"));
-    it[3] = addElement(this, QStringLiteral("0"), kDarkBlue, g.tasks,
-                       QStringLiteral("Left=Show Running Processes  Right=Properties"));
+    it[Time] =
+        addElement(this, QStringLiteral("Time"), palette::Blue, g.time,
+                   QStringLiteral("Left=Windows Run Time  Right=Timer, Set Time, Properties"));
+    it[Date] = addElement(this, QStringLiteral("Date"), palette::DarkBlue, g.date,
+                          QStringLiteral("Left=Minimize  Right=Set Date, Properties"));
+    it[Mem] = addElement(this, QStringLiteral("Mem"), palette::DarkBlue, g.mem,
+                         QStringLiteral("Left=Select Memory Displayed  Right=Properties"));
+    it[Tasks] = addElement(this, QStringLiteral("0"), palette::DarkBlue, g.tasks,
+                           QStringLiteral("Left=Show Running Processes  Right=Properties"));
 
     Frame1 = addElement(this, QStringLiteral(" "), 0, g.frame1);
     Frame2 = addElement(this, QStringLiteral(" "), 0, g.frame2);
@@ -102,19 +95,14 @@ void Form1::createElements() {
 
     for (int i = 0; i < variant_.slotCount; ++i) {
         Command3.push_back(
-            addElement(this, QStringLiteral("C"), kDarkBlue, g.driveLetter[i],
+            addElement(this, QStringLiteral("C"), palette::DarkBlue, g.driveLetter[i],
                        QStringLiteral("Left=Drive Info  Right=Properties and Drive Info")));
         Command2.push_back(addElement(
-            this, QStringLiteral("FREE"), kDarkBlue, g.driveFree[i],
+            this, QStringLiteral("FREE"), palette::DarkBlue, g.driveFree[i],
             QStringLiteral("Left=Open a File or Run A Program  Right=Properties and Drive Info")));
         Command3.back()->hide();
         Command2.back()->hide();
     }
-
-    Label1 = addElement(this, QStringLiteral("0"), 0, g.label1);
-    Label1->hide();
-    Command1 = addElement(this, QStringLiteral("Command1"), 0, g.command1);
-    Command1->hide();
 }
 
 void Form1::createTrayMenu() {
@@ -167,7 +155,7 @@ void Form1::applyWindowFlags() {
         (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (caption_.isEmpty())
         flags |= Qt::FramelessWindowHint;
-    if (onTop_)
+    if (flags_.onTop())
         flags |= Qt::WindowStaysOnTopHint;
     if (flags == windowFlags())
         return;
@@ -179,10 +167,6 @@ void Form1::applyWindowFlags() {
     // A shown window changes its flags in place: recreating it would move and flash it.
     overrideWindowFlags(flags);
     native->setFlags(flags);
-}
-
-TwipRect Form1::twips() const {
-    return window_;
 }
 
 void Form1::setLeftTwips(double left) {
@@ -217,11 +201,37 @@ double Form1::defaultTopTwips() const {
     return screenHeightTwips() - variant_.topHeights * window_.height;
 }
 
-int Form1::usedSlots() const {
-    int n = 0;
-    while (n < variant_.slotCount && !Command3[n]->isHidden())
-        ++n;
-    return n;
+void Form1::setUpdateInterval(int ms) {
+    Timer1.setInterval(ms);
+    lit[IntervalButton]->setCaption(intervalCaption(ms));
+    stopwatch_.setIntervalSeconds(ms / 1000.0);
+}
+
+QString intervalCaption(int ms) {
+    const double seconds = ms / 1000.0;
+    return seconds > 9 ? QStringLiteral("H") : QString::number(seconds);
+}
+
+void Form1::setDrives(std::vector<DriveSlot> list) {
+    const int before = drives_.used();
+    drives_.assign(std::move(list));
+    for (int i = 0; i < variant_.slotCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool used = i < drives_.used();
+        Command3[k]->setVisible(used);
+        Command2[k]->setVisible(used);
+        if (!used)
+            continue;
+        if (i >= before || Command3[k]->caption() != drives_[i].letter) {
+            Command3[k]->setCaption(drives_[i].letter);
+            Command2[k]->setCaption(QStringLiteral("FREE")); // not measured yet
+        }
+        Command3[k]->setFontUnderline(drives_[i].network);
+    }
+}
+
+void Form1::readDriveList() {
+    Drive1 = platform_.drives.driveList();
 }
 
 void Form1::queryUnload() {

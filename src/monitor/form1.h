@@ -1,18 +1,25 @@
 #pragma once
 
+#include "actions/systemactions.h"
+#include "monitor/dialupactivity.h"
+#include "monitor/driveslots.h"
 #include "monitor/element.h"
 #include "monitor/graphelement.h"
+#include "monitor/graphstate.h"
+#include "monitor/stopwatch.h"
 #include "monitor/timercontrol.h"
 #include "monitor/variant.h"
+#include "monitor/windowflags.h"
 #include "platform/platform.h"
+#include "reminders/remindschedule.h"
 
 #include <QIcon>
 #include <QMenu>
-#include <QPointer>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace reminders {
@@ -21,25 +28,27 @@ class FormRemind;
 
 namespace monitor {
 
-// The exit commands, each with its own confirmation text.
-enum class ExitCommand {
-    ShutDown,
-    ForcedShutDown,
+using actions::ExitCommand;
+
+// it(i): the figures.
+enum ItIndex : std::size_t { Time, Date, Mem, Tasks };
+// lit(i): the one-letter buttons T X R Q in Frame1 and 5 O M S in Frame2.
+enum LitIndex : std::size_t {
+    OnTopButton,
+    ShutDownButton,
     RestartButton,
-    RestartTray,
-    RestartFeatures,
-    LogOffButton,
-    LogOffTray
+    QuitButton,
+    IntervalButton,
+    OptionsButton,
+    FeaturesButton,
+    SaveButton
 };
 
-// The invisible list of the system's drives, and the flag kept in its tag.
-struct DriveListControl {
-    QStringList list;
-    QString tag;
-};
+// What the tray icon reports, as the window messages it stands for.
+enum TrayMessage : int { TrayMove = 512, TrayLeftClick = 514, TrayRightClick = 517 };
 
-// The monitor window: its elements, hidden controls, timers, tray menu and the
-// program-wide state every other window reads and writes.
+// The monitor window: its elements, timers and tray menu, and the program-wide state every
+// other window reads through this class and changes through its commands.
 class Form1 : public QWidget {
   public:
     Form1(const platform::Platform& platform, const Variant& variant);
@@ -53,7 +62,7 @@ class Form1 : public QWidget {
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-    TwipRect twips() const;
+    TwipRect twips() const { return window_; }
     void setLeftTwips(double left);
     void setTopTwips(double top);
     void setWidthTwips(double width);
@@ -63,7 +72,39 @@ class Form1 : public QWidget {
     // Where the window's top goes when no place was saved.
     double defaultTopTwips() const;
 
-    int usedSlots() const;
+    // State, each part behind its own type.
+    const WindowFlags& flags() const { return flags_; }
+    const GraphState& graph() const { return graph_; }
+    const DriveSlots& drives() const { return drives_; }
+    const DialUpActivity& dialUp() const { return dialUp_; }
+    const Stopwatch& stopwatch() const { return stopwatch_; }
+    int usedSlots() const { return drives_.used(); }
+
+    std::int16_t memMode() const { return memMode_; }
+    void setMemMode(std::int16_t mode) { memMode_ = mode; }
+    void setGraphSource(GraphSource s) { graph_.setSource(s); }
+    // Whether the tray icon shows dial-up activity.
+    bool trayDial() const { return trayDial_; }
+    void setTrayDial(bool on) { trayDial_ = on; }
+    bool warnExit() const { return warnExit_; }
+    void setWarnExit(bool on) { warnExit_ = on; }
+    // Minutes between automatic reminder checks; 0 is off.
+    std::int8_t remindInterval() const { return remindInterval_; }
+    void setRemindInterval(std::int8_t minutes) { remindInterval_ = minutes; }
+    // 95, 98 (or a later one of that family), 2 for the business family, 3 for the old one.
+    std::int8_t winVersion() const { return winVersion_; }
+    void setWinVersion(std::int8_t v) { winVersion_ = v; }
+    void setClock24(bool on) { flags_.setClock24(on); }
+    void setDayFirst(bool on) { flags_.setDayFirst(on); }
+    // The update interval in milliseconds; the interval button shows it in seconds.
+    void setUpdateInterval(int ms);
+    // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
+    void setDrives(std::vector<DriveSlot> list);
+    // The system's drives as the Options and information windows list them: "c: [/]".
+    const QStringList& driveList() const { return Drive1; }
+    void readDriveList();
+    QString helpFile() const { return helpFile_; }
+    void setHelpFile(const QString& path) { helpFile_ = path; }
 
     // Layout
     void sizeForDrives(int n);
@@ -71,11 +112,15 @@ class Form1 : public QWidget {
     void placeGraphBars();
     void toggleTitleBar();
     void setOnTop(bool on);
-    bool isOnTop() const;
+    bool isOnTop() const { return flags_.onTop(); }
     // After a drive change only the bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
     // "More", "Less" or "Reset"; false when the height is at its limit.
     bool adjustBarHeight(const QString& choice);
+    // Every element's height, in twips: the bar's stored height.
+    void setElementHeights(int height);
+    // The graph's bars stand on the foot of its field, after its height changed.
+    void standBarsOnFoot();
 
     // Operations of the window's subsystems.
     void placeWindow();
@@ -96,6 +141,11 @@ class Form1 : public QWidget {
     std::int8_t checkDialUp();
     // The tray icon takes the record's picture and tip.
     void modifyTrayIcon();
+    struct TrayRecord {
+        QIcon icon;
+        QString tip;
+    };
+    const TrayRecord& trayRecord() const { return trayRecord_; }
 
     // The drive row.
     void refreshDriveRow();
@@ -103,15 +153,18 @@ class Form1 : public QWidget {
     std::int64_t GetDiskSpace(const QString& root);
     std::int64_t GetDiskSpace32(const QString& root);
 
-    // The reminders window, created hidden on first use.
+    // The reminders window, created hidden on first use and destroyed when closed.
     reminders::FormRemind& remindWindow();
-    bool hasRemindWindow() const { return !formremind_.isNull(); }
+    bool hasRemindWindow() const { return formremind_ != nullptr; }
+    void closeRemindWindow();
     void checkremindtime(int chremint);
+
     // System actions
     void exitWindows(ExitCommand command);
     void startScreenSaver();
     void deferScreenSaver();
     void runPendingSaver();
+    bool saverPending() const { return saverPending_ != 0; }
     void setTimeDialog();
     void setDateDialog();
     void showWindowsRunTime();
@@ -126,10 +179,12 @@ class Form1 : public QWidget {
     void switchProgram();
     void hideWindow();
     void showWindowNow();
+    void showRunningProcesses();
 
-    // The tray icon: 514 is a left click, 517 a right click.
+    // The tray icon's messages (TrayMessage).
     void trayCallback(int message);
     QAction* trayItem(const char* name) const;
+    QMenu& trayMenu() { return mTray; }
     bool trayShown() const;
 
     // Windows of later work, opened by the commands above.
@@ -142,7 +197,9 @@ class Form1 : public QWidget {
     void opfile(int slot);
     void hangUpDialUp();
 
-    // Elements
+    // The elements, by the names other windows know them: it(ItIndex) the figures,
+    // lit(LitIndex) the buttons, Command3(i) the drive letter and Command2(i) the free
+    // space of drive slot i, panel3d3 the graph, Frame1/Frame2 the two button groups.
     std::array<Element*, 4> it{};
     std::array<Element*, 8> lit{};
     std::vector<Element*> Command2;
@@ -150,48 +207,10 @@ class Form1 : public QWidget {
     GraphElement* panel3d3 = nullptr;
     Element* Frame1 = nullptr;
     Element* Frame2 = nullptr;
-    GraphBars Line1{};
 
-    // Hidden controls
-    Element* Label1 = nullptr;
-    Element* Command1 = nullptr;
-    DriveListControl Drive1;
+    // Timer1 runs the tick; Timer2 samples dial-up activity.
     TimerControl Timer1;
     TimerControl Timer2;
-    QMenu mTray;
-    QString helpFile;
-    // Command1's four picture slots: the dial-up activity pictures.
-    struct {
-        QIcon Picture, DisabledPicture, DownPicture, DragIcon;
-    } command1Pictures;
-    struct {
-        QIcon icon;
-        QString tip;
-    } trayRecord;
-    QSystemTrayIcon* trayIcon = nullptr;
-
-    // Window state
-    std::int16_t graphMode = 0;
-    std::int16_t memMode = 0;
-    std::int8_t trayDial = 0;
-    bool warnExit = false;
-    std::int8_t remindInterval = 0;
-    std::int8_t winVersion = 0;
-    std::int16_t stopwatchOn = 0;
-    std::int32_t stopwatchStart = 0;
-    std::int16_t saverPending = 0;
-    std::int16_t tickCount = 0;
-    std::int8_t stopwatchTicks = 0;
-    std::int8_t dialConnected = 0;
-    std::int32_t lastDialSpeed = 0;
-    // Byte totals pass 2^31 on a modern link, so they are kept in 64 bits.
-    std::int64_t lastBytesRecvd = 0;
-    std::int64_t lastBytesXmit = 0;
-    std::uint8_t speedTipCount = 0;
-    std::vector<QIcon> dialIcons;
-    // When the automatic reminder check last searched; empty until its first search.
-    QString lastCheckHour;
-    QString lastCheckMinute;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -202,11 +221,13 @@ class Form1 : public QWidget {
     void wireHints();
     void wireTrayMenu();
     void markSlots(int n);
-    int visibleSlots() const;
     void moveSlot(int k, int top, int letterLeft, int freeLeft);
     void hideTowerButtons();
     void showTowerButtons();
     void shiftBar();
+    std::vector<Element*> allElements() const;
+    // Where the graph's bars stand on the graph's field.
+    int graphFoot() const;
 
     void showStopwatch();
     void showMemoryFigure();
@@ -214,8 +235,8 @@ class Form1 : public QWidget {
     void graphCpu();
     void graphDialUp();
     void graphFreeResources();
-    void setBar(std::size_t i, int y1);
     int graphTopAt(double percentFree) const;
+    int clampToGraph(int y) const;
 
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
@@ -225,23 +246,48 @@ class Form1 : public QWidget {
 
     platform::Platform platform_;
     const Variant& variant_;
+    actions::SystemActions actions_;
     QString caption_;
     TwipRect window_;
-    bool onTop_ = false;
+
+    WindowFlags flags_;
+    GraphState graph_;
+    DriveSlots drives_;
+    DialUpActivity dialUp_;
+    Stopwatch stopwatch_;
+    reminders::RemindSchedule remindSchedule_;
+
+    std::int16_t memMode_ = 0;
+    bool trayDial_ = false;
+    bool warnExit_ = false;
+    std::int8_t remindInterval_ = 0;
+    std::int8_t winVersion_ = 0;
+    // The update interval plus 1 while a screen-saver start waits for the next tick.
+    int saverPending_ = 0;
+
+    // Drive1: the system's drives.
+    QStringList Drive1;
+    QString helpFile_;
+    QMenu mTray;
+    // Command1's four picture slots: the dial-up activity pictures.
+    struct {
+        QIcon Picture, DisabledPicture, DownPicture, DragIcon;
+    } Command1;
+    TrayRecord trayRecord_;
+    QSystemTrayIcon* trayIcon = nullptr;
+    std::unique_ptr<reminders::FormRemind> formremind_;
+    std::unique_ptr<reminders::FormRemind> closedRemind_;
+
     bool ticking_ = false;
     bool minimisedForLack_ = false;
-    QPointer<reminders::FormRemind> formremind_;
 };
 
 // The next update interval in seconds after one of x seconds.
 int nextIntervalSeconds(double seconds);
 // The update button's hint for an interval.
 QString intervalHint(int ms);
-// The run-time message for the milliseconds since the machine started.
-QString runTimeText(std::uint32_t msSinceBoot);
-// Entered times and dates as the set-time and set-date prompts accept them; invalid if not.
-QTime readTimeOfDay(const QString& text);
-QDate readDate(const QString& text, int thisYear);
+// The update button's caption for an interval: seconds as decimal text, "H" over 9 seconds.
+QString intervalCaption(int ms);
 
 // The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".
 QString stopwatchText(std::int64_t seconds);

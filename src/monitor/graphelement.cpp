@@ -4,8 +4,10 @@
 
 namespace monitor {
 
+using palette::kTwipsPerPixel;
+
 GraphElement::GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars)
-    : Element(parent, display, QString(), 8388608), bars_(bars) {
+    : Element(parent, display, QString(), palette::DarkBlue), bars_(bars) {
     setTransparent(true);
     setFontBold(false);
 }

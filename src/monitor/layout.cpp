@@ -9,7 +9,6 @@ namespace monitor {
 
 namespace {
 
-constexpr std::uint32_t kGrey = 8421504;
 constexpr int kRow = 240;
 
 void setLeft(Element* e, int left) {
@@ -121,15 +120,10 @@ void Form1::markSlots(int n) {
         markFat32(Command3[static_cast<std::size_t>(i)]->caption(), i);
 }
 
-int Form1::visibleSlots() const {
-    return static_cast<int>(std::count_if(Command3.begin(), Command3.end(),
-                                          [](const Element* e) { return !e->isHidden(); }));
-}
-
 void Form1::hibut() {
     if (variant_.isBar)
         shiftBar();
-    else if (Label1->caption() == QLatin1String("0"))
+    else if (!flags_.buttonsHidden())
         hideTowerButtons();
     else
         showTowerButtons();
@@ -150,7 +144,7 @@ void Form1::moveSlot(int k, int slotTop, int letterLeft, int freeLeft) {
 }
 
 void Form1::hideTowerButtons() {
-    Label1->setCaption(QStringLiteral("1"));
+    flags_.hideButtons(0);
     for (Element* e : {Frame1, Frame2})
         setTop(e, 2500);
     for (Element* b : lit)
@@ -160,7 +154,7 @@ void Form1::hideTowerButtons() {
     const int rightLetter = 1440;
     const int squeezed = 1440 + Command3[0]->twips().width - 12; // 1683
     int graph = 0;
-    switch (visibleSlots()) {
+    switch (usedSlots()) {
     case 0:
         setLeft(it[2], 0);
         setTop(it[2], top(it[1]));
@@ -226,7 +220,7 @@ void Form1::hideTowerButtons() {
 }
 
 void Form1::showTowerButtons() {
-    Label1->setCaption(QStringLiteral("0"));
+    flags_.showButtons();
     setTop(Frame1, top(Command3[3]));
     setTop(Frame2, top(Command3[3]) + kRow);
     for (Element* b : lit)
@@ -244,15 +238,15 @@ void Form1::showTowerButtons() {
         Frame2->setTwips({0, frameTop, Frame2->twips().width, Frame2->twips().height});
     };
     int graph = 0;
-    switch (visibleSlots()) {
+    switch (usedSlots()) {
     case 0:
     case 1:
         setTop(it[2], top(it[1]) + kRow);
         setLeft(it[2], left(it[0]));
-        if (visibleSlots() == 1)
+        if (usedSlots() == 1)
             setTop(it[3], top(it[2]));
         framesAt(0, true);
-        graph = visibleSlots() == 0 ? 730 : 490;
+        graph = usedSlots() == 0 ? 730 : 490;
         break;
     case 2:
         framesAt(top(it[3]) + kRow, false);
@@ -290,7 +284,7 @@ void Form1::showTowerButtons() {
         moveSlot(7, slotTop(5) + kRow, letterAt(5), freeAt(5));
         moveSlot(8, slotTop(7), letterAt(8), freeAt(8));
         setTop(it[3], slotTop(7));
-        graph = visibleSlots() == 8 ? 1690 : 1450;
+        graph = usedSlots() == 8 ? 1690 : 1450;
         break;
     default:
         moveSlot(6, slotTop(5), letterAt(6), freeAt(6));
@@ -305,14 +299,10 @@ void Form1::showTowerButtons() {
 }
 
 void Form1::shiftBar() {
-    const bool hiding = Label1->caption() == QLatin1String("0");
-    int s = 0;
-    if (hiding) {
-        s = left(panel3d3);
-        Label1->setCaption(QString::number(s));
-    } else {
-        s = static_cast<int>(text::roundHalfEven(text::readNumber(Label1->caption())));
-    }
+    const bool hiding = !flags_.buttonsHidden();
+    const int s = hiding ? left(panel3d3) : flags_.barShift();
+    if (hiding)
+        flags_.hideButtons(s);
     const int shift = hiding ? -s : s;
     for (Element* e : {Frame1, Frame2})
         setTop(e, hiding ? 1000 : 0);
@@ -321,32 +311,27 @@ void Form1::shiftBar() {
     setLeft(panel3d3, hiding ? 0 : s);
     for (Element* e : it)
         setLeft(e, left(e) + shift);
-    for (std::size_t i = 0; i < Command3.size(); ++i) {
-        if (Command3[i]->isHidden())
-            continue;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(usedSlots()); ++i) {
         setLeft(Command3[i], left(Command3[i]) + shift);
         setLeft(Command2[i], left(Command2[i]) + shift);
     }
     setWidthTwips(window_.width + shift);
     if (!hiding)
-        Label1->setCaption(QStringLiteral("0"));
+        flags_.showButtons();
+}
+
+int Form1::graphFoot() const {
+    const TwipRect panel = panel3d3->twips();
+    return panel.top + panel.height - 40;
 }
 
 void Form1::resetGraphBars() {
-    const TwipRect panel = panel3d3->twips();
-    for (GraphBar& b : Line1) {
-        b.y2 = panel.top + panel.height - 40;
-        b.y1 = b.y2;
-    }
+    graph_.setFoot(graphFoot(), true);
     panel3d3->update();
 }
 
 void Form1::placeGraphBars() {
-    const int g = left(panel3d3) + 60;
-    Line1[10].x = g;
-    Line1[9].x = g + 85;
-    for (int k = 0; k <= 8; ++k)
-        Line1[static_cast<std::size_t>(k)].x = g + 171 + 86 * (8 - k);
+    graph_.placeFrom(left(panel3d3));
     panel3d3->update();
 }
 
@@ -355,13 +340,9 @@ void Form1::toggleTitleBar() {
 }
 
 void Form1::setOnTop(bool on) {
-    onTop_ = on;
-    lit[0]->setForeColor(on ? 0 : kGrey);
+    flags_.setOnTop(on);
+    lit[OnTopButton]->setForeColor(on ? palette::Black : palette::Grey);
     applyWindowFlags();
-}
-
-bool Form1::isOnTop() const {
-    return lit[0]->foreColor() == 0;
 }
 
 void Form1::keepOnScreen(bool afterDriveChange) {
@@ -379,11 +360,7 @@ void Form1::keepOnScreen(bool afterDriveChange) {
 bool Form1::adjustBarHeight(const QString& choice) {
     if (!caption_.isEmpty())
         setCaption(QString());
-    std::vector<Element*> all{Frame1, Frame2, panel3d3};
-    all.insert(all.end(), it.begin(), it.end());
-    all.insert(all.end(), lit.begin(), lit.end());
-    all.insert(all.end(), Command2.begin(), Command2.end());
-    all.insert(all.end(), Command3.begin(), Command3.end());
+    const std::vector<Element*> all = allElements();
     if (choice == QLatin1String("Reset")) {
         setHeightTwips(280);
         for (Element* e : all)
@@ -401,10 +378,27 @@ bool Form1::adjustBarHeight(const QString& choice) {
         for (Element* e : all)
             setHeight(e, e->twips().height + step);
     }
-    for (GraphBar& b : Line1)
-        b.y2 = panel3d3->twips().height - 40;
-    panel3d3->update();
+    standBarsOnFoot();
     return true;
+}
+
+void Form1::standBarsOnFoot() {
+    graph_.setFoot(graphFoot(), false);
+    panel3d3->update();
+}
+
+std::vector<Element*> Form1::allElements() const {
+    std::vector<Element*> all{Frame1, Frame2, panel3d3};
+    all.insert(all.end(), it.begin(), it.end());
+    all.insert(all.end(), lit.begin(), lit.end());
+    all.insert(all.end(), Command2.begin(), Command2.end());
+    all.insert(all.end(), Command3.begin(), Command3.end());
+    return all;
+}
+
+void Form1::setElementHeights(int height) {
+    for (Element* e : allElements())
+        setHeight(e, height);
 }
 
 } // namespace monitor

@@ -16,7 +16,6 @@ constexpr int kRight = 2;
 constexpr int kMiddle = 4;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
-constexpr std::uint32_t kGreen = 65280;
 
 QString memoryHint(int mode) {
     switch (mode) {
@@ -60,19 +59,19 @@ void Form1::wireMouse() {
                 showElementPopup(e);
         };
     };
-    leftOrPopup(it[0], [this] { showWindowsRunTime(); });
-    leftOrPopup(it[1], [this] { hideWindow(); });
-    leftOrPopup(it[2], [this] { nextMemoryFigure(); });
-    leftOrPopup(it[3], [this] { probes::showRunningProcesses(platform_); });
+    leftOrPopup(it[Time], [this] { showWindowsRunTime(); });
+    leftOrPopup(it[Date], [this] { hideWindow(); });
+    leftOrPopup(it[Mem], [this] { nextMemoryFigure(); });
+    leftOrPopup(it[Tasks], [this] { showRunningProcesses(); });
     leftOrPopup(panel3d3, [this] { nextGraphSource(); });
-    lit[0]->onClick = [this] { toggleStayOnTop(); };
-    onPress(lit[1], [this](int b, int) {
+    lit[OnTopButton]->onClick = [this] { toggleStayOnTop(); };
+    onPress(lit[ShutDownButton], [this](int b, int) {
         if (b == kLeft)
             exitWindows(ExitCommand::ShutDown);
         else if (b == kRight)
             exitWindows(ExitCommand::ForcedShutDown);
     });
-    onPress(lit[2], [this](int b, int keys) {
+    onPress(lit[RestartButton], [this](int b, int keys) {
         if (b == kRight || (b == kLeft && keys == kCtrl))
             remindWindow().dooldreminder(QStringLiteral("stay"));
         else if (b == kLeft && keys == 0)
@@ -80,21 +79,21 @@ void Form1::wireMouse() {
         else if (b == kLeft && keys == kAlt)
             exitWindows(ExitCommand::LogOffButton);
     });
-    onPress(lit[3], [this](int b, int) {
+    onPress(lit[QuitButton], [this](int b, int) {
         if (b == kLeft || b == kMiddle)
             quitProgram();
         else if (b == kRight)
             switchProgram();
     });
-    lit[4]->onClick = [this] { nextUpdateInterval(); };
-    lit[5]->onClick = [this] { showOptionsWindow(); };
-    onPress(lit[6], [this](int b, int) {
+    lit[IntervalButton]->onClick = [this] { nextUpdateInterval(); };
+    lit[OptionsButton]->onClick = [this] { showOptionsWindow(); };
+    onPress(lit[FeaturesButton], [this](int b, int) {
         if (b == kLeft)
             showFeaturesWindow();
         else if (b == kRight)
             showInfoWindow();
     });
-    onPress(lit[7], [this](int b, int) {
+    onPress(lit[SaveButton], [this](int b, int) {
         if (b == kLeft || b == kMiddle)
             showSaveSettingsWindow();
         else if (b == kRight)
@@ -118,36 +117,36 @@ void Form1::wireHints() {
                 setCaption(h);
         };
     };
-    hint(it[0], [this] {
-        return stopwatchOn == 1
-                   ? QStringLiteral("Timer is ") + it[0]->caption() + QStringLiteral(" Min.")
-                   : QStringLiteral("The Time is ") + it[0]->caption() + QLatin1Char('M');
+    hint(it[Time], [this] {
+        return stopwatch_.running()
+                   ? QStringLiteral("Timer is ") + it[Time]->caption() + QStringLiteral(" Min.")
+                   : QStringLiteral("The Time is ") + it[Time]->caption() + QLatin1Char('M');
     });
-    hint(it[1], [this] { return QStringLiteral("The Date is ") + it[1]->caption(); });
-    hint(it[2], [this] { return memoryHint(memMode); });
-    hint(it[3], [this] { return it[3]->caption() + QStringLiteral(" Processes"); });
+    hint(it[Date], [this] { return QStringLiteral("The Date is ") + it[Date]->caption(); });
+    hint(it[Mem], [this] { return memoryHint(memMode_); });
+    hint(it[Tasks], [this] { return it[Tasks]->caption() + QStringLiteral(" Processes"); });
     hint(panel3d3, [this] {
         return variant_.isBar
                    ? QStringLiteral("L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons")
                    : QStringLiteral("L=Graph R=TBar/Butns");
     });
-    hint(lit[0], [this] {
-        return lit[0]->foreColor() == 8421504 ? QStringLiteral("Will NOT Stay on Top")
-                                              : QStringLiteral("Will Stay on Top");
+    hint(lit[OnTopButton], [this] {
+        return flags_.onTop() ? QStringLiteral("Will Stay on Top")
+                              : QStringLiteral("Will NOT Stay on Top");
     });
-    hint(lit[1], [] { return QStringLiteral("ShutDown Computer"); });
-    hint(lit[2], [this] {
+    hint(lit[ShutDownButton], [] { return QStringLiteral("ShutDown Computer"); });
+    hint(lit[RestartButton], [this] {
         return variant_.isBar ? QStringLiteral("L=Restart L+Alt=Log Off/On  R=Reminders")
                               : QStringLiteral("L=Restart R=Reminders");
     });
-    hint(lit[3], [this] {
+    hint(lit[QuitButton], [this] {
         return variant_.isBar ? QStringLiteral("L=Quit  R=Pelmo")
                               : QStringLiteral("L=Quit  R=PelmoBar");
     });
-    hint(lit[4], [this] { return intervalHint(Timer1.interval()); });
-    hint(lit[5], [] { return QStringLiteral("Click Set Options"); });
-    hint(lit[6], [] { return QStringLiteral("More Features + Info"); });
-    hint(lit[7], [] { return QStringLiteral("L=Save R=Saver"); });
+    hint(lit[IntervalButton], [this] { return intervalHint(Timer1.interval()); });
+    hint(lit[OptionsButton], [] { return QStringLiteral("Click Set Options"); });
+    hint(lit[FeaturesButton], [] { return QStringLiteral("More Features + Info"); });
+    hint(lit[SaveButton], [] { return QStringLiteral("L=Save R=Saver"); });
     for (std::size_t i = 0; i < Command3.size(); ++i) {
         hint(Command3[i], [] { return QStringLiteral("Click and F1 for Help"); });
         hint(Command2[i], [this, i] {
@@ -167,12 +166,12 @@ QString intervalHint(int ms) {
 }
 
 void Form1::nextMemoryFigure() {
-    if (memMode < 1 || memMode > 4)
+    if (memMode_ < 1 || memMode_ > 4)
         return;
-    memMode = static_cast<std::int16_t>(memMode % 4 + 1);
+    memMode_ = static_cast<std::int16_t>(memMode_ % 4 + 1);
     showMemoryFigure();
     if (!caption_.isEmpty())
-        setCaption(memoryHint(memMode));
+        setCaption(memoryHint(memMode_));
 }
 
 void Form1::nextGraphSource() {
@@ -180,62 +179,39 @@ void Form1::nextGraphSource() {
         panel3d3->setCaption(QString());
     if (Timer2.enabled())
         Timer2.setEnabled(false);
-    for (GraphBar& b : Line1) {
-        b.y1 = b.y2;
-        b.colour = kGreen;
-    }
+    graph_.flatten();
+    graph_.setColour(palette::Green);
     panel3d3->update();
-    if (graphMode == 2) {
-        graphMode = 1;
-    } else if (graphMode == 1) {
-        graphMode = 0;
+    switch (graph_.source()) {
+    case GraphSource::DialUp:
+        graph_.setSource(GraphSource::Cpu);
+        break;
+    case GraphSource::Cpu:
+        graph_.setSource(GraphSource::FreeResources);
         panel3d3->setCaption(QStringLiteral("FSR"));
-    } else if (graphMode == 0) {
-        if (winVersion < 98) {
-            graphMode = 1;
+        break;
+    case GraphSource::FreeResources:
+        if (winVersion_ < 98) {
+            graph_.setSource(GraphSource::Cpu);
         } else {
             initializemodemkeys();
             loadDialIcons();
-            graphMode = 2;
+            graph_.setSource(GraphSource::DialUp);
         }
+        break;
     }
 }
 
 void Form1::nextUpdateInterval() {
-    const int v = nextIntervalSeconds(Timer1.interval() / 1000.0);
-    lit[4]->setCaption(v > 9 ? QStringLiteral("H") : QString::number(v));
-    Timer1.setInterval(1000 * v);
-    Timer1.tag = text::blankLed(static_cast<qint64>(v));
+    setUpdateInterval(1000 * nextIntervalSeconds(Timer1.interval() / 1000.0));
 }
 
 void Form1::toggleStayOnTop() {
-    const bool wasOnTop = lit[0]->foreColor() == 0;
+    const bool wasOnTop = flags_.onTop();
     setOnTop(!wasOnTop);
     if (!caption_.isEmpty())
         setCaption(wasOnTop ? QStringLiteral("Will NOT Stay on Top")
                             : QStringLiteral("Will Stay on Top"));
 }
-
-void Form1::quitProgram() {
-    Timer1.setInterval(0);
-    probes::stopStatistics(platform_.counters);
-    removeTrayIcon();
-    QCoreApplication::quit();
-}
-
-void Form1::switchProgram() {
-    // Whether or not the other program starts, this one ends.
-    platform_.system.startProgram(variant_.partnerBinary);
-    quitProgram();
-}
-
-// Windows that later work supplies; until then their commands do nothing.
-void Form1::showElementPopup(Element*) {}
-void Form1::showOptionsWindow() {}
-void Form1::showFeaturesWindow() {}
-void Form1::showInfoWindow() {}
-void Form1::showSaveSettingsWindow() {}
-void Form1::showDriveReport(const QString&) {}
-void Form1::opfile(int) {}
 
 } // namespace monitor

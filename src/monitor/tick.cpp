@@ -54,74 +54,69 @@ void Form1::monitorTick() {
     const TickGuard guard(ticking_);
     const bool reminderFirst = !variant_.isBar;
 
-    if (saverPending != 0)
+    if (saverPending_ != 0)
         runPendingSaver();
-    if (reminderFirst && remindInterval != 0)
-        checkremindtime(remindInterval);
+    if (reminderFirst && remindInterval_ != 0)
+        checkremindtime(remindInterval_);
 
     const QDateTime now = platform_.clock.now();
-    if (stopwatchOn == 1) {
+    if (stopwatch_.running()) {
         showStopwatch();
-        stopwatchTicks = static_cast<std::int8_t>(std::min(stopwatchTicks + 1, 127));
-        if (text::readNumber(Timer1.tag) > stopwatchTicks)
+        if (!stopwatch_.countTick())
             return;
-        stopwatchTicks = 0;
     } else {
-        it[0]->setCaption(
-            text::formatDateTime(now, Label1->tag.isEmpty() ? u"h:mm A/P" : u"HH:MM"));
+        it[Time]->setCaption(text::formatDateTime(now, flags_.clock24() ? u"HH:MM" : u"h:mm A/P"));
     }
-    it[1]->setCaption(text::formatDateTime(now, Drive1.tag.isEmpty() ? u"mm/dd/yy" : u"dd/mm/yy"));
+    it[Date]->setCaption(text::formatDateTime(now, flags_.dayFirst() ? u"dd/mm/yy" : u"mm/dd/yy"));
     if (!caption_.isEmpty())
         setCaption(QStringLiteral("Pelmo"));
-    if (!reminderFirst && remindInterval != 0)
-        checkremindtime(remindInterval);
+    if (!reminderFirst && remindInterval_ != 0)
+        checkremindtime(remindInterval_);
 
     const auto processes = probes::countProcesses(platform_.processes);
     if (!processes)
         return;
-    if (text::readNumber(it[3]->caption()) != *processes)
-        it[3]->setCaption(QString::number(*processes));
+    if (text::readNumber(it[Tasks]->caption()) != *processes)
+        it[Tasks]->setCaption(QString::number(*processes));
 
-    if (tickCount != 0)
+    if (graph_.tickCount() != 0)
         updateGraph();
     QCoreApplication::processEvents();
     showMemoryFigure();
-    ++tickCount;
+    graph_.countTick();
     refreshDriveRow();
-    if (tickCount > 10)
-        tickCount = 1;
+    graph_.wrapTickCount();
     QCoreApplication::processEvents();
 }
 
 void Form1::showStopwatch() {
-    const std::int64_t elapsed =
-        static_cast<std::int64_t>(platform_.clock.msSinceBoot() / 1000) - stopwatchStart;
-    it[0]->setCaption(stopwatchText(elapsed));
+    const auto bootSeconds = static_cast<std::int64_t>(platform_.clock.msSinceBoot() / 1000);
+    it[Time]->setCaption(stopwatchText(stopwatch_.elapsed(bootSeconds)));
 }
 
 void Form1::showMemoryFigure() {
-    switch (memMode) {
+    switch (memMode_) {
     case 4:
     case 3: {
-        const bool inUse = memMode == 4;
+        const bool inUse = memMode_ == 4;
         const std::int64_t v = probes::readStatistic(platform_.counters,
                                                      inUse ? QStringLiteral("VMM\\cpgSwapfileInUse")
                                                            : QStringLiteral("VMM\\cpgSwapfile"));
-        it[2]->setCaption(QLatin1String(inUse ? "SU " : "SS ") +
-                          text::formatNumber(static_cast<double>(v) / kMiB, u"#####0.0M"));
+        it[Mem]->setCaption(QLatin1String(inUse ? "SU " : "SS ") +
+                            text::formatNumber(static_cast<double>(v) / kMiB, u"#####0.0M"));
         return;
     }
     case 2:
         if (const auto s = platform_.memory.status())
-            it[2]->setCaption(QStringLiteral("M ") +
-                              text::blankLed(static_cast<qint64>(s->memoryLoad)) +
-                              QStringLiteral(" %"));
+            it[Mem]->setCaption(QStringLiteral("M ") +
+                                text::blankLed(static_cast<qint64>(s->memoryLoad)) +
+                                QStringLiteral(" %"));
         return;
     default:
-        if (memMode > 4)
+        if (memMode_ > 4)
             return;
         if (const auto s = platform_.memory.status())
-            it[2]->setCaption(freeMemoryText(s->availPhys));
+            it[Mem]->setCaption(freeMemoryText(s->availPhys));
         return;
     }
 }

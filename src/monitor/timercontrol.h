@@ -7,8 +7,7 @@
 
 namespace monitor {
 
-// A timer as the window's logic sees it: it fires while enabled with an interval above 0,
-// and carries a tag.
+// A timer as the window's logic sees it: it fires while enabled with an interval above 0.
 class TimerControl {
   public:
     TimerControl(int intervalMs, bool enabled, std::function<void()> onTick);
@@ -18,8 +17,6 @@ class TimerControl {
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool running() const { return timer_.isActive(); }
-
-    QString tag;
 
   private:
     void apply();

@@ -38,12 +38,12 @@ void Form1::addTrayIcon() {
         connect(trayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason r) {
                     if (r == QSystemTrayIcon::Trigger)
-                        trayCallback(514);
+                        trayCallback(TrayLeftClick);
                     else if (r == QSystemTrayIcon::Context)
-                        trayCallback(517);
+                        trayCallback(TrayRightClick);
                 });
     }
-    trayRecord.icon = windowIcon();
+    trayRecord_.icon = windowIcon();
     modifyTrayIcon();
     trayIcon->show();
 }
@@ -59,11 +59,11 @@ bool Form1::trayShown() const {
 
 void Form1::trayCallback(int message) {
     const bool connected = checkDialUp() == 1;
-    if (message != 514 && message != 517)
+    if (message != TrayLeftClick && message != TrayRightClick)
         return;
     trayItem("mDisconnect")->setVisible(connected);
     trayItem("mBlank1")->setVisible(connected);
-    if (message == 514)
+    if (message == TrayLeftClick)
         showWindowNow();
     else
         activateWindow();
@@ -108,10 +108,10 @@ void Form1::loadIconFiles() {
         place = QIcon(path);
         return true;
     };
-    load("pelmonn.ico", command1Pictures.Picture);
-    load("pelmor.ico", command1Pictures.DisabledPicture);
-    load("pelmos.ico", command1Pictures.DownPicture);
-    load("pelmosr.ico", command1Pictures.DragIcon);
+    load("pelmonn.ico", Command1.Picture);
+    load("pelmor.ico", Command1.DisabledPicture);
+    load("pelmos.ico", Command1.DownPicture);
+    load("pelmosr.ico", Command1.DragIcon);
     QIcon programIcon;
     if (!load("pelmo.ico", programIcon))
         return;
@@ -120,11 +120,8 @@ void Form1::loadIconFiles() {
 }
 
 void Form1::useWindowIconInTray() {
-    trayRecord.icon = windowIcon();
+    trayRecord_.icon = windowIcon();
     modifyTrayIcon();
 }
-
-// The dial-up disconnect comes with the features window.
-void Form1::hangUpDialUp() {}
 
 } // namespace monitor

@@ -14,8 +14,6 @@ DesignGeometry towerDesign() {
     g.graph = {960, 0, 495, 495};
     g.frame1 = {1440, 720, 972, 252};
     g.frame2 = {1440, 960, 972, 252};
-    g.label1 = {600, 2760, 972, 252};
-    g.command1 = {960, 3480, 255, 195};
     static const int letterPlaces[10][2] = {{0, 0},       {0, 240},  {0, 480},     {0, 720},
                                             {0, 960},     {0, 1200}, {1440, 1200}, {0, 1440},
                                             {1440, 1440}, {0, 1680}};
@@ -23,8 +21,8 @@ DesignGeometry towerDesign() {
         g.driveLetter.append({p[0], p[1], 255, 255});
         g.driveFree.append({p[0] + 240, p[1], 735, 255});
     }
-    for (int i = 0; i <= 10; ++i)
-        g.bars.append({1400 - 40 * i, 0, 440, 3});
+    for (std::size_t i = 0; i < g.bars.size(); ++i)
+        g.bars[i] = {1400 - 40 * static_cast<int>(i), 0, 440, 3};
     return g;
 }
 
@@ -38,14 +36,13 @@ DesignGeometry barDesign() {
     g.time = {3360, 0, 975, 255};
     g.date = {4320, 0, 975, 255};
     g.mem = {5280, 0, 975, 255};
-    g.label1 = {600, 2760, 972, 252};
-    g.command1 = {2400, 2640, 255, 255};
     for (int i = 0; i < 6; ++i) {
         g.driveLetter.append({6240 + 960 * i, 0, 255, 255});
         g.driveFree.append({6480 + 960 * i, 0, 735, 255});
     }
-    for (int x : {2840, 2753, 2667, 2581, 2495, 2409, 2323, 2237, 2151, 2065, 1980})
-        g.bars.append({x, 0, 215, 5});
+    const int xs[] = {2840, 2753, 2667, 2581, 2495, 2409, 2323, 2237, 2151, 2065, 1980};
+    for (std::size_t i = 0; i < g.bars.size(); ++i)
+        g.bars[i] = {xs[i], 0, 215, 5};
     return g;
 }
 

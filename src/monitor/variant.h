@@ -1,32 +1,18 @@
 #pragma once
 
+#include "monitor/geometry.h"
+
 #include <QList>
-#include <QRect>
 #include <QString>
 
 namespace monitor {
 
-// A rectangle in twips: left, top, width, height.
-struct TwipRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct BarLine {
-    int x = 0;  // twips
-    int y1 = 0; // twips
-    int y2 = 0; // twips
-    int widthPx = 1;
-};
-
 // Where the monitor window's parts sit before the layout moves them.
 struct DesignGeometry {
-    TwipRect window, time, date, mem, tasks, graph, frame1, frame2, label1, command1;
+    TwipRect window, time, date, mem, tasks, graph, frame1, frame2;
     QList<TwipRect> driveLetter; // Command3(i)
     QList<TwipRect> driveFree;   // Command2(i)
-    QList<BarLine> bars;         // Line1(0..10)
+    GraphBars bars;
 };
 
 // What makes the tower and the bar different; everything else is shared.

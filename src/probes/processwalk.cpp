@@ -13,16 +13,16 @@ std::optional<std::int16_t> countProcesses(platform::Processes& processes) {
     return static_cast<std::int16_t>(std::min(*n, int{std::numeric_limits<std::int16_t>::max()}));
 }
 
-void showRunningProcesses(const platform::Platform& p) {
-    const auto all = p.processes.processes();
+std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& processes) {
+    const auto all = processes.processes();
     if (!all)
-        return;
-    QString text;
+        return std::nullopt;
+    ProcessMessage m;
     for (const platform::ProcessRecord& r : *all)
-        text += QLatin1Char('\n') + r.path.trimmed();
-    const QString title =
+        m.text += QLatin1Char('\n') + r.path.trimmed();
+    m.title =
         text::blankLed(static_cast<qint64>(all->size())) + QStringLiteral(" Running Processes");
-    p.dialogs.messageBox(text, platform::mb::Ok, title);
+    return m;
 }
 
 PathParts splitPath(const QString& path) {

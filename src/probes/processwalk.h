@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/processes.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -12,8 +12,13 @@ namespace probes {
 // nullopt when no snapshot could be taken; the tick then skips the rest of its refresh.
 std::optional<std::int16_t> countProcesses(platform::Processes& processes);
 
-// The message listing every running program's path under a title with their count.
-void showRunningProcesses(const platform::Platform& p);
+// The message listing every running program's path under a title with their count;
+// nullopt when no snapshot could be taken.
+struct ProcessMessage {
+    QString title;
+    QString text;
+};
+std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& processes);
 
 // A path split after its last '/': "/usr/bin/" and "bash". A path without one is all name.
 struct PathParts {

@@ -1,5 +1,8 @@
 #include "reminders/formremind.h"
 
+#include "platform/palette.h"
+#include "text/numbertext.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,16 +18,11 @@ namespace reminders {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const QString kCrLf = QStringLiteral("\r\n");
 
 QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
-}
-
-QString two(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return {left / palette::kTwipsPerPixel, top / palette::kTwipsPerPixel,
+            width / palette::kTwipsPerPixel, height / palette::kTwipsPerPixel};
 }
 
 template <typename W, typename... A> W* place(QWidget* parent, const QRect& where, A&&... args) {
@@ -44,7 +42,7 @@ FormRemind::FormRemind(const platform::Platform& platform)
     QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
     setFont(f);
-    setFixedSize(6510 / kTwipsPerPixel, 2910 / kTwipsPerPixel);
+    setFixedSize(6510 / palette::kTwipsPerPixel, 2910 / palette::kTwipsPerPixel);
     const QSize screen = platform_.display.screenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     for (QGroupBox*& p : pages)
@@ -191,17 +189,17 @@ void FormRemind::closeEvent(QCloseEvent* event) {
 QString FormRemind::fieldText(Field field, int value) {
     switch (field) {
     case Year:
-        return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+        return text::zeroPadded(value, 4);
     case Hour:
         if (value == 0)
             return QStringLiteral("12 A");
         if (value < 12)
-            return two(value) + QStringLiteral(" A");
+            return text::zeroPadded(value, 2) + QStringLiteral(" A");
         if (value == 12)
             return QStringLiteral("12 P");
-        return two(value - 12) + QStringLiteral(" P");
+        return text::zeroPadded(value - 12, 2) + QStringLiteral(" P");
     default:
-        return two(value);
+        return text::zeroPadded(value, 2);
     }
 }
 
@@ -436,7 +434,7 @@ void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
     QString next = QString::number(dueKey.left(4).toInt() + 1) + dueKey.mid(4);
     bool written = store_.readReminder(next).isEmpty();
     for (int minute = 0; !written && minute < 60; ++minute) {
-        next = next.left(next.size() - 2) + two(minute);
+        next = next.left(next.size() - 2) + text::zeroPadded(minute, 2);
         written = store_.readReminder(next).isEmpty();
     }
     const QString head = dateLabel->text() + kCrLf + kCrLf + descriptionOf(value) + kCrLf + kCrLf;

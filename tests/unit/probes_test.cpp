@@ -65,18 +65,15 @@ TEST(ProcessWalk, RunningProcessesMessage) {
     fakes::FakePlatform m;
     m.processes.list = std::vector<platform::ProcessRecord>{
         {"/sbin/init", 1, 1}, {"  /usr/bin/bash ", 1, 2}, {"kworker/0:1", 1, 3}};
-    showRunningProcesses(m.platform());
-    ASSERT_EQ(m.dialogs.shown.size(), 1u);
-    EXPECT_EQ(m.dialogs.shown[0].title, " 3 Running Processes");
-    EXPECT_EQ(m.dialogs.shown[0].text, "\n/sbin/init\n/usr/bin/bash\nkworker/0:1");
-    EXPECT_EQ(m.dialogs.shown[0].style, platform::mb::Ok);
+    const auto three = runningProcessesMessage(m.processes);
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->title, " 3 Running Processes");
+    EXPECT_EQ(three->text, "\n/sbin/init\n/usr/bin/bash\nkworker/0:1");
 
     m.processes.list = std::vector<platform::ProcessRecord>{};
-    showRunningProcesses(m.platform());
-    EXPECT_EQ(m.dialogs.shown[1].title, " 0 Running Processes");
+    EXPECT_EQ(runningProcessesMessage(m.processes)->title, " 0 Running Processes");
     m.processes.list.reset();
-    showRunningProcesses(m.platform());
-    EXPECT_EQ(m.dialogs.shown.size(), 2u);
+    EXPECT_FALSE(runningProcessesMessage(m.processes));
 }
 
 TEST(ProcessWalk, ListsSplitPathsAtTheLastSlash) {

@@ -10,7 +10,7 @@ TEST(Actions, RunTimeMessage) {
         {125 * 60000, "Windows has been running for\n\r 2 Hours  5 Minutes"},
     };
     for (const auto& [ms, text] : cases)
-        EXPECT_EQ(monitor::runTimeText(ms), text);
+        EXPECT_EQ(actions::runTimeText(ms), text);
     Monitor m;
     m.form.showWindowsRunTime();
     EXPECT_EQ(m.machine.dialogs.shown.back().title, "Windows Timer");
@@ -27,11 +27,11 @@ TEST(Actions, EnteredTimesAndDates) {
         {"noon", QTime()},
     };
     for (const auto& [text, expected] : times)
-        EXPECT_EQ(monitor::readTimeOfDay(text), expected) << text;
-    EXPECT_EQ(monitor::readDate("12/25/27", 2026), QDate(2027, 12, 25));
-    EXPECT_EQ(monitor::readDate("1/2/1999", 2026), QDate(1999, 1, 2));
-    EXPECT_EQ(monitor::readDate("02/30/27", 2026), QDate());
-    EXPECT_EQ(monitor::readDate("27-12-25x", 2026), QDate());
+        EXPECT_EQ(actions::readTimeOfDay(text), expected) << text;
+    EXPECT_EQ(actions::readDate("12/25/27", 2026), QDate(2027, 12, 25));
+    EXPECT_EQ(actions::readDate("1/2/1999", 2026), QDate(1999, 1, 2));
+    EXPECT_EQ(actions::readDate("02/30/27", 2026), QDate());
+    EXPECT_EQ(actions::readDate("27-12-25x", 2026), QDate());
 }
 
 TEST(Actions, SetTimeAndDateDialogs) {
@@ -67,9 +67,9 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
     m.form.Timer1.setInterval(5000);
     m.machine.clock.ms = 125000;
     m.form.toggleStopwatch();
-    EXPECT_EQ(m.form.Timer1.tag, " 5");
+    EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 5);
     EXPECT_EQ(m.form.Timer1.interval(), 1000);
-    EXPECT_EQ(m.form.stopwatchStart, 125);
+    EXPECT_EQ(m.form.stopwatch().startSeconds(), 125);
     EXPECT_EQ(m.form.it[0]->caption(), "0:00");
     m.form.toggleStopwatch();
     EXPECT_EQ(m.form.Timer1.interval(), 5000);
@@ -81,16 +81,16 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
     m.form.monitorTick();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
     EXPECT_EQ(m.form.Timer1.interval(), 30000);
-    EXPECT_EQ(m.form.saverPending, 0);
+    EXPECT_FALSE(m.form.saverPending());
 }
 
 TEST(Actions, TheTowerEndsAfterItsOwnLogOff) {
     Monitor tower;
-    tower.form.warnExit = false;
+    tower.form.setWarnExit(false);
     tower.form.exitWindows(monitor::ExitCommand::LogOffButton);
     EXPECT_EQ(tower.form.Timer1.interval(), 0);
     Monitor bar(monitor::Variant::bar());
-    bar.form.warnExit = false;
+    bar.form.setWarnExit(false);
     bar.form.exitWindows(monitor::ExitCommand::LogOffButton);
     EXPECT_EQ(bar.form.Timer1.interval(), 5000);
 }

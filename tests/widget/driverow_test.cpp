@@ -43,8 +43,8 @@ TEST(DriveRow, Fat32UsesTheExtendedCallOthersTheClassicOne) {
     m.machine.drives.drives['E'] = {"FAT32", 3ull << 31};
     m.form.markFat32("C", 0);
     m.form.markFat32("E", 1);
-    EXPECT_EQ(m.form.Command3[0]->tag, "");
-    EXPECT_EQ(m.form.Command3[1]->tag, "32");
+    EXPECT_FALSE(m.form.drives()[0].fat32);
+    EXPECT_TRUE(m.form.drives()[1].fat32);
     m.form.refreshDriveRow();
     EXPECT_EQ(m.machine.drives.calls,
               (QStringList{"fs C:\\", "fs E:\\", "classic C:\\", "extended E:\\"}));
@@ -55,15 +55,13 @@ TEST(DriveRow, Fat32UsesTheExtendedCallOthersTheClassicOne) {
 TEST(DriveRow, StopsAtTheFirstUnusedSlot) {
     Monitor m;
     m.useSlots({"C", "D", "", "F"});
-    m.form.Command3[2]->hide();
     m.form.refreshDriveRow();
     EXPECT_EQ(m.machine.drives.calls, (QStringList{"classic C:\\", "classic D:\\"}));
 }
 
 TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
     Monitor m;
-    m.useSlots({"C", "N"});
-    m.form.Command3[1]->setFontUnderline(true);
+    m.useSlots({"C", "N"}, {"N"});
     m.machine.drives.drives['N'] = {"NFS4", 20971520, true, true};
     m.form.Command2[1]->setCaption("FREE");
     m.ticks(1);
@@ -84,11 +82,10 @@ TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
 
 TEST(DriveRow, ANetworkDriveShowingXXXIsLeftAlone) {
     Monitor m;
-    m.useSlots({"N"});
-    m.form.Command3[0]->setFontUnderline(true);
+    m.useSlots({"N"}, {"N"});
     m.form.Command2[0]->setCaption("XXX");
-    m.form.tickCount = 10;
-    m.form.monitorTick();
+    m.ticks(11); // the eleventh looks at network drives again
+
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
 }
 
@@ -113,19 +110,11 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
     platform::Platform withMounts{p.store,    p.clock,    p.system, p.dialogs,   p.display, drives,
                                   p.counters, p.registry, p.memory, p.processes, p.session};
     monitor::Form1 form(withMounts, monitor::Variant::tower());
-    for (std::size_t i = 0; i < 2; ++i) {
-        form.Command3[i]->show();
-        form.Command2[i]->show();
-    }
-    form.Command3[0]->setCaption("C");
-    form.Command3[1]->setCaption("F");
-    form.Command3[1]->setFontUnderline(true);
-    form.Command2[1]->setCaption("FREE");
+    form.setDrives({{"C"}, {"F", true}});
 
     const auto start = std::chrono::steady_clock::now();
-    form.monitorTick();
-    form.tickCount = 10; // the next tick looks at network drives again
-    form.monitorTick();
+    for (int tick = 1; tick <= 11; ++tick) // the eleventh looks at network drives again
+        form.monitorTick();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(form.Command2[0]->caption(), "1024K");
     EXPECT_EQ(form.Command2[1]->caption(), "X");

@@ -13,7 +13,7 @@ constexpr std::uint32_t kRed = 255;
 int percent(const Monitor& m, std::size_t bar) {
     const auto panel = m.form.panel3d3->twips();
     return static_cast<int>(
-        std::lround(100.0 - 100.0 * (m.form.Line1[bar].y1 - panel.top) / panel.height));
+        std::lround(100.0 - 100.0 * (m.form.graph().bars()[bar].y1 - panel.top) / panel.height));
 }
 
 const QString kRemote = "System\\CurrentControlSet\\Services\\RemoteAccess|Remote Connection";
@@ -22,7 +22,7 @@ const QString kRemote = "System\\CurrentControlSet\\Services\\RemoteAccess|Remot
 
 TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
     Monitor m;
-    m.form.graphMode = 1;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
     m.machine.counters.values["KERNEL\\CPUUsage"] = {10, 20, 30};
     for (int i = 0; i < 3; ++i)
         m.form.updateGraph();
@@ -36,23 +36,23 @@ TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
     for (const auto& [usage, colour] : colours) {
         m.machine.counters.values["KERNEL\\CPUUsage"] = {usage};
         m.form.updateGraph();
-        EXPECT_EQ(m.form.Line1[1].colour, colour) << usage;
+        EXPECT_EQ(m.form.graph().bars()[1].colour, colour) << usage;
     }
     m.machine.counters.values["KERNEL\\CPUUsage"] = {-5};
     m.form.updateGraph();
-    EXPECT_EQ(m.form.Line1[0].colour, kGreen); // a negative reading keeps the colour
+    EXPECT_EQ(m.form.graph().bars()[0].colour, kGreen); // a negative reading keeps the colour
 }
 
 TEST(Graph, AMissingCpuCounterReadsSixtyFourPercent) {
     Monitor m;
-    m.form.graphMode = 1;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
     m.form.updateGraph();
     EXPECT_EQ(percent(m, 0), 64);
 }
 
 TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
     Monitor m;
-    m.form.graphMode = 0;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
     m.form.panel3d3->setCaption("FSR");
     const std::pair<int, std::uint32_t> levels[] = {
         {70, kGreen}, {69, kYellow}, {30, kYellow}, {29, kRed}};
@@ -60,12 +60,12 @@ TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
         m.machine.counters.resources[0] = free;
         m.form.updateGraph();
         EXPECT_EQ(m.form.panel3d3->caption(), " " + QString::number(free) + "%");
-        EXPECT_EQ(m.form.Line1[10].colour, colour) << free;
+        EXPECT_EQ(m.form.graph().bars()[10].colour, colour) << free;
         EXPECT_EQ(percent(m, 5), free);
     }
-    m.form.Line1[3].colour = 0; // marks a repaint
+    m.form.resetGraphBars(); // a redraw would raise the bars again
     m.form.updateGraph();
-    EXPECT_EQ(m.form.Line1[3].colour, 0u);
+    EXPECT_EQ(m.form.graph().bars()[3].y1, m.form.graph().bars()[3].y2);
 
     m.machine.counters.resources.clear();
     m.form.updateGraph();
@@ -77,7 +77,7 @@ TEST(Graph, DialUpSpeedCaption) {
         {28800, "28.8"}, {33600, "33.6"}, {56000, "56.0"}, {115200, "115.2"}, {64, ".0"}};
     for (const auto& [bps, text] : speeds) {
         Monitor m;
-        m.form.graphMode = 2;
+        m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
         m.machine.registry.values[kRemote] = 1;
         m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {bps};
         m.form.updateGraph();
@@ -88,82 +88,75 @@ TEST(Graph, DialUpSpeedCaption) {
 
 TEST(Graph, DialUpWhileNotConnectedAndBack) {
     Monitor m;
-    m.form.graphMode = 2;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
     m.form.initializemodemkeys();
     m.form.Timer2.setEnabled(true);
     m.form.updateGraph();
     EXPECT_EQ(m.form.panel3d3->caption(), "00.0");
     EXPECT_FALSE(m.form.Timer2.enabled());
     EXPECT_EQ(m.machine.clock.sleeps, std::vector<int>{1000});
-    EXPECT_EQ(m.form.trayRecord.tip, "Click for Pelmo Menu");
-    for (const auto& bar : m.form.Line1)
+    EXPECT_EQ(m.form.trayRecord().tip, "Click for Pelmo Menu");
+    for (const auto& bar : m.form.graph().bars())
         EXPECT_EQ(bar.y1, bar.y2);
 
     m.machine.registry.values[kRemote] = 3;
     m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800};
     m.form.updateGraph();
     EXPECT_EQ(m.form.panel3d3->caption(), "28.8");
-    EXPECT_EQ(m.form.trayRecord.tip, "28,800 Dial-Up Speed");
+    EXPECT_EQ(m.form.trayRecord().tip, "28,800 Dial-Up Speed");
 }
 
 TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
     Monitor m;
     m.machine.registry.values[kRemote] = 1;
-    m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800, 28800, 33600};
+    m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800, 33600};
     std::vector<QString> tips;
     for (int i = 0; i < 21; ++i) {
-        m.form.trayRecord.tip.clear();
         EXPECT_EQ(m.form.checkDialUp(), 1);
-        tips.push_back(m.form.trayRecord.tip);
+        tips.push_back(m.form.trayRecord().tip);
     }
     EXPECT_EQ(tips[0], "28,800 Dial-Up Speed");
-    EXPECT_EQ(tips[1], "");
-    EXPECT_EQ(tips[20], "28,800 Dial-Up Speed");
+    EXPECT_EQ(tips[19], "28,800 Dial-Up Speed");
+    EXPECT_EQ(tips[20], "33,600 Dial-Up Speed");
+    EXPECT_EQ(m.machine.counters.log.count("read|Dial-Up Adapter\\ConnectSpeed"), 2);
 }
 
 TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     Monitor m;
-    m.form.graphMode = 2;
-    m.form.trayDial = 1;
-    auto& pictures = m.form.command1Pictures;
-    for (QIcon* icon : {&pictures.Picture, &pictures.DisabledPicture, &pictures.DownPicture,
-                        &pictures.DragIcon}) {
-        QPixmap p(16, 16);
-        p.fill(Qt::green);
-        *icon = QIcon(p);
-    }
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
+    m.form.setTrayDial(true);
     m.form.loadDialIcons();
     const auto shows = [&m](std::size_t picture) {
-        return m.form.trayRecord.icon.cacheKey() == m.form.dialIcons[picture].cacheKey();
+        return m.form.trayRecord().icon.cacheKey() == m.form.dialUp().icons()[picture].cacheKey();
     };
-    ASSERT_EQ(m.form.dialIcons.size(), 4u);
+    ASSERT_EQ(m.form.dialUp().icons().size(), 4u);
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {5000000000, 5000000000, 5000000100};
     m.machine.counters.values["Dial-Up Adapter\\BytesXmit"] = {7, 8, 8};
     const auto top = m.form.panel3d3->twips().top;
 
     m.form.sampleDialActivity(); // totals start at 0: both directions count as traffic
-    EXPECT_EQ(m.form.Line1[0].y1, top);
-    EXPECT_EQ(m.form.Line1[10].y1, top);
+    EXPECT_EQ(m.form.graph().bars()[0].y1, top);
+    EXPECT_EQ(m.form.graph().bars()[10].y1, top);
     EXPECT_TRUE(shows(3));
     m.form.sampleDialActivity(); // only sending
     EXPECT_TRUE(shows(2));
-    EXPECT_EQ(m.form.Line1[4].y1, m.form.Line1[4].y2);
-    EXPECT_EQ(m.form.Line1[6].y1, top);
+    EXPECT_EQ(m.form.graph().bars()[4].y1, m.form.graph().bars()[4].y2);
+    EXPECT_EQ(m.form.graph().bars()[6].y1, top);
     m.form.sampleDialActivity(); // only receiving
-    EXPECT_EQ(m.form.Line1[0].y1, top);
-    EXPECT_EQ(m.form.Line1[6].y1, m.form.Line1[6].y2);
+    EXPECT_EQ(m.form.graph().bars()[0].y1, top);
+    EXPECT_EQ(m.form.graph().bars()[6].y1, m.form.graph().bars()[6].y2);
     EXPECT_TRUE(shows(1));
     m.form.sampleDialActivity(); // idle
     EXPECT_TRUE(shows(0));
-    EXPECT_EQ(m.form.lastBytesRecvd, 5000000100);
+    EXPECT_EQ(m.form.dialUp().lastBytes(monitor::DialUpActivity::Received), 5000000100);
 }
 
 TEST(Graph, TrayIndicatorAloneLeavesTheBars) {
     Monitor m;
-    m.form.graphMode = 0;
-    m.form.trayDial = 1;
-    const auto before = m.form.Line1;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
+    m.form.setTrayDial(true);
+    const auto before = m.form.graph().bars();
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {1};
     m.form.sampleDialActivity();
-    EXPECT_EQ(m.form.Line1[0].y1, before[0].y1);
+    EXPECT_EQ(m.form.graph().bars()[0].y1, before[0].y1);
 }

@@ -74,17 +74,17 @@ TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
         EXPECT_EQ((std::array{f.Frame1->twips().left, f.Frame1->twips().top, f.Frame2->twips().left,
                               f.Frame2->twips().top}),
                   (std::array{r.frame1Left, r.frame1Top, r.frame2Left, r.frame2Top}));
-        EXPECT_EQ(f.Line1[0].y2, r.graph - 40);
+        EXPECT_EQ(f.graph().bars()[0].y2, r.graph - 40);
         const std::vector<int> shown = places(f);
 
         m.form.hibut();
-        EXPECT_EQ(f.Label1->caption(), "1");
+        EXPECT_TRUE(f.flags().buttonsHidden());
         EXPECT_EQ(f.twips().height, r.window - 240);
         EXPECT_EQ(f.panel3d3->twips().height, r.hiddenGraph);
         EXPECT_EQ(f.Frame1->twips().top, 2500);
 
         m.form.hibut();
-        EXPECT_EQ(f.Label1->caption(), "0");
+        EXPECT_FALSE(f.flags().buttonsHidden());
         std::vector<int> back = places(f);
         if (r.n == 5) {
             EXPECT_EQ(f.panel3d3->twips().height, 960); // as designed, not 970
@@ -126,18 +126,19 @@ TEST(Layout, TheBarShiftsAndNarrows) {
     const int timeLeft = m.form.it[0]->twips().left;
     const int slotLeft = m.form.Command2[1]->twips().left;
     m.form.hibut();
-    EXPECT_EQ(m.form.Label1->caption(), "1920");
+    EXPECT_TRUE(m.form.flags().buttonsHidden());
+    EXPECT_EQ(m.form.flags().barShift(), 1920);
     EXPECT_EQ(m.form.twips().width, 8275 - 1920);
     EXPECT_EQ(m.form.panel3d3->twips().left, 0);
     EXPECT_EQ(m.form.it[0]->twips().left, timeLeft - 1920);
     EXPECT_EQ(m.form.Command2[1]->twips().left, slotLeft - 1920);
-    EXPECT_EQ(m.form.Line1[10].x, 60);
+    EXPECT_EQ(m.form.graph().bars()[10].x, 60);
     m.form.hibut();
-    EXPECT_EQ(m.form.Label1->caption(), "0");
+    EXPECT_FALSE(m.form.flags().buttonsHidden());
     EXPECT_EQ(m.form.twips().width, 8275);
     EXPECT_EQ(m.form.it[0]->twips().left, timeLeft);
-    EXPECT_EQ(m.form.Line1[10].x, 1980);
-    EXPECT_EQ(m.form.Line1[0].x, 2839);
+    EXPECT_EQ(m.form.graph().bars()[10].x, 1980);
+    EXPECT_EQ(m.form.graph().bars()[0].x, 2839);
 }
 
 TEST(Layout, BarHeightLimits) {
@@ -171,7 +172,7 @@ TEST(Layout, BarHeightLimits) {
     m.form.adjustBarHeight("More");
     EXPECT_EQ(m.form.Frame1->twips().height, 267);
     EXPECT_EQ(m.form.Command3[5]->twips().height, 267);
-    EXPECT_EQ(m.form.Line1[0].y2, 267 - 40);
+    EXPECT_EQ(m.form.graph().bars()[0].y2, 267 - 40);
 }
 
 TEST(Layout, TitleBarToggleAndKeepingOnScreen) {

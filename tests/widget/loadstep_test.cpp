@@ -34,21 +34,21 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     Started s;
     Form1& f = s.start();
     ASSERT_TRUE(s.loaded);
-    EXPECT_EQ(f.graphMode, 1);
-    EXPECT_EQ(f.memMode, 4);
+    EXPECT_EQ(static_cast<int>(f.graph().source()), 1);
+    EXPECT_EQ(f.memMode(), 4);
     EXPECT_EQ(f.Timer1.interval(), 5000);
     EXPECT_EQ(f.lit[4]->caption(), "5");
-    EXPECT_EQ(f.Label1->tag, "");
-    EXPECT_EQ(f.Drive1.tag, "");
+    EXPECT_FALSE(f.flags().clock24());
+    EXPECT_FALSE(f.flags().dayFirst());
     // The stored caption is "PELMO"; the first tick titles the window.
     EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.usedSlots(), 1);
     EXPECT_EQ(f.Command3[0]->caption(), "C");
     EXPECT_FALSE(f.isOnTop());
     EXPECT_EQ(f.lit[0]->foreColor(), 8421504u);
-    EXPECT_EQ(f.remindInterval, 0);
-    EXPECT_TRUE(f.warnExit);
-    EXPECT_EQ(f.winVersion, 98);
+    EXPECT_EQ(f.remindInterval(), 0);
+    EXPECT_TRUE(f.warnExit());
+    EXPECT_EQ(f.winVersion(), 98);
     EXPECT_EQ(f.it[0]->fontSize(), 10);
     EXPECT_EQ(f.it[1]->fontSize(), 8);
     EXPECT_TRUE(f.it[0]->fontBold());
@@ -56,18 +56,18 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     EXPECT_TRUE(s.machine.dialogs.shown.empty());
     EXPECT_EQ(s.machine.store.writes, 0);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"Pelmo"});
-    EXPECT_EQ(f.Drive1.list, QStringList{"c: [/]"});
+    EXPECT_EQ(f.driveList(), QStringList{"c: [/]"});
 }
 
 TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
     Started s(Variant::bar());
     Form1& f = s.start();
     EXPECT_EQ(f.caption(), "Pelmo");
-    EXPECT_EQ(f.remindInterval, 5);
+    EXPECT_EQ(f.remindInterval(), 5);
     EXPECT_EQ(f.Command3.size(), 6u);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});
     // The graph bars end 40 twips above the bottom of the graph field.
-    EXPECT_EQ(f.Line1[0].y2, 255 - 40);
+    EXPECT_EQ(f.graph().bars()[0].y2, 255 - 40);
 }
 
 TEST(LoadStep, ASecondCopyEndsBeforeShowingOrWritingAnything) {
@@ -114,14 +114,14 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
              EXPECT_TRUE(f.isOnTop());
              EXPECT_EQ(f.lit[0]->foreColor(), 0u);
          }},
-        {"Options", "Warnexit", "false", [](Form1& f) { EXPECT_TRUE(f.warnExit); }},
-        {"Options", "Warnexit", "False", [](Form1& f) { EXPECT_FALSE(f.warnExit); }},
-        {"Toggles", "MEM", "0", [](Form1& f) { EXPECT_EQ(f.memMode, 1); }},
-        {"Toggles", "MEM", "-3", [](Form1& f) { EXPECT_EQ(f.memMode, 1); }},
-        {"Options", "Traydial", "1", [](Form1& f) { EXPECT_EQ(f.trayDial, 1); }},
-        {"Options", "Traydial", "yes", [](Form1& f) { EXPECT_EQ(f.trayDial, 0); }},
-        {"Options", "TimeInt", "x", [](Form1& f) { EXPECT_EQ(f.Label1->tag, "INT"); }},
-        {"Options", "DateInt", "INT", [](Form1& f) { EXPECT_EQ(f.Drive1.tag, "INT"); }},
+        {"Options", "Warnexit", "false", [](Form1& f) { EXPECT_TRUE(f.warnExit()); }},
+        {"Options", "Warnexit", "False", [](Form1& f) { EXPECT_FALSE(f.warnExit()); }},
+        {"Toggles", "MEM", "0", [](Form1& f) { EXPECT_EQ(f.memMode(), 1); }},
+        {"Toggles", "MEM", "-3", [](Form1& f) { EXPECT_EQ(f.memMode(), 1); }},
+        {"Options", "Traydial", "1", [](Form1& f) { EXPECT_TRUE(f.trayDial()); }},
+        {"Options", "Traydial", "yes", [](Form1& f) { EXPECT_FALSE(f.trayDial()); }},
+        {"Options", "TimeInt", "x", [](Form1& f) { EXPECT_TRUE(f.flags().clock24()); }},
+        {"Options", "DateInt", "INT", [](Form1& f) { EXPECT_TRUE(f.flags().dayFirst()); }},
         {"Form", "Caption", "", [](Form1& f) { EXPECT_EQ(f.caption(), ""); }},
         {"Fonts", " 0S", "6", [](Form1& f) { EXPECT_EQ(f.it[0]->fontSize(), 6); }},
         {"Fonts", " 1B", "False", [](Form1& f) { EXPECT_FALSE(f.it[1]->fontBold()); }},
@@ -184,7 +184,7 @@ TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
     EXPECT_TRUE(s.machine.dialogs.shown[0].text.contains("Or Damaged PelmoBar Registry Entry"));
-    EXPECT_EQ(s.form->remindInterval, 0); // keeps its design value
+    EXPECT_EQ(s.form->remindInterval(), 0); // keeps its design value
 }
 
 TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
@@ -226,7 +226,7 @@ TEST(LoadStep, WindowsVersionsClassify) {
         Started s;
         s.machine.system.record = platform::VersionRecord{c.platformId, c.major, c.minor, {}};
         Form1& f = s.start();
-        EXPECT_EQ(f.winVersion, c.expected);
+        EXPECT_EQ(f.winVersion(), c.expected);
         ASSERT_EQ(s.machine.dialogs.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(s.machine.dialogs.shown[0].title, "Wrong Version of Windows for This Pelmo");
@@ -237,7 +237,7 @@ TEST(LoadStep, WindowsVersionsClassify) {
     }
     Started failing;
     failing.machine.system.record.reset();
-    EXPECT_EQ(failing.start().winVersion, 0);
+    EXPECT_EQ(failing.start().winVersion(), 0);
     EXPECT_EQ(failing.machine.dialogs.shown.size(), 1u);
 }
 

@@ -10,15 +10,12 @@ struct Monitor {
     explicit Monitor(const monitor::Variant& v = monitor::Variant::tower())
         : form(machine.platform(), v) {}
 
-    // Shows the given letters in slots 0.. and hides the rest.
-    void useSlots(const QStringList& letters) {
-        for (std::size_t i = 0; i < form.Command3.size(); ++i) {
-            const bool used = i < static_cast<std::size_t>(letters.size());
-            form.Command3[i]->setVisible(used);
-            form.Command2[i]->setVisible(used);
-            if (used)
-                form.Command3[i]->setCaption(letters[static_cast<qsizetype>(i)]);
-        }
+    // Uses the given letters in slots 0.., the network ones among them marked so.
+    void useSlots(const QStringList& letters, const QStringList& network = {}) {
+        std::vector<monitor::DriveSlot> list;
+        for (const QString& letter : letters)
+            list.push_back({letter, network.contains(letter)});
+        form.setDrives(std::move(list));
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)

@@ -61,7 +61,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
     };
     for (const Case& c : cases) {
         Monitor m;
-        m.form.warnExit = true;
+        m.form.setWarnExit(true);
         m.machine.dialogs.answers = {platform::mb::No};
         press(m.form.lit[2], c.button, c.keys);
         EXPECT_EQ(lastTitle(m), c.message);
@@ -72,7 +72,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
 
 TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     Monitor m;
-    m.form.warnExit = true;
+    m.form.setWarnExit(true);
     m.machine.dialogs.answers = {platform::mb::Yes, platform::mb::Yes};
     press(m.form.lit[1], Qt::LeftButton);
     press(m.form.lit[1], Qt::RightButton);
@@ -83,7 +83,7 @@ TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     EXPECT_EQ(m.machine.dialogs.shown[1].style, 276);
     EXPECT_EQ(m.machine.session.exits, (std::vector<int>{1, 5}));
 
-    m.form.warnExit = false;
+    m.form.setWarnExit(false);
     m.form.exitWindows(monitor::ExitCommand::RestartTray);
     EXPECT_EQ(m.machine.dialogs.shown.size(), 2u);
     EXPECT_EQ(m.machine.session.exits.back(), 2);
@@ -111,7 +111,7 @@ TEST(MouseMap, UpdateIntervalCycle) {
     }
     EXPECT_EQ(captions.join(' '), "2 3 4 5 6 7 8 9 H 1 2");
     EXPECT_EQ(m.form.Timer1.interval(), 2000);
-    EXPECT_EQ(m.form.Timer1.tag, " 2");
+    EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 2);
     m.form.Timer1.setInterval(2500);
     press(m.form.lit[4], Qt::RightButton);
     EXPECT_EQ(m.form.Timer1.interval(), 5000);
@@ -119,7 +119,7 @@ TEST(MouseMap, UpdateIntervalCycle) {
 
 TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
     Monitor m;
-    m.form.memMode = 1;
+    m.form.setMemMode(1);
     QStringList hints;
     for (int i = 0; i < 4; ++i) {
         press(m.form.it[2], Qt::LeftButton);
@@ -129,23 +129,23 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
                                   "MEM=Free Physical"}));
     EXPECT_EQ(m.form.it[2]->caption(), "4194304K");
 
-    m.form.graphMode = 1;
-    m.form.winVersion = 98;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
+    m.form.setWinVersion(98);
     std::vector<int> modes;
     for (int i = 0; i < 3; ++i) {
         press(m.form.panel3d3, Qt::LeftButton);
-        modes.push_back(m.form.graphMode);
-        if (m.form.graphMode == 0) {
+        modes.push_back(static_cast<int>(m.form.graph().source()));
+        if (static_cast<int>(m.form.graph().source()) == 0) {
             EXPECT_EQ(m.form.panel3d3->caption(), "FSR");
         }
     }
     EXPECT_EQ(modes, (std::vector<int>{0, 2, 1}));
     EXPECT_TRUE(m.machine.counters.log.contains("PerfStats\\StartSrv|Dial-Up Adapter"));
 
-    m.form.winVersion = 95;
+    m.form.setWinVersion(95);
     press(m.form.panel3d3, Qt::LeftButton);
     press(m.form.panel3d3, Qt::LeftButton);
-    EXPECT_EQ(m.form.graphMode, 1); // never the dial-up source
+    EXPECT_EQ(static_cast<int>(m.form.graph().source()), 1); // never the dial-up source
 }
 
 TEST(MouseMap, StayOnTopToggle) {
@@ -207,18 +207,18 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         EXPECT_FALSE(m.form.isVisible());
         EXPECT_EQ(m.form.trayItem("mDisconnect")->isVisible(), connected);
         EXPECT_EQ(m.form.trayItem("mBlank1")->isVisible(), connected);
-        m.form.mTray.hide();
+        m.form.trayMenu().hide();
         m.form.trayCallback(514);
         EXPECT_TRUE(m.form.isVisible());
-        m.form.mTray.hide();
+        m.form.trayMenu().hide();
         m.form.trayCallback(512); // a pointer move only checks the connection
-        EXPECT_FALSE(m.form.mTray.isVisible());
+        EXPECT_FALSE(m.form.trayMenu().isVisible());
     }
 }
 
 TEST(Tray, MenuCommands) {
     Monitor m;
-    m.form.warnExit = true;
+    m.form.setWarnExit(true);
     m.form.trayItem("mReminders")->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Yes};

@@ -13,10 +13,8 @@ TEST(RealMachine, TheTickShowsThisMachinesFigures) {
     RealMachine machine;
     machine.drives.driveList();
     monitor::Form1 form(machine.platform(), monitor::Variant::tower());
-    form.Command3[0]->show();
-    form.Command2[0]->show();
-    form.Command3[0]->setCaption("C");
-    form.memMode = 1;
+    form.setDrives({{"C"}});
+    form.setMemMode(1);
     form.monitorTick();
 
     const QDateTime now = QDateTime::currentDateTime();

@@ -22,8 +22,8 @@ TEST(Tick, StopwatchAndFreeMemoryTexts) {
 TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     Monitor m;
     m.useSlots({"C"});
-    m.form.graphMode = 1;
-    m.form.memMode = 1;
+    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
+    m.form.setMemMode(1);
     m.form.monitorTick();
     EXPECT_EQ(m.form.it[0]->caption(), "10:15 A");
     EXPECT_EQ(m.form.it[1]->caption(), "12/13/26");
@@ -32,7 +32,7 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     EXPECT_EQ(m.form.it[2]->caption(), "4194304K");
     EXPECT_EQ(m.slotText(0), "XXX"); // the fake C: cannot be measured
     EXPECT_FALSE(m.machine.counters.log.contains("read|KERNEL\\CPUUsage"));
-    EXPECT_EQ(m.form.tickCount, 1);
+    EXPECT_EQ(m.form.graph().tickCount(), 1);
 
     m.machine.counters.values["KERNEL\\CPUUsage"] = {40};
     m.form.monitorTick();
@@ -42,8 +42,8 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
 TEST(Tick, ClockFormatsFollowTheTags) {
     Monitor m;
     m.machine.clock.time = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
-    m.form.Label1->tag = "1";
-    m.form.Drive1.tag = "1";
+    m.form.setClock24(true);
+    m.form.setDayFirst(true);
     m.form.monitorTick();
     EXPECT_EQ(m.form.it[0]->caption(), "15:07");
     EXPECT_EQ(m.form.it[1]->caption(), "04/03/26");
@@ -64,7 +64,7 @@ TEST(Tick, MemoryFigureInEachMode) {
         m.machine.counters.values["VMM\\cpgSwapfileInUse"] = {3ll << 30};
         m.machine.counters.values["VMM\\cpgSwapfile"] = {8ll << 30};
         m.machine.memory.memory->memoryLoad = 100;
-        m.form.memMode = static_cast<std::int16_t>(c.mode);
+        m.form.setMemMode(static_cast<std::int16_t>(c.mode));
         m.form.monitorTick();
         EXPECT_EQ(m.form.it[2]->caption(), c.expected) << c.mode;
     }
@@ -72,10 +72,10 @@ TEST(Tick, MemoryFigureInEachMode) {
 
 TEST(Tick, UnreadableFiguresLeaveTheirFailureValues) {
     Monitor m;
-    m.form.memMode = 4;
+    m.form.setMemMode(4);
     m.form.monitorTick();
     EXPECT_EQ(m.form.it[2]->caption(), "SU 0.0M"); // a missing counter reads 64 bytes
-    m.form.memMode = 1;
+    m.form.setMemMode(1);
     m.machine.memory.memory.reset();
     m.form.monitorTick();
     EXPECT_EQ(m.form.it[2]->caption(), "SU 0.0M");
@@ -85,11 +85,11 @@ TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
     Monitor m;
     m.useSlots({"C"});
     m.machine.processes.list.reset();
-    m.form.memMode = 1;
+    m.form.setMemMode(1);
     m.form.monitorTick();
     EXPECT_EQ(m.form.it[0]->caption(), "10:15 A");
     EXPECT_EQ(m.form.it[2]->caption(), "Mem");
-    EXPECT_EQ(m.form.tickCount, 0);
+    EXPECT_EQ(m.form.graph().tickCount(), 0);
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
 }
 
@@ -102,10 +102,9 @@ TEST(Tick, WithoutTitleBarTheCaptionIsNeverWritten) {
 
 TEST(Tick, StopwatchRefreshesTheRestOncePerInterval) {
     Monitor m;
-    m.form.stopwatchOn = 1;
-    m.form.stopwatchStart = 1;
-    m.form.Timer1.tag = "5";
+    m.form.Timer1.setInterval(5000);
     m.machine.clock.ms = 1000;
+    m.form.toggleStopwatch();
     QStringList times;
     int processTicks = 0;
     for (int second = 0; second < 10; ++second) {
@@ -125,7 +124,7 @@ TEST(Tick, TickCountCyclesSoEveryTenthTickReachesEleven) {
     std::vector<int> seen;
     for (int i = 0; i < 21; ++i) {
         m.form.monitorTick();
-        seen.push_back(m.form.tickCount);
+        seen.push_back(m.form.graph().tickCount());
     }
     EXPECT_EQ(seen[0], 1);
     EXPECT_EQ(seen[9], 10);

@@ -1,0 +1,84 @@
+#include "monitor/form1.h"
+
+#include "probes/processwalk.h"
+#include "probes/statistics.h"
+#include "text/datetimepattern.h"
+
+#include <QCoreApplication>
+
+namespace monitor {
+
+void Form1::exitWindows(ExitCommand c) {
+    const bool sent = actions_.exitWindows(c, warnExit_);
+    // The tower's log-off button ends the tower too; the session takes the rest.
+    if (sent && c == ExitCommand::LogOffButton && !variant_.isBar)
+        quitProgram();
+}
+
+void Form1::startScreenSaver() {
+    actions_.startScreenSaver();
+}
+
+void Form1::deferScreenSaver() {
+    saverPending_ = Timer1.interval() + 1;
+    Timer1.setInterval(1000);
+}
+
+void Form1::runPendingSaver() {
+    Timer1.setInterval(saverPending_ - 1);
+    saverPending_ = 0;
+    startScreenSaver();
+}
+
+void Form1::setTimeDialog() {
+    actions_.setTimeDialog();
+}
+
+void Form1::setDateDialog() {
+    actions_.setDateDialog();
+}
+
+void Form1::showWindowsRunTime() {
+    actions_.showWindowsRunTime();
+}
+
+void Form1::toggleStopwatch() {
+    if (!stopwatch_.running()) {
+        it[Time]->setCaption(QStringLiteral("0:00"));
+        stopwatch_.start(platform_.clock.msSinceBoot() / 1000, Timer1.interval() / 1000.0);
+        Timer1.setInterval(1000);
+        return;
+    }
+    Timer1.setInterval(stopwatch_.stop());
+    it[Time]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
+}
+
+void Form1::showRunningProcesses() {
+    if (const auto m = probes::runningProcessesMessage(platform_.processes))
+        platform_.dialogs.messageBox(m->text, platform::mb::Ok, m->title);
+}
+
+void Form1::quitProgram() {
+    Timer1.setInterval(0);
+    probes::stopStatistics(platform_.counters);
+    removeTrayIcon();
+    QCoreApplication::quit();
+}
+
+void Form1::switchProgram() {
+    // Whether or not the other program starts, this one ends.
+    platform_.system.startProgram(variant_.partnerBinary);
+    quitProgram();
+}
+
+// Windows that later work supplies; until then their commands do nothing.
+void Form1::showElementPopup(Element*) {}
+void Form1::showOptionsWindow() {}
+void Form1::showFeaturesWindow() {}
+void Form1::showInfoWindow() {}
+void Form1::showSaveSettingsWindow() {}
+void Form1::showDriveReport(const QString&) {}
+void Form1::opfile(int) {}
+void Form1::hangUpDialUp() {}
+
+} // namespace monitor

@@ -1,0 +1,17 @@
+#include "monitor/driveslots.h"
+
+#include <algorithm>
+
+namespace monitor {
+
+void DriveSlots::assign(std::vector<DriveSlot> list) {
+    // A slot without a letter ends the run.
+    const auto end = std::find_if(list.begin(), list.end(),
+                                  [](const DriveSlot& s) { return s.letter.isEmpty(); });
+    list.erase(end, list.end());
+    if (list.size() > static_cast<std::size_t>(capacity_))
+        list.resize(static_cast<std::size_t>(capacity_));
+    slots_ = std::move(list);
+}
+
+} // namespace monitor

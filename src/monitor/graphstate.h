@@ -1,0 +1,52 @@
+#pragma once
+
+#include "monitor/geometry.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace monitor {
+
+// What the graph shows; a stored value outside these shows nothing.
+enum class GraphSource : std::int16_t { FreeResources = 0, Cpu = 1, DialUp = 2 };
+
+// The graph's source and its eleven bars, and the count of ticks that drives the graph's and
+// the network drives' cadence.
+class GraphState {
+  public:
+    explicit GraphState(const GraphBars& design) : bars_(design) {}
+
+    GraphSource source() const { return source_; }
+    void setSource(GraphSource s) { source_ = s; }
+
+    const GraphBars& bars() const { return bars_; }
+    // A new reading enters at Line1(0) and the history moves one bar to the left; the
+    // colour stays when none is given.
+    void addReading(int top, std::optional<std::uint32_t> colour);
+    // Every bar at one height and colour.
+    void fill(int top, std::uint32_t colour);
+    void setColour(std::uint32_t colour);
+    // Bars first..first+count-1 full height or empty: the dial-up activity.
+    void setActivity(std::size_t first, std::size_t count, bool full, int fieldTop);
+    // Every bar empty.
+    void flatten();
+    // Every bar's foot at this height; with reset, every bar empty there too.
+    void setFoot(int y2, bool reset);
+    // The bar's bars spread from the graph's left edge.
+    void placeFrom(int graphLeft);
+
+    // 0 until a tick got past its process count, then 1..11 and back to 1.
+    int tickCount() const { return tickCount_; }
+    void countTick() { ++tickCount_; }
+    void wrapTickCount() {
+        if (tickCount_ > 10)
+            tickCount_ = 1;
+    }
+
+  private:
+    GraphSource source_ = GraphSource::FreeResources;
+    GraphBars bars_;
+    std::int16_t tickCount_ = 0;
+};
+
+} // namespace monitor
