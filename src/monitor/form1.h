@@ -203,7 +203,6 @@ class Form1 : public QWidget {
     void wireTrayMenu();
     void markSlots(int n);
     int visibleSlots() const;
-    void moveSlot(int k, int top, int letterLeft, int freeLeft);
     void hideTowerButtons();
     void showTowerButtons();
     void shiftBar();

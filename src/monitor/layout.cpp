@@ -86,6 +86,7 @@ constexpr Top rowOf(int k) {
 constexpr Top operator+(Top t, int rows) {
     return {t.from, t.slot, t.plus + rows * kRow};
 }
+constexpr Top kCountRow{From::Count, 0, 0};
 constexpr Top kBelowWindow{From::Twips, 0, kOutOfSight};
 
 constexpr int kKeep = -1; // a left that stays as it is
@@ -103,7 +104,14 @@ struct Frames {
     Spot first;
     Spot second;
 };
+constexpr Frames stacked(Top top, int left = kKeep) {
+    return {to(top, left), to(top + 1, left)};
+}
+constexpr Frames sideBySide(Top top) {
+    return {to(top, kRight), to(top, 0)};
+}
 constexpr Frames kOff{to(kBelowWindow), to(kBelowWindow)};
+constexpr Frames kBesideSlot3 = stacked(rowOf(3));
 
 // A moved slot takes slot `like`'s column as it is then, its free space nudged across; or, as
 // kSqueezed, the right column with the free space drawn in over the letter's right edge.
@@ -156,6 +164,24 @@ constexpr std::array<Arrangement, 11> kHidden = {{
      moving(put(6, row(3), like(6)), put(7, row(4), like(6)), put(8, row(5), like(8)))},
     {1690, to(rowOf(3)), kStays, kOff,
      moving(put(6, row(4), like(6)), put(8, row(5), like(8)), put(9, row(6), like(6)))},
+}};
+
+constexpr std::array<Arrangement, 11> kShown = {{
+    {730, kStays, to(row(2), kRight), stacked(row(1), 0)},
+    {490, to(row(2)), to(row(2), kRight), stacked(row(1), 0)},
+    {970, kStays, kStays, sideBySide(kCountRow + 1)},
+    {730, to(rowOf(2) + 1), kStays, sideBySide(kCountRow)},
+    {1210, to(rowOf(3) + 1, 0), kStays, kBesideSlot3},
+    {960, to(rowOf(3) + 1), kStays, kBesideSlot3, moving(put(4, rowOf(3) + 1, like(3)))},
+    {1450, to(rowOf(5)), kStays, kBesideSlot3, moving(put(5, rowOf(4) + 1, like(4)))},
+    {1210, to(rowOf(5)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(6) + 1, like(6)), put(5, rowOf(6), like(4)))},
+    {1690, to(rowOf(7)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(7, rowOf(5) + 1, like(5)), put(8, rowOf(7), like(8)))},
+    {1450, to(rowOf(7)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(7, rowOf(5) + 1, like(5)), put(8, rowOf(7), like(8)))},
+    {1930, to(rowOf(9)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(8, rowOf(7), like(8)), put(9, rowOf(7) + 1, like(4)))},
 }};
 
 // A slot's letter and free space always share a top.
@@ -278,15 +304,6 @@ void Form1::hibut() {
         placeGraphBars();
 }
 
-void Form1::moveSlot(int k, int slotTop, int letterLeft, int freeLeft) {
-    Element* letter = Command3[static_cast<std::size_t>(k)];
-    Element* free = Command2[static_cast<std::size_t>(k)];
-    setTop(letter, slotTop);
-    setTop(free, slotTop);
-    setLeft(letter, letterLeft);
-    setLeft(free, freeLeft);
-}
-
 void Form1::hideTowerButtons() {
     Label1->setCaption(QStringLiteral("1"));
     for (Element* b : lit)
@@ -297,80 +314,9 @@ void Form1::hideTowerButtons() {
 
 void Form1::showTowerButtons() {
     Label1->setCaption(QStringLiteral("0"));
-    setTop(Frame1, top(Command3[3]));
-    setTop(Frame2, top(Command3[3]) + kRow);
     for (Element* b : lit)
         setTop(b, 0);
-    const auto slotTop = [this](int k) { return top(Command2[static_cast<std::size_t>(k)]); };
-    const auto letterAt = [this](int k) { return left(Command3[static_cast<std::size_t>(k)]); };
-    const auto freeAt = [this](int k) { return left(Command2[static_cast<std::size_t>(k)]); };
-    const auto framesAt = [this](int frameTop, bool stacked) {
-        if (stacked) {
-            Frame1->setTwips({0, top(it[1]), Frame1->twips().width, Frame1->twips().height});
-            Frame2->setTwips({0, top(it[2]), Frame2->twips().width, Frame2->twips().height});
-            return;
-        }
-        Frame1->setTwips({left(it[0]), frameTop, Frame1->twips().width, Frame1->twips().height});
-        Frame2->setTwips({0, frameTop, Frame2->twips().width, Frame2->twips().height});
-    };
-    int graph = 0;
-    switch (visibleSlots()) {
-    case 0:
-    case 1:
-        setTop(it[2], top(it[1]) + kRow);
-        setLeft(it[2], left(it[0]));
-        if (visibleSlots() == 1)
-            setTop(it[3], top(it[2]));
-        framesAt(0, true);
-        graph = visibleSlots() == 0 ? 730 : 490;
-        break;
-    case 2:
-        framesAt(top(it[3]) + kRow, false);
-        graph = 970;
-        break;
-    case 3:
-        setTop(it[3], slotTop(2) + kRow);
-        framesAt(top(it[3]), false);
-        graph = 730;
-        break;
-    case 4:
-        setTop(it[3], slotTop(3) + kRow);
-        setLeft(it[3], 0);
-        graph = 1210;
-        break;
-    case 5:
-        moveSlot(4, slotTop(3) + kRow, letterAt(3), freeAt(3));
-        setTop(it[3], slotTop(3) + kRow);
-        graph = 960;
-        break;
-    case 6:
-        moveSlot(5, slotTop(4) + kRow, letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(5));
-        graph = 1450;
-        break;
-    case 7:
-        moveSlot(6, slotTop(6) + kRow, letterAt(6), freeAt(6));
-        moveSlot(5, slotTop(6), letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(5));
-        graph = 1210;
-        break;
-    case 8:
-    case 9:
-        moveSlot(6, slotTop(5), letterAt(6), freeAt(6));
-        moveSlot(7, slotTop(5) + kRow, letterAt(5), freeAt(5));
-        moveSlot(8, slotTop(7), letterAt(8), freeAt(8));
-        setTop(it[3], slotTop(7));
-        graph = visibleSlots() == 8 ? 1690 : 1450;
-        break;
-    default:
-        moveSlot(6, slotTop(5), letterAt(6), freeAt(6));
-        moveSlot(8, slotTop(7), letterAt(8), freeAt(8));
-        moveSlot(9, slotTop(7) + kRow, letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(9));
-        graph = 1930;
-        break;
-    }
-    setHeight(panel3d3, graph);
+    arrange(*this, kShown[static_cast<std::size_t>(std::min(visibleSlots(), 10))]);
     setHeightTwips(window_.height + 240);
 }
 
