@@ -221,7 +221,6 @@ class Form1 : public QWidget {
     void wireHints();
     void wireTrayMenu();
     void markSlots(int n);
-    void moveSlot(int k, int top, int letterLeft, int freeLeft);
     void hideTowerButtons();
     void showTowerButtons();
     void shiftBar();

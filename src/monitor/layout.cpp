@@ -1,15 +1,15 @@
 #include "monitor/form1.h"
 
-#include "text/numbertext.h"
-
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace monitor {
 
 namespace {
 
 constexpr int kRow = 240;
+constexpr int kOutOfSight = 2500;
 
 void setLeft(Element* e, int left) {
     TwipRect r = e->twips();
@@ -63,14 +63,176 @@ constexpr std::array<TowerSize, 11> kTowerSizes = {{
 
 constexpr std::array<int, 7> kBarWidths = {6345, 7310, 8275, 9240, 10200, 11160, 12125};
 
+// Hiding and showing the tower's buttons rearranges it by drive count, one row per count below.
+// The date's top and the time's left never move in the tower, so rows give them as fixed twips
+// (row(1), kRight); every other place a row names is read as it is when the row is applied.
+
+// A top: fixed twips, or a slot's or the count's top as it is then, plus whole rows.
+enum class From { Stays, Twips, Slot, Count };
+struct Top {
+    From from = From::Stays;
+    int slot = 0;
+    int plus = 0;
+};
+constexpr Top row(int r) {
+    return {From::Twips, 0, r * kRow};
+}
+constexpr Top rowOf(int k) {
+    return {From::Slot, k, 0};
+}
+constexpr Top operator+(Top t, int rows) {
+    return {t.from, t.slot, t.plus + rows * kRow};
+}
+constexpr Top kCountRow{From::Count, 0, 0};
+constexpr Top kBelowWindow{From::Twips, 0, kOutOfSight};
+
+constexpr int kKeep = -1; // a left that stays as it is
+constexpr int kRight = 1440;
+struct Spot {
+    int left = kKeep;
+    Top top{};
+};
+constexpr Spot to(Top top, int left = kKeep) {
+    return {left, top};
+}
+constexpr Spot kStays{};
+
+struct Frames {
+    Spot first;
+    Spot second;
+};
+constexpr Frames stacked(Top top, int left = kKeep) {
+    return {to(top, left), to(top + 1, left)};
+}
+constexpr Frames sideBySide(Top top) {
+    return {to(top, kRight), to(top, 0)};
+}
+constexpr Frames kOff{to(kBelowWindow), to(kBelowWindow)};
+constexpr Frames kBesideSlot3 = stacked(rowOf(3));
+
+// A moved slot takes slot `like`'s column as it is then, its free space nudged across; or, as
+// kSqueezed, the right column with the free space drawn in over the letter's right edge.
+struct Column {
+    int like;
+    int nudge = 0;
+};
+constexpr Column like(int k, int nudge = 0) {
+    return {k, nudge};
+}
+constexpr Column kSqueezed{-1};
+
+struct SlotMove {
+    int slot = -1;
+    Top top{};
+    Column column{0};
+};
+constexpr SlotMove put(int slot, Top top, Column column) {
+    return {slot, top, column};
+}
+using SlotMoves = std::array<SlotMove, 3>;
+constexpr SlotMoves moving(SlotMove a, SlotMove b = {}, SlotMove c = {}) {
+    return {a, b, c};
+}
+
+constexpr int kAsTime = -1; // a graph as tall as the time
+
+// The graph's height, where the count (it[Tasks]) and the memory (it[Mem]) go, the frames, and the
+// slot moves in order: a move may read where an earlier one put a slot.
+struct Arrangement {
+    int graph;
+    Spot count;
+    Spot memory;
+    Frames frames;
+    SlotMoves moves{};
+};
+
+// By drive count: graph, count, memory, frames, slot moves.
+constexpr std::array<Arrangement, 11> kHidden = {{
+    {490, kStays, to(row(1), 0), kOff},
+    {kAsTime, to(row(1)), to(row(1), 0), kOff},
+    {730, kStays, kStays, kOff},
+    {490, to(rowOf(2)), kStays, kOff},
+    {970, to(rowOf(3), kRight), kStays, kOff},
+    {730, to(row(3)), kStays, kOff, moving(put(4, row(3), kSqueezed))},
+    {1210, to(row(3)), kStays, kOff, moving(put(5, row(4), kSqueezed))},
+    {970, to(row(4)), kStays, kOff, moving(put(6, row(4), like(6)), put(5, row(3), like(6, -10)))},
+    {1450, to(rowOf(5)), kStays, kOff, moving(put(6, row(3), like(6)), put(7, row(4), like(6)))},
+    {1210, to(row(5)), kStays, kOff,
+     moving(put(6, row(3), like(6)), put(7, row(4), like(6)), put(8, row(5), like(8)))},
+    {1690, to(rowOf(3)), kStays, kOff,
+     moving(put(6, row(4), like(6)), put(8, row(5), like(8)), put(9, row(6), like(6)))},
+}};
+
+constexpr std::array<Arrangement, 11> kShown = {{
+    {730, kStays, to(row(2), kRight), stacked(row(1), 0)},
+    {490, to(row(2)), to(row(2), kRight), stacked(row(1), 0)},
+    {970, kStays, kStays, sideBySide(kCountRow + 1)},
+    {730, to(rowOf(2) + 1), kStays, sideBySide(kCountRow)},
+    {1210, to(rowOf(3) + 1, 0), kStays, kBesideSlot3},
+    {960, to(rowOf(3) + 1), kStays, kBesideSlot3, moving(put(4, rowOf(3) + 1, like(3)))},
+    {1450, to(rowOf(5)), kStays, kBesideSlot3, moving(put(5, rowOf(4) + 1, like(4)))},
+    {1210, to(rowOf(5)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(6) + 1, like(6)), put(5, rowOf(6), like(4)))},
+    {1690, to(rowOf(7)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(7, rowOf(5) + 1, like(5)), put(8, rowOf(7), like(8)))},
+    {1450, to(rowOf(7)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(7, rowOf(5) + 1, like(5)), put(8, rowOf(7), like(8)))},
+    {1930, to(rowOf(9)), kStays, kBesideSlot3,
+     moving(put(6, rowOf(5), like(6)), put(8, rowOf(7), like(8)), put(9, rowOf(7) + 1, like(4)))},
+}};
+
+// A slot's letter and free space always share a top.
+int topOf(const Form1& f, Top t) {
+    if (t.from == From::Slot)
+        return top(f.Command2[static_cast<std::size_t>(t.slot)]) + t.plus;
+    if (t.from == From::Count)
+        return top(f.it[Tasks]) + t.plus;
+    return t.plus;
+}
+
+std::pair<int, int> lefts(const Form1& f, Column c) {
+    if (c.like == kSqueezed.like)
+        return {kRight, kRight + f.Command3[0]->twips().width - 12};
+    const auto k = static_cast<std::size_t>(c.like);
+    return {left(f.Command3[k]), left(f.Command2[k]) + c.nudge};
+}
+
+void place(const Form1& f, Element* e, Spot s) {
+    if (s.left != kKeep)
+        setLeft(e, s.left);
+    if (s.top.from != From::Stays)
+        setTop(e, topOf(f, s.top));
+}
+
+void arrange(Form1& f, const Arrangement& a) {
+    for (const SlotMove& m : a.moves) {
+        if (m.slot < 0)
+            break;
+        Element* letter = f.Command3[static_cast<std::size_t>(m.slot)];
+        Element* free = f.Command2[static_cast<std::size_t>(m.slot)];
+        const int t = topOf(f, m.top);
+        const auto [letterLeft, freeLeft] = lefts(f, m.column);
+        setTop(letter, t);
+        setTop(free, t);
+        setLeft(letter, letterLeft);
+        setLeft(free, freeLeft);
+    }
+    // The count after the slots, and the frames after the count: each may be placed by the last.
+    place(f, f.it[Mem], a.memory);
+    place(f, f.it[Tasks], a.count);
+    place(f, f.Frame1, a.frames.first);
+    place(f, f.Frame2, a.frames.second);
+    setHeight(f.panel3d3, a.graph == kAsTime ? f.it[Time]->twips().height : a.graph);
+}
+
 } // namespace
 
 void Form1::placeWindow() {
     if (!variant_.isBar) {
-        setLeft(it[3], left(panel3d3));
-        TwipRect r = it[3]->twips();
+        setLeft(it[Tasks], left(panel3d3));
+        TwipRect r = it[Tasks]->twips();
         r.width = panel3d3->twips().width;
-        it[3]->setTwips(r);
+        it[Tasks]->setTwips(r);
     }
     sizeForDrives(usedSlots());
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
@@ -91,13 +253,13 @@ void Form1::sizeForDrives(int n) {
     const int h = Command3[0]->twips().height;
     setHeightTwips(750 + s.slotHeights * h + s.windowExtra);
     setHeight(panel3d3, s.graph);
-    setTop(it[3], top(Command2[static_cast<std::size_t>(s.countSlot)]));
+    setTop(it[Tasks], top(Command2[static_cast<std::size_t>(s.countSlot)]));
     if (s.count != CountPlace::Keeps) {
-        const Element* like = s.count == CountPlace::WideLeft ? Frame2 : it[0];
-        TwipRect r = it[3]->twips();
-        r.left = s.count == CountPlace::WideLeft ? 0 : left(it[0]);
+        const Element* like = s.count == CountPlace::WideLeft ? Frame2 : it[Time];
+        TwipRect r = it[Tasks]->twips();
+        r.left = s.count == CountPlace::WideLeft ? 0 : left(it[Time]);
         r.width = like->twips().width;
-        it[3]->setTwips(r);
+        it[Tasks]->setTwips(r);
     }
     const auto slotTop = [this](int k) { return top(Command2[static_cast<std::size_t>(k)]); };
     if (n >= 4) {
@@ -116,8 +278,8 @@ void Form1::sizeForDrives(int n) {
 }
 
 void Form1::markSlots(int n) {
-    for (int i = 0; i < std::min(n, variant_.slotCount); ++i)
-        markFat32(Command3[static_cast<std::size_t>(i)]->caption(), i);
+    for (int i = 0; i < std::min(n, drives_.used()); ++i)
+        markFat32(drives_[i].letter, i);
 }
 
 void Form1::hibut() {
@@ -134,167 +296,19 @@ void Form1::hibut() {
         placeGraphBars();
 }
 
-void Form1::moveSlot(int k, int slotTop, int letterLeft, int freeLeft) {
-    Element* letter = Command3[static_cast<std::size_t>(k)];
-    Element* free = Command2[static_cast<std::size_t>(k)];
-    setTop(letter, slotTop);
-    setTop(free, slotTop);
-    setLeft(letter, letterLeft);
-    setLeft(free, freeLeft);
-}
-
 void Form1::hideTowerButtons() {
     flags_.hideButtons(0);
-    for (Element* e : {Frame1, Frame2})
-        setTop(e, 2500);
     for (Element* b : lit)
-        setTop(b, 2500);
-    const auto letterAt = [this](int k) { return left(Command3[static_cast<std::size_t>(k)]); };
-    const auto freeAt = [this](int k) { return left(Command2[static_cast<std::size_t>(k)]); };
-    const int rightLetter = 1440;
-    const int squeezed = 1440 + Command3[0]->twips().width - 12; // 1683
-    int graph = 0;
-    switch (usedSlots()) {
-    case 0:
-        setLeft(it[2], 0);
-        setTop(it[2], top(it[1]));
-        graph = 490;
-        break;
-    case 1:
-        setLeft(it[2], 0);
-        setTop(it[2], top(it[1]));
-        setTop(it[3], top(it[1]));
-        graph = it[0]->twips().height;
-        break;
-    case 2:
-        graph = 730;
-        break;
-    case 3:
-        setTop(it[3], top(Command2[2]));
-        graph = 490;
-        break;
-    case 4:
-        setTop(it[3], top(Command2[3]));
-        setLeft(it[3], left(it[0]));
-        graph = 970;
-        break;
-    case 5:
-        moveSlot(4, 3 * kRow, rightLetter, squeezed);
-        setTop(it[3], 3 * kRow);
-        graph = 730;
-        break;
-    case 6:
-        moveSlot(5, 4 * kRow, rightLetter, squeezed);
-        setTop(it[3], 3 * kRow);
-        graph = 1210;
-        break;
-    case 7:
-        moveSlot(6, 4 * kRow, letterAt(6), freeAt(6));
-        moveSlot(5, 3 * kRow, letterAt(6), freeAt(6) - 10);
-        setTop(it[3], 4 * kRow);
-        graph = 970;
-        break;
-    case 8:
-        moveSlot(6, 3 * kRow, letterAt(6), freeAt(6));
-        moveSlot(7, 4 * kRow, letterAt(6), freeAt(6));
-        setTop(it[3], top(Command2[5]));
-        graph = 1450;
-        break;
-    case 9:
-        moveSlot(6, 3 * kRow, letterAt(6), freeAt(6));
-        moveSlot(7, 4 * kRow, letterAt(6), freeAt(6));
-        moveSlot(8, 5 * kRow, letterAt(8), freeAt(8));
-        setTop(it[3], 5 * kRow);
-        graph = 1210;
-        break;
-    default:
-        moveSlot(6, 4 * kRow, letterAt(6), freeAt(6));
-        moveSlot(8, 5 * kRow, letterAt(8), freeAt(8));
-        moveSlot(9, 6 * kRow, letterAt(6), freeAt(6));
-        setTop(it[3], top(Command2[3]));
-        graph = 1690;
-        break;
-    }
-    setHeight(panel3d3, graph);
+        setTop(b, kOutOfSight);
+    arrange(*this, kHidden[static_cast<std::size_t>(std::min(usedSlots(), 10))]);
     setHeightTwips(window_.height - 240);
 }
 
 void Form1::showTowerButtons() {
     flags_.showButtons();
-    setTop(Frame1, top(Command3[3]));
-    setTop(Frame2, top(Command3[3]) + kRow);
     for (Element* b : lit)
         setTop(b, 0);
-    const auto slotTop = [this](int k) { return top(Command2[static_cast<std::size_t>(k)]); };
-    const auto letterAt = [this](int k) { return left(Command3[static_cast<std::size_t>(k)]); };
-    const auto freeAt = [this](int k) { return left(Command2[static_cast<std::size_t>(k)]); };
-    const auto framesAt = [this](int frameTop, bool stacked) {
-        if (stacked) {
-            Frame1->setTwips({0, top(it[1]), Frame1->twips().width, Frame1->twips().height});
-            Frame2->setTwips({0, top(it[2]), Frame2->twips().width, Frame2->twips().height});
-            return;
-        }
-        Frame1->setTwips({left(it[0]), frameTop, Frame1->twips().width, Frame1->twips().height});
-        Frame2->setTwips({0, frameTop, Frame2->twips().width, Frame2->twips().height});
-    };
-    int graph = 0;
-    switch (usedSlots()) {
-    case 0:
-    case 1:
-        setTop(it[2], top(it[1]) + kRow);
-        setLeft(it[2], left(it[0]));
-        if (usedSlots() == 1)
-            setTop(it[3], top(it[2]));
-        framesAt(0, true);
-        graph = usedSlots() == 0 ? 730 : 490;
-        break;
-    case 2:
-        framesAt(top(it[3]) + kRow, false);
-        graph = 970;
-        break;
-    case 3:
-        setTop(it[3], slotTop(2) + kRow);
-        framesAt(top(it[3]), false);
-        graph = 730;
-        break;
-    case 4:
-        setTop(it[3], slotTop(3) + kRow);
-        setLeft(it[3], 0);
-        graph = 1210;
-        break;
-    case 5:
-        moveSlot(4, slotTop(3) + kRow, letterAt(3), freeAt(3));
-        setTop(it[3], slotTop(3) + kRow);
-        graph = 960;
-        break;
-    case 6:
-        moveSlot(5, slotTop(4) + kRow, letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(5));
-        graph = 1450;
-        break;
-    case 7:
-        moveSlot(6, slotTop(6) + kRow, letterAt(6), freeAt(6));
-        moveSlot(5, slotTop(6), letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(5));
-        graph = 1210;
-        break;
-    case 8:
-    case 9:
-        moveSlot(6, slotTop(5), letterAt(6), freeAt(6));
-        moveSlot(7, slotTop(5) + kRow, letterAt(5), freeAt(5));
-        moveSlot(8, slotTop(7), letterAt(8), freeAt(8));
-        setTop(it[3], slotTop(7));
-        graph = usedSlots() == 8 ? 1690 : 1450;
-        break;
-    default:
-        moveSlot(6, slotTop(5), letterAt(6), freeAt(6));
-        moveSlot(8, slotTop(7), letterAt(8), freeAt(8));
-        moveSlot(9, slotTop(7) + kRow, letterAt(4), freeAt(4));
-        setTop(it[3], slotTop(9));
-        graph = 1930;
-        break;
-    }
-    setHeight(panel3d3, graph);
+    arrange(*this, kShown[static_cast<std::size_t>(std::min(usedSlots(), 10))]);
     setHeightTwips(window_.height + 240);
 }
 
