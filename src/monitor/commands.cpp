@@ -71,14 +71,45 @@ void Form1::switchProgram() {
     quitProgram();
 }
 
-// Windows that later work supplies; until then their commands do nothing.
-void Form1::showElementPopup(Element*) {}
-void Form1::showOptionsWindow() {}
-void Form1::showFeaturesWindow() {}
-void Form1::showInfoWindow() {}
-void Form1::showSaveSettingsWindow() {}
-void Form1::showDriveReport(const QString&) {}
-void Form1::opfile(int) {}
-void Form1::hangUpDialUp() {}
+namespace {
+
+template <typename Hook, typename... Args> void open(const Hook& hook, Args&&... args) {
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void Form1::showElementPopup(Element* element) {
+    open(windows_.elementPopup, element);
+}
+
+void Form1::showOptionsWindow() {
+    open(windows_.options);
+}
+
+void Form1::showFeaturesWindow() {
+    open(windows_.features);
+}
+
+void Form1::showInfoWindow() {
+    open(windows_.info);
+}
+
+void Form1::showSaveSettingsWindow() {
+    open(windows_.saveSettings);
+}
+
+void Form1::showDriveReport(const QString& root) {
+    open(windows_.driveReport, root);
+}
+
+void Form1::opfile(int slot) {
+    open(windows_.openFile, slot);
+}
+
+void Form1::hangUpDialUp() {
+    open(windows_.hangUp);
+}
 
 } // namespace monitor

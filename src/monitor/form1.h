@@ -19,6 +19,7 @@
 #include <QSystemTrayIcon>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -187,7 +188,21 @@ class Form1 : public QWidget {
     QMenu& trayMenu() { return mTray; }
     bool trayShown() const;
 
-    // Windows of later work, opened by the commands above.
+    // The windows above the monitor, which the program connects at start; a command whose
+    // window is not connected does nothing.
+    struct Windows {
+        std::function<void(Element*)> elementPopup;
+        std::function<void()> options;
+        std::function<void()> features;
+        std::function<void()> info;
+        std::function<void()> saveSettings;
+        std::function<void(const QString& root)> driveReport;
+        std::function<void(int slot)> openFile;
+        std::function<void()> hangUp;
+    };
+    void connectWindows(Windows windows) { windows_ = std::move(windows); }
+
+    // The commands that open those windows.
     void showElementPopup(Element* element);
     void showOptionsWindow();
     void showFeaturesWindow();
@@ -245,6 +260,7 @@ class Form1 : public QWidget {
 
     platform::Platform platform_;
     const Variant& variant_;
+    Windows windows_;
     actions::SystemActions actions_;
     QString caption_;
     TwipRect window_;
