@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <optional>
 
 namespace platform {
@@ -25,6 +27,11 @@ class System {
     // Starts a program by file name from this program's folder, else from PATH; never from
     // the current folder and never through a shell. false when it could not be started.
     virtual bool startProgram(const QString& fileName) = 0;
+    // Starts a program file with these arguments in this folder, never through a shell.
+    virtual bool runProgram(const QString& path, const QStringList& arguments,
+                            const QString& folder) = 0;
+    // Opens a file or an address with the desktop's default handler; false when none took it.
+    virtual bool openWithDefault(const QUrl& url) = 0;
 };
 
 } // namespace platform

@@ -71,6 +71,22 @@ class FakeSystem : public platform::System {
         started.append(name);
         return startWorks;
     }
+    bool runProgram(const QString& path, const QStringList& arguments,
+                    const QString& folder) override {
+        ran.push_back({path, arguments, folder});
+        return startWorks;
+    }
+    bool openWithDefault(const QUrl& url) override {
+        opened.append(url);
+        return startWorks;
+    }
+    struct Run {
+        QString path;
+        QStringList arguments;
+        QString folder;
+    };
+    std::vector<Run> ran;
+    QList<QUrl> opened;
     QStringList started;
     bool startWorks = true;
     std::optional<platform::VersionRecord> record =

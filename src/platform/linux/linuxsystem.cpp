@@ -1,6 +1,7 @@
 #include "platform/linux/linuxsystem.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,15 @@ bool LinuxSystem::startProgram(const QString& fileName) {
     if (!QFileInfo(path).isExecutable())
         path = QStandardPaths::findExecutable(fileName);
     return !path.isEmpty() && QProcess::startDetached(path, {});
+}
+
+bool LinuxSystem::runProgram(const QString& path, const QStringList& arguments,
+                             const QString& folder) {
+    return QProcess::startDetached(path, arguments, folder);
+}
+
+bool LinuxSystem::openWithDefault(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace platform

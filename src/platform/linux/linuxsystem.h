@@ -15,6 +15,9 @@ class LinuxSystem : public System {
     QString programFolder() override;
     bool lockSingleInstance(const QString& programName) override;
     bool startProgram(const QString& fileName) override;
+    bool runProgram(const QString& path, const QStringList& arguments,
+                    const QString& folder) override;
+    bool openWithDefault(const QUrl& url) override;
 
   private:
     QString etcRoot_;
