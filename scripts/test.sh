@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite twice: a normal build, and
-# one under AddressSanitizer and UndefinedBehaviorSanitizer. Also checks formatting.
+# Installs what is missing, checks formatting, then builds and runs the whole suite twice: a
+# normal build (also checked by clang-tidy), and one under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 jobs=$(nproc)
 
-run_suite() {
-    local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+# Reports each step's duration, so a slow run shows where the time went.
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
 }
 
-scripts/check-format.sh
-run_suite build -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON
-echo "All tests passed."
+build_in() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DPELMO_WERROR=ON "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+test_in() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300; }
+
+step "install" scripts/install-deps.sh
+step "format" scripts/check-format.sh
+step "build" build_in build -DCMAKE_BUILD_TYPE=Debug
+step "tests" test_in build
+step "tidy" env TIDY_JOBS="$jobs" scripts/tidy.sh build
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+step "ASan build" build_in build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON
+step "ASan tests" test_in build-asan
+echo "All tests passed in $SECONDS s."
