@@ -90,11 +90,12 @@ QString runTimeText(std::uint32_t msSinceBoot) {
 void Form1::exitWindows(ExitCommand c) {
     const ExitRow row = exitRow(c);
     if (warnExit) {
-        const int answer = platform_.dialogs.messageBox(
+        const platform::mb::Answer answer = platform_.dialogs.messageBox(
             QLatin1String(row.confirmation),
-            platform::mb::YesNo | platform::mb::Critical | platform::mb::DefaultButton2,
+            platform::mb::Style::YesNo | platform::mb::Style::Critical |
+                platform::mb::Style::DefaultButton2,
             QStringLiteral("Warning"));
-        if (answer != platform::mb::Yes)
+        if (answer != platform::mb::Answer::Yes)
             return;
     }
     platform_.session.exitWindows(row.flags);
@@ -137,7 +138,7 @@ void Form1::setTimeDialog() {
     if (!t.isValid() || !platform_.session.setLocalTime(QDateTime(today, t)))
         platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                          QStringLiteral("You did not enter a valid time."),
-                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+                                     platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
 }
 
 void Form1::setDateDialog() {
@@ -153,12 +154,12 @@ void Form1::setDateDialog() {
     if (!d.isValid() || !platform_.session.setLocalTime(QDateTime(d, platform_.clock.now().time())))
         platform_.dialogs.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                          QStringLiteral("You did not enter a valid date."),
-                                     platform::mb::OkOnly, QStringLiteral("Check Format"));
+                                     platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
 }
 
 void Form1::showWindowsRunTime() {
-    platform_.dialogs.messageBox(runTimeText(platform_.clock.msSinceBoot()), platform::mb::OkOnly,
-                                 QStringLiteral("Windows Timer"));
+    platform_.dialogs.messageBox(runTimeText(platform_.clock.msSinceBoot()),
+                                 platform::mb::Style::OkOnly, QStringLiteral("Windows Timer"));
 }
 
 void Form1::toggleStopwatch() {

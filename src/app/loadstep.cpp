@@ -108,7 +108,7 @@ void LoadStep::showVersionMessage() {
     const QString text = QLatin1String("This version of Pelmo is for Win 95/98 ONLY.") + kCr + kCr +
                          kContactLine + kCr + kCr +
                          QLatin1String("Some feature may not work correctly.");
-    f_.platform().dialogs.messageBox(text, platform::mb::Information,
+    f_.platform().dialogs.messageBox(text, platform::mb::Style::Information,
                                      QStringLiteral("Wrong Version of Windows for This Pelmo"));
 }
 
@@ -248,15 +248,16 @@ void LoadStep::report() {
     if (failures_.last == LoadFailures::Kind::FontProblem) {
         if (read(Key::ErrorShow) == QLatin1String("No"))
             return;
-        const int answer = dialogs.messageBox(
-            fontProblemText(failures_.problemFonts), platform::mb::YesNo | platform::mb::Critical,
-            QStringLiteral("Do You Want To Show This Message in The Future"));
+        const platform::mb::Answer answer =
+            dialogs.messageBox(fontProblemText(failures_.problemFonts),
+                               platform::mb::Style::YesNo | platform::mb::Style::Critical,
+                               QStringLiteral("Do You Want To Show This Message in The Future"));
         f_.platform().store.write(app, QStringLiteral("Error"), QStringLiteral("Show"),
-                                  answer == platform::mb::No ? QStringLiteral("No")
-                                                             : QStringLiteral("Yes"));
+                                  answer == platform::mb::Answer::No ? QStringLiteral("No")
+                                                                     : QStringLiteral("Yes"));
     } else if (failures_.last == LoadFailures::Kind::Other) {
         dialogs.messageBox(otherFailureText(f_.variant()),
-                           platform::mb::OkOnly | platform::mb::Critical,
+                           platform::mb::Style::OkOnly | platform::mb::Style::Critical,
                            QStringLiteral("Unknown ERROR Number ") + failures_.otherFailures);
     }
 }

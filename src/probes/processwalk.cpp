@@ -22,7 +22,7 @@ void showRunningProcesses(const platform::Platform& p) {
         text += QLatin1Char('\n') + r.path.trimmed();
     const QString title =
         text::blankLed(static_cast<qint64>(all->size())) + QStringLiteral(" Running Processes");
-    p.dialogs.messageBox(text, platform::mb::Ok, title);
+    p.dialogs.messageBox(text, platform::mb::Style::OkOnly, title);
 }
 
 PathParts splitPath(const QString& path) {

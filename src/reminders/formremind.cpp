@@ -302,7 +302,7 @@ void FormRemind::pressAction() {
     searchMark.clear();
     if (reminderList->currentItem() == nullptr) {
         platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
-                                     platform::mb::OkOnly | platform::mb::Question,
+                                     platform::mb::Style::OkOnly | platform::mb::Style::Question,
                                      QStringLiteral("Nothing Selected"));
         return;
     }
@@ -367,10 +367,10 @@ void FormRemind::enterReminder() {
             QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
             kCrLf + QStringLiteral("Do you Want to Replace:") + kCrLf + descriptionOf(existing) +
             kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + descriptionBox->text();
-        const int answer =
-            platform_.dialogs.messageBox(text, platform::mb::YesNo | platform::mb::DefaultButton2,
-                                         QStringLiteral("Duplicate Reminder"));
-        if (answer != platform::mb::Yes)
+        const platform::mb::Answer answer = platform_.dialogs.messageBox(
+            text, platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2,
+            QStringLiteral("Duplicate Reminder"));
+        if (answer != platform::mb::Answer::Yes)
             return;
     }
     if (!editedKey.isEmpty())
@@ -444,13 +444,13 @@ void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
         platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
                                          QStringLiteral("All similar times occupied") + kCrLf +
                                          QStringLiteral("Reenter It Manually"),
-                                     platform::mb::OkOnly,
+                                     platform::mb::Style::OkOnly,
                                      QStringLiteral("Recurring Reminder Error"));
         return;
     }
     store_.writeValue(next, value);
-    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"), platform::mb::OkOnly,
-                                 QStringLiteral("Recurring Reminder"));
+    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),
+                                 platform::mb::Style::OkOnly, QStringLiteral("Recurring Reminder"));
 }
 
 } // namespace reminders

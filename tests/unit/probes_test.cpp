@@ -69,7 +69,8 @@ TEST(ProcessWalk, RunningProcessesMessage) {
     ASSERT_EQ(m.dialogs.shown.size(), 1u);
     EXPECT_EQ(m.dialogs.shown[0].title, " 3 Running Processes");
     EXPECT_EQ(m.dialogs.shown[0].text, "\n/sbin/init\n/usr/bin/bash\nkworker/0:1");
-    EXPECT_EQ(m.dialogs.shown[0].style, platform::mb::Ok);
+    // Only an OK button: nothing to cancel.
+    EXPECT_EQ(m.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
 
     m.processes.list = std::vector<platform::ProcessRecord>{};
     showRunningProcesses(m.platform());

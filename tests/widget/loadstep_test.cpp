@@ -145,7 +145,7 @@ TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
     EXPECT_EQ(m.title, "Do You Want To Show This Message in The Future");
-    EXPECT_EQ(m.style, platform::mb::YesNo | platform::mb::Critical);
+    EXPECT_EQ(m.style, platform::mb::Style::YesNo | platform::mb::Style::Critical);
     EXPECT_TRUE(m.text.endsWith("The Problem Fonts were: \n\r-Gone Sans"));
     EXPECT_EQ(f.it[2]->fontName(), "MS Sans Serif"); // keeps its design value
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "Yes");
@@ -154,7 +154,7 @@ TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
 TEST(LoadStep, AnsweringNoSilencesTheFontReportAtLaterStarts) {
     Started s;
     s.set("Fonts", "DN 0", "Gone Sans");
-    s.machine.dialogs.answers = {platform::mb::No};
+    s.machine.dialogs.answers = {platform::mb::Answer::No};
     s.start();
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "No");
 
@@ -172,7 +172,7 @@ TEST(LoadStep, OnlyTheLastKindOfFailureIsReported) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
     EXPECT_EQ(m.title, "Unknown ERROR Number  Type mismatch");
-    EXPECT_EQ(m.style, platform::mb::OkOnly | platform::mb::Critical);
+    EXPECT_EQ(m.style, platform::mb::Style::OkOnly | platform::mb::Style::Critical);
     EXPECT_TRUE(m.text.contains("Try Deleting Pelmo section of Registry"));
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
 }

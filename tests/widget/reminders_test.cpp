@@ -169,18 +169,19 @@ TEST(Reminders, ADuplicateAsksBeforeReplacing) {
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "10 A"); // the next hour
     r.w().fieldBars[FormRemind::Minute]->setValue(0);
     r.w().descriptionBox->setText("new text");
-    r.machine.dialogs.answers = {platform::mb::No};
+    r.machine.dialogs.answers = {platform::mb::Answer::No};
     r.w().enterButton->click();
     ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.machine.dialogs.shown[0].title, "Duplicate Reminder");
-    EXPECT_EQ(r.machine.dialogs.shown[0].style, platform::mb::YesNo | platform::mb::DefaultButton2);
+    EXPECT_EQ(r.machine.dialogs.shown[0].style,
+              platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2);
     EXPECT_EQ(r.machine.dialogs.shown[0].text,
               "A Reminder for That Exact Date and Time already Exists\r\n(Only 1 Reminder Can "
               "Exist for Each Exact Date and Time)\r\n\r\nDo you Want to Replace:\r\nold "
               "text\r\n\r\nWith:\r\nnew text");
     EXPECT_EQ(r.stored("202612131000"), "Nold text");
     EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
-    r.machine.dialogs.answers = {platform::mb::Yes};
+    r.machine.dialogs.answers = {platform::mb::Answer::Yes};
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("202612131000"), "Nnew text");
 }
@@ -194,7 +195,7 @@ TEST(Reminders, AReminderOutsideTheEditorRangesIsEnteredAtItsOwnTime) {
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2031");
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "57");
     EXPECT_TRUE(r.w().repeatYes->isChecked());
-    r.machine.dialogs.answers = {platform::mb::Yes}; // it finds its own key
+    r.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("203107040557"), "Rfireworks");
     EXPECT_EQ(r.machine.store.listSection("Quillet", "Reminders").size(), 1);
