@@ -58,6 +58,9 @@ class LoadStep {
 };
 
 bool LoadStep::run() {
+    // Timer1 runs from its creation, but the first tick is the one at the end of this step,
+    // even while a message here waits for the user.
+    const monitor::TimerControl::Hold holdTicks(f_.Timer1);
     f_.memMode = 1;
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;

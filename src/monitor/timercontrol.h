@@ -8,7 +8,7 @@
 namespace monitor {
 
 // A timer as the window's logic sees it: it fires while enabled with an interval above 0,
-// and carries a tag.
+// from its creation on, and carries a tag.
 class TimerControl {
   public:
     TimerControl(int intervalMs, bool enabled, std::function<void()> onTick);
@@ -19,6 +19,19 @@ class TimerControl {
     void setEnabled(bool on);
     bool running() const { return timer_.isActive(); }
 
+    // Keeps the timer from firing while it lives, whatever is set meanwhile; once it ends, the
+    // timer counts a whole interval afresh.
+    class Hold {
+      public:
+        explicit Hold(TimerControl& timer);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        TimerControl& timer_;
+    };
+
     QString tag;
 
   private:
@@ -27,6 +40,7 @@ class TimerControl {
     QTimer timer_;
     int interval_;
     bool enabled_;
+    bool held_ = false;
 };
 
 } // namespace monitor

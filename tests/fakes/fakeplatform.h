@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSet>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace fakes {
@@ -93,6 +94,8 @@ class FakeDialogs : public platform::Dialogs {
     platform::mb::Answer messageBox(const QString& text, platform::mb::Style style,
                                     const QString& title) override {
         shown.push_back({text, style, title, platform::mb::buttons(style)});
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return shown.back().buttons.front();
         const platform::mb::Answer a = answers.front();
@@ -110,6 +113,8 @@ class FakeDialogs : public platform::Dialogs {
         return a;
     }
     std::deque<platform::mb::Answer> answers;
+    // Runs while a box is up: what the program does meanwhile.
+    std::function<void()> whileShown;
     std::vector<ShownMessage> shown;
     std::deque<QString> inputs;
     std::vector<ShownMessage> prompts;

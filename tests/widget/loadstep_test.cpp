@@ -187,6 +187,26 @@ TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
     EXPECT_EQ(s.form->remindInterval, 0); // keeps its design value
 }
 
+TEST(LoadStep, ARefusedIntervalLeavesTheDesignIntervalRunning) {
+    for (const char* timer : {"3000000000", "-2147483649", "1e12"}) {
+        SCOPED_TRACE(timer);
+        Started s;
+        s.set("Options", "Timer", QLatin1String(timer));
+        std::vector<bool> runningWhileReported;
+        s.machine.dialogs.whileShown = [&s, &runningWhileReported] {
+            runningWhileReported.push_back(s.form->Timer1.running());
+        };
+        Form1& f = s.start();
+        ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+        EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
+        // No tick comes before the first one, however long the report waits.
+        EXPECT_EQ(runningWhileReported, std::vector{false});
+        EXPECT_TRUE(f.Timer1.running());
+        EXPECT_EQ(f.Timer1.interval(), 5000);
+        EXPECT_EQ(f.lit[4]->caption(), "5");
+    }
+}
+
 TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
     Started s;
     const QStringList keys = {"Options/Graph",    "Options/Traydial", "Options/Warnexit",
@@ -207,6 +227,7 @@ TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
     ASSERT_TRUE(s.loaded);
     EXPECT_EQ(s.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.Timer1.interval(), 5000);
+    EXPECT_TRUE(f.Timer1.running());
     EXPECT_EQ(f.lit[4]->caption(), "5");
     EXPECT_EQ(f.it[0]->fontName(), "MS Sans Serif");
     EXPECT_EQ(f.it[0]->fontSize(), 8.25);
