@@ -124,12 +124,10 @@ void LoadStep::applyOptions() {
 void LoadStep::applyTimers() {
     attempt([&] { f_.remindInterval = decode::byte(read(Key::RemindInterval)); });
     attempt([&] {
-        const QString text = read(Key::Timer);
-        const std::int32_t ms = decode::longValue(text);
-        // An interval of 0 would stop every refresh for good; keep the design interval.
-        if (ms <= 0)
-            throw settings::InvalidPropertyValue(text);
-        f_.Timer1.setInterval(ms);
+        const std::int32_t ms = decode::longValue(read(Key::Timer));
+        // 0 or less decodes fine but would stop refreshing for good: the design interval stays.
+        if (ms > 0)
+            f_.Timer1.setInterval(ms);
     });
     const double seconds = f_.Timer1.interval() / 1000.0;
     f_.lit[4]->setCaption(seconds > 9 ? QStringLiteral("H")

@@ -187,6 +187,21 @@ TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
     EXPECT_EQ(s.form->remindInterval, 0); // keeps its design value
 }
 
+TEST(LoadStep, AnIntervalOfZeroOrLessKeepsTheDesignIntervalWithoutAReport) {
+    for (const char* timer : {"0", "-5", "", "none"}) {
+        SCOPED_TRACE(timer);
+        Started s;
+        s.set("Options", "Timer", QLatin1String(timer));
+        s.machine.dialogs.answers = {platform::mb::Answer::No}; // were anything asked
+        Form1& f = s.start();
+        EXPECT_TRUE(s.machine.dialogs.shown.empty());
+        EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
+        EXPECT_TRUE(f.Timer1.running());
+        EXPECT_EQ(f.Timer1.interval(), 5000);
+        EXPECT_EQ(f.lit[4]->caption(), "5");
+    }
+}
+
 TEST(LoadStep, ARefusedIntervalLeavesTheDesignIntervalRunning) {
     for (const char* timer : {"3000000000", "-2147483649", "1e12"}) {
         SCOPED_TRACE(timer);
