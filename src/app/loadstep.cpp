@@ -129,9 +129,7 @@ void LoadStep::applyTimers() {
         if (ms > 0)
             f_.Timer1.setInterval(ms);
     });
-    const double seconds = f_.Timer1.interval() / 1000.0;
-    f_.lit[4]->setCaption(seconds > 9 ? QStringLiteral("H")
-                                      : QString::number(static_cast<qint64>(seconds)));
+    f_.lit[4]->setCaption(monitor::intervalCaption(f_.Timer1.interval()));
 }
 
 void LoadStep::applyBarHeight() {

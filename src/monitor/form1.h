@@ -237,6 +237,8 @@ class Form1 : public QWidget {
 int nextIntervalSeconds(double seconds);
 // The update button's hint for an interval.
 QString intervalHint(int ms);
+// The update button's caption: the interval in seconds ("2.5"), or "H" above 9 seconds.
+QString intervalCaption(int ms);
 // The run-time message for the milliseconds since the machine started.
 QString runTimeText(std::uint32_t msSinceBoot);
 // Entered times and dates as the set-time and set-date prompts accept them; invalid if not.

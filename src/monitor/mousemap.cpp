@@ -166,6 +166,11 @@ QString intervalHint(int ms) {
     return QStringLiteral("Updates: Each Second");
 }
 
+QString intervalCaption(int ms) {
+    const double seconds = ms / 1000.0;
+    return seconds > 9 ? QStringLiteral("H") : text::blankLed(seconds).trimmed();
+}
+
 void Form1::nextMemoryFigure() {
     if (memMode < 1 || memMode > 4)
         return;
@@ -203,7 +208,7 @@ void Form1::nextGraphSource() {
 
 void Form1::nextUpdateInterval() {
     const int v = nextIntervalSeconds(Timer1.interval() / 1000.0);
-    lit[4]->setCaption(v > 9 ? QStringLiteral("H") : QString::number(v));
+    lit[4]->setCaption(intervalCaption(1000 * v));
     Timer1.setInterval(1000 * v);
     Timer1.tag = text::blankLed(static_cast<qint64>(v));
 }

@@ -109,6 +109,12 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
              EXPECT_EQ(f.lit[4]->caption(), "H");
          }},
         {"Options", "Timer", "9000", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "9"); }},
+        {"Options", "Timer", "2500",
+         [](Form1& f) {
+             EXPECT_EQ(f.Timer1.interval(), 2500);
+             EXPECT_EQ(f.lit[4]->caption(), "2.5");
+         }},
+        {"Options", "Timer", "9500", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "H"); }},
         {"Toggles", "On Top", "no",
          [](Form1& f) {
              EXPECT_TRUE(f.isOnTop());
