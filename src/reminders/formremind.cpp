@@ -276,6 +276,12 @@ void FormRemind::dooldreminder(const QString& stay) {
     }
 }
 
+QListWidgetItem* FormRemind::selectedLine() const {
+    // Focus makes the first line current without selecting it: only a selected line counts.
+    const QList<QListWidgetItem*> picked = reminderList->selectedItems();
+    return picked.isEmpty() ? nullptr : picked.front();
+}
+
 void FormRemind::addReminder() {
     searchMark.clear();
     showPage(EditorPage);
@@ -300,7 +306,7 @@ void FormRemind::listFor(const QString& mode, const QString& action, const QStri
 
 void FormRemind::pressAction() {
     searchMark.clear();
-    if (reminderList->currentItem() == nullptr) {
+    if (selectedLine() == nullptr) {
         platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
                                      platform::mb::Style::OkOnly | platform::mb::Style::Question,
                                      QStringLiteral("Nothing Selected"));
@@ -321,7 +327,7 @@ void FormRemind::cancelList() {
 
 void FormRemind::openLine() {
     searchMark.clear();
-    const QListWidgetItem* item = reminderList->currentItem();
+    const QListWidgetItem* item = selectedLine();
     if (item == nullptr)
         return;
     const QString line = item->text();

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -86,6 +87,7 @@ class FormRemind : public QWidget {
 
     void addReminder();
     void listFor(const QString& mode, const QString& action, const QString& caption);
+    QListWidgetItem* selectedLine() const;
     void pressAction();
     void cancelList();
     void openLine();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using reminders::FormRemind;
@@ -211,6 +212,46 @@ TEST(Reminders, EditorHoursAndTheProposedHour) {
     r.w().addButton->click();
     EXPECT_EQ(r.w().fieldBars[FormRemind::Hour]->value(), 23);
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2026");
+}
+
+TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
+    Reminders r;
+    r.store("202701010900", "Nfirst");
+    r.store("202701020900", "Nsecond");
+    r.w().dooldreminder("stay");
+    // Offscreen windows get focus only when activated.
+    r.w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
+
+    for (QPushButton* opener : {r.w().deleteButton, r.w().seeButton}) {
+        SCOPED_TRACE(opener->text().toStdString());
+        r.machine.dialogs.shown.clear();
+        QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_EQ(r.w().page(), FormRemind::ListPage);
+        // The list took the focus, which made its first line current but picked none.
+        ASSERT_TRUE(r.w().reminderList->hasFocus());
+        QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
+        ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
+        EXPECT_EQ(r.machine.dialogs.shown[0].title, "Nothing Selected");
+        EXPECT_EQ(r.machine.dialogs.shown[0].text, "You Need to Select an Item from the List");
+        EXPECT_EQ(r.machine.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
+        EXPECT_EQ(r.w().page(), FormRemind::ListPage);
+        EXPECT_EQ(r.lines().size(), 2);
+        EXPECT_EQ(r.w().editedKey, "");
+        EXPECT_EQ(r.stored("202701010900"), "Nfirst");
+        EXPECT_EQ(r.stored("202701020900"), "Nsecond");
+        QTest::mouseClick(r.w().listCancelButton, Qt::LeftButton);
+    }
+
+    // The line the user clicks is the one deleted.
+    QTest::mouseClick(r.w().deleteButton, Qt::LeftButton);
+    QListWidget* list = r.w().reminderList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
+    EXPECT_EQ(r.stored("202701010900"), "Nfirst");
+    EXPECT_EQ(r.stored("202701020900"), "");
+    EXPECT_EQ(r.w().page(), FormRemind::MainPage);
 }
 
 TEST(Reminders, DeletingAndCancellingTheList) {
