@@ -282,6 +282,19 @@ QListWidgetItem* FormRemind::selectedLine() const {
     return picked.isEmpty() ? nullptr : picked.front();
 }
 
+void FormRemind::editDescription(const QString& stored) {
+    // The box shows the text as the list does; the stored text is kept for writing back.
+    keptDescription_ = stored;
+    descriptionBox->setText(oneLine(stored));
+}
+
+QString FormRemind::enteredDescription() const {
+    // The box also cuts a long stored text to its length.
+    const QString shown = descriptionBox->text();
+    const QString unchanged = oneLine(keptDescription_).left(descriptionBox->maxLength());
+    return shown == unchanged ? keptDescription_ : shown;
+}
+
 void FormRemind::addReminder() {
     searchMark.clear();
     showPage(EditorPage);
@@ -291,7 +304,7 @@ void FormRemind::addReminder() {
     setField(Month, now.date().month());
     setField(Hour, std::min(now.time().hour() + 1, 23));
     pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
-    descriptionBox->clear();
+    editDescription(QString());
     editedKey.clear();
 }
 
@@ -340,7 +353,7 @@ void FormRemind::openLine() {
         setFieldsFromKey(parsed.key);
         showPage(EditorPage);
         pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
-        descriptionBox->setText(parsed.description);
+        editDescription(descriptionOf(value));
         editedKey = parsed.key;
         reminderList->clear();
     } else if (listMode == QLatin1String("delete")) {
@@ -372,7 +385,7 @@ void FormRemind::enterReminder() {
             QStringLiteral("A Reminder for That Exact Date and Time already Exists") + kCrLf +
             QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
             kCrLf + QStringLiteral("Do you Want to Replace:") + kCrLf + descriptionOf(existing) +
-            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + descriptionBox->text();
+            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + enteredDescription();
         const platform::mb::Answer answer = platform_.dialogs.messageBox(
             text, platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2,
             QStringLiteral("Duplicate Reminder"));
@@ -381,7 +394,7 @@ void FormRemind::enterReminder() {
     }
     if (!editedKey.isEmpty())
         store_.deleteReminder(editedKey);
-    store_.writeReminder(key, repeatYes->isChecked(), descriptionBox->text());
+    store_.writeReminder(key, repeatYes->isChecked(), enteredDescription());
     showPage(MainPage);
     editedKey.clear();
 }
@@ -412,7 +425,7 @@ void FormRemind::sleepDue() {
     const QString dueKey = dueTag.mid(1);
     const QString value = store_.readReminder(dueKey);
     setFieldsFromKey(dueKey);
-    descriptionBox->setText(descriptionOf(value));
+    editDescription(descriptionOf(value));
     editedKey = dueKey;
     repeatNo->setChecked(true);
     if (repeats(value))

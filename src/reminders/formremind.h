@@ -84,6 +84,10 @@ class FormRemind : public QWidget {
     void addLine(const QString& line);
     void setField(Field field, int value);
     void setFieldsFromKey(const QString& key);
+    // The description the editor starts with, and what Enter writes: the text as it was
+    // stored unless the user changed it.
+    void editDescription(const QString& stored);
+    QString enteredDescription() const;
 
     void addReminder();
     void listFor(const QString& mode, const QString& action, const QString& caption);
@@ -103,6 +107,7 @@ class FormRemind : public QWidget {
     platform::Platform platform_;
     ReminderStore store_;
     Page page_ = MainPage;
+    QString keptDescription_;
 };
 
 } // namespace reminders

@@ -8,7 +8,8 @@ QString two(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-// A description is one line; control characters would break the list's fixed columns.
+} // namespace
+
 QString oneLine(QString text) {
     for (QChar& c : text) {
         if (c.category() == QChar::Other_Control)
@@ -16,8 +17,6 @@ QString oneLine(QString text) {
     }
     return text;
 }
-
-} // namespace
 
 QString reminderKey(int year, int month, int day, int hour, int minute) {
     return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + two(month) + two(day) +

@@ -202,6 +202,50 @@ TEST(Reminders, AReminderOutsideTheEditorRangesIsEnteredAtItsOwnTime) {
     EXPECT_EQ(r.machine.store.listSection("Quillet", "Reminders").size(), 1);
 }
 
+TEST(Reminders, ControlCharactersShownAsBlanksAreStoredAsTheyWere) {
+    const QString stored = QStringLiteral("Nline\tone") + QChar(1) + QStringLiteral("end");
+    const auto openEditor = [](Reminders& r, const QString& value) {
+        r.store("202701010900", value.toUtf8().constData());
+        r.w().seeButton->click();
+        r.w().reminderList->setCurrentRow(0);
+        r.w().actionButton->click();
+    };
+    Reminders kept;
+    openEditor(kept, stored);
+    EXPECT_EQ(kept.w().descriptionBox->text(), "line one end");
+    kept.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
+    kept.w().enterButton->click();
+    EXPECT_EQ(kept.stored("202701010900"), stored);
+
+    // Put to sleep, it is entered again as it was too.
+    Reminders slept;
+    slept.store("202612130905", stored.toUtf8().constData());
+    slept.w().dooldreminder(QString());
+    slept.w().actionButton->click();
+    slept.w().sleepButton->click();
+    EXPECT_EQ(slept.w().descriptionBox->text(), "line one end");
+    slept.w().enterButton->click();
+    EXPECT_EQ(slept.stored("202612130905"), stored);
+
+    // Nor is a stored text longer than the box can hold cut short.
+    const QString longText = QStringLiteral("N") + QString(200, QChar('x'));
+    Reminders cut;
+    openEditor(cut, longText);
+    cut.machine.dialogs.answers = {platform::mb::Answer::Yes};
+    cut.w().enterButton->click();
+    EXPECT_EQ(cut.stored("202701010900"), longText);
+
+    // A text the user changes is stored as typed.
+    Reminders typed;
+    openEditor(typed, stored);
+    QLineEdit* box = typed.w().descriptionBox;
+    box->end(false);
+    QTest::keyClicks(box, "!");
+    typed.machine.dialogs.answers = {platform::mb::Answer::Yes};
+    typed.w().enterButton->click();
+    EXPECT_EQ(typed.stored("202701010900"), "Nline one end!");
+}
+
 TEST(Reminders, EditorHoursAndTheProposedHour) {
     const std::pair<int, const char*> hours[] = {
         {0, "12 A"}, {9, "09 A"}, {12, "12 P"}, {17, "05 P"}};
