@@ -91,11 +91,12 @@ QString runTimeText(std::uint32_t msSinceBoot) {
 bool SystemActions::exitWindows(ExitCommand c, bool confirm) {
     const ExitRow row = exitRow(c);
     if (confirm) {
-        const int answer = dialogs_.messageBox(QLatin1String(row.confirmation),
-                                               platform::mb::YesNo | platform::mb::Critical |
-                                                   platform::mb::DefaultButton2,
-                                               QStringLiteral("Warning"));
-        if (answer != platform::mb::Yes)
+        const platform::mb::Answer answer =
+            dialogs_.messageBox(QLatin1String(row.confirmation),
+                                platform::mb::Style::YesNo | platform::mb::Style::Critical |
+                                    platform::mb::Style::DefaultButton2,
+                                QStringLiteral("Warning"));
+        if (answer != platform::mb::Answer::Yes)
             return false;
     }
     session_.exitWindows(row.flags);
@@ -126,7 +127,7 @@ void SystemActions::setTimeDialog() {
     if (!t.isValid() || !session_.setLocalTime(QDateTime(today, t)))
         dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                 QStringLiteral("You did not enter a valid time."),
-                            platform::mb::OkOnly, QStringLiteral("Check Format"));
+                            platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
 }
 
 void SystemActions::setDateDialog() {
@@ -142,11 +143,11 @@ void SystemActions::setDateDialog() {
     if (!d.isValid() || !session_.setLocalTime(QDateTime(d, clock_.now().time())))
         dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
                                 QStringLiteral("You did not enter a valid date."),
-                            platform::mb::OkOnly, QStringLiteral("Check Format"));
+                            platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
 }
 
 void SystemActions::showWindowsRunTime() {
-    dialogs_.messageBox(runTimeText(clock_.msSinceBoot()), platform::mb::OkOnly,
+    dialogs_.messageBox(runTimeText(clock_.msSinceBoot()), platform::mb::Style::OkOnly,
                         QStringLiteral("Windows Timer"));
 }
 

@@ -57,6 +57,9 @@ class LoadStep {
 };
 
 bool LoadStep::run() {
+    // Timer1 runs from its creation, but the first tick is the one at the end of this step,
+    // even while a message here waits for the user.
+    const monitor::TimerControl::Hold holdTicks(f_.Timer1);
     f_.setMemMode(1);
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
@@ -107,7 +110,7 @@ void LoadStep::showVersionMessage() {
     const QString text = QLatin1String("This version of Pelmo is for Win 95/98 ONLY.") + kCr + kCr +
                          kContactLine + kCr + kCr +
                          QLatin1String("Some feature may not work correctly.");
-    f_.platform().dialogs.messageBox(text, platform::mb::Information,
+    f_.platform().dialogs.messageBox(text, platform::mb::Style::Information,
                                      QStringLiteral("Wrong Version of Windows for This Pelmo"));
 }
 
@@ -123,12 +126,10 @@ void LoadStep::applyTimers() {
     attempt([&] { f_.setRemindInterval(decode::byte(read(Key::RemindInterval))); });
     int ms = f_.Timer1.interval();
     attempt([&] {
-        const QString text = read(Key::Timer);
-        const std::int32_t stored = decode::longValue(text);
-        // An interval of 0 would stop every refresh for good; keep the design interval.
-        if (stored <= 0)
-            throw settings::InvalidPropertyValue(text);
-        ms = stored;
+        const std::int32_t stored = decode::longValue(read(Key::Timer));
+        // 0 or less decodes fine but would stop refreshing for good: the design interval stays.
+        if (stored > 0)
+            ms = stored;
     });
     f_.setUpdateInterval(ms);
 }
@@ -226,15 +227,16 @@ void LoadStep::report() {
     if (failures_.last == LoadFailures::Kind::FontProblem) {
         if (read(Key::ErrorShow) == QLatin1String("No"))
             return;
-        const int answer = dialogs.messageBox(
-            fontProblemText(failures_.problemFonts), platform::mb::YesNo | platform::mb::Critical,
-            QStringLiteral("Do You Want To Show This Message in The Future"));
+        const platform::mb::Answer answer =
+            dialogs.messageBox(fontProblemText(failures_.problemFonts),
+                               platform::mb::Style::YesNo | platform::mb::Style::Critical,
+                               QStringLiteral("Do You Want To Show This Message in The Future"));
         f_.platform().store.write(app, QStringLiteral("Error"), QStringLiteral("Show"),
-                                  answer == platform::mb::No ? QStringLiteral("No")
-                                                             : QStringLiteral("Yes"));
+                                  answer == platform::mb::Answer::No ? QStringLiteral("No")
+                                                                     : QStringLiteral("Yes"));
     } else if (failures_.last == LoadFailures::Kind::Other) {
         dialogs.messageBox(otherFailureText(f_.variant()),
-                           platform::mb::OkOnly | platform::mb::Critical,
+                           platform::mb::Style::OkOnly | platform::mb::Style::Critical,
                            QStringLiteral("Unknown ERROR Number ") + failures_.otherFailures);
     }
 }

@@ -55,7 +55,7 @@ void Form1::toggleStopwatch() {
 
 void Form1::showRunningProcesses() {
     if (const auto m = probes::runningProcessesMessage(platform_.processes))
-        platform_.dialogs.messageBox(m->text, platform::mb::Ok, m->title);
+        platform_.dialogs.messageBox(m->text, platform::mb::Style::OkOnly, m->title);
 }
 
 void Form1::quitProgram() {

@@ -301,7 +301,7 @@ class Form1 : public QWidget {
 int nextIntervalSeconds(double seconds);
 // The update button's hint for an interval.
 QString intervalHint(int ms);
-// The update button's caption for an interval: seconds as decimal text, "H" over 9 seconds.
+// The update button's caption: the interval in seconds ("2.5"), or "H" above 9 seconds.
 QString intervalCaption(int ms);
 
 // The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".

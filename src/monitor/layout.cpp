@@ -384,7 +384,7 @@ bool Form1::adjustBarHeight(const QString& choice) {
         if (more ? window_.height > 500 : window_.height < 230) {
             platform_.dialogs.messageBox(more ? QStringLiteral("At Max Height Already")
                                               : QStringLiteral("At Min Height Already"),
-                                         platform::mb::OkOnly, variant_.programName);
+                                         platform::mb::Style::OkOnly, variant_.programName);
             return false;
         }
         const int step = more ? 15 : -5;

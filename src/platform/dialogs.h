@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace platform {
 
-// Message box style bits and answers, as the program's logic speaks them.
+// Message box styles and answers, as the program's logic speaks them. They are distinct types,
+// so an answer can never be passed where a style is meant.
 namespace mb {
-enum Style : int {
+
+// One button set, joined with | to an icon and a default button.
+enum class Style : int {
     OkOnly = 0,
     OkCancel = 1,
     AbortRetryIgnore = 2,
@@ -20,13 +24,43 @@ enum Style : int {
     DefaultButton2 = 256,
     DefaultButton3 = 512,
 };
-enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+constexpr Style operator|(Style a, Style b) {
+    return static_cast<Style>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+// The button the user pressed.
+enum class Answer : int { Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// The buttons a box of this style shows, from left to right.
+inline std::vector<Answer> buttons(Style style) {
+    switch (static_cast<Style>(static_cast<int>(style) & 7)) {
+    case Style::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case Style::AbortRetryIgnore:
+        return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case Style::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Style::YesNo:
+        return {Answer::Yes, Answer::No};
+    case Style::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    default:
+        return {Answer::Ok};
+    }
+}
+
+// Which of those buttons is the default: 0 for the first.
+inline std::size_t defaultButton(Style style) {
+    return static_cast<std::size_t>((static_cast<int>(style) >> 8) & 3);
+}
+
 } // namespace mb
 
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual int messageBox(const QString& text, int style, const QString& title) = 0;
+    virtual mb::Answer messageBox(const QString& text, mb::Style style, const QString& title) = 0;
     // The text entered, or "" when the user cancels.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& proposed) = 0;

@@ -274,6 +274,25 @@ void FormRemind::dooldreminder(const QString& stay) {
     }
 }
 
+QListWidgetItem* FormRemind::selectedLine() const {
+    // Focus makes the first line current without selecting it: only a selected line counts.
+    const QList<QListWidgetItem*> picked = reminderList->selectedItems();
+    return picked.isEmpty() ? nullptr : picked.front();
+}
+
+void FormRemind::editDescription(const QString& stored) {
+    // The box shows the text as the list does; the stored text is kept for writing back.
+    keptDescription_ = stored;
+    descriptionBox->setText(oneLine(stored));
+}
+
+QString FormRemind::enteredDescription() const {
+    // The box also cuts a long stored text to its length.
+    const QString shown = descriptionBox->text();
+    const QString unchanged = oneLine(keptDescription_).left(descriptionBox->maxLength());
+    return shown == unchanged ? keptDescription_ : shown;
+}
+
 void FormRemind::addReminder() {
     searchMark.clear();
     showPage(EditorPage);
@@ -283,7 +302,7 @@ void FormRemind::addReminder() {
     setField(Month, now.date().month());
     setField(Hour, std::min(now.time().hour() + 1, 23));
     pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
-    descriptionBox->clear();
+    editDescription(QString());
     editedKey.clear();
 }
 
@@ -298,9 +317,9 @@ void FormRemind::listFor(const QString& mode, const QString& action, const QStri
 
 void FormRemind::pressAction() {
     searchMark.clear();
-    if (reminderList->currentItem() == nullptr) {
+    if (selectedLine() == nullptr) {
         platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
-                                     platform::mb::OkOnly | platform::mb::Question,
+                                     platform::mb::Style::OkOnly | platform::mb::Style::Question,
                                      QStringLiteral("Nothing Selected"));
         return;
     }
@@ -319,7 +338,7 @@ void FormRemind::cancelList() {
 
 void FormRemind::openLine() {
     searchMark.clear();
-    const QListWidgetItem* item = reminderList->currentItem();
+    const QListWidgetItem* item = selectedLine();
     if (item == nullptr)
         return;
     const QString line = item->text();
@@ -332,7 +351,7 @@ void FormRemind::openLine() {
         setFieldsFromKey(parsed.key);
         showPage(EditorPage);
         pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
-        descriptionBox->setText(parsed.description);
+        editDescription(descriptionOf(value));
         editedKey = parsed.key;
         reminderList->clear();
     } else if (listMode == QLatin1String("delete")) {
@@ -364,16 +383,16 @@ void FormRemind::enterReminder() {
             QStringLiteral("A Reminder for That Exact Date and Time already Exists") + kCrLf +
             QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
             kCrLf + QStringLiteral("Do you Want to Replace:") + kCrLf + descriptionOf(existing) +
-            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + descriptionBox->text();
-        const int answer =
-            platform_.dialogs.messageBox(text, platform::mb::YesNo | platform::mb::DefaultButton2,
-                                         QStringLiteral("Duplicate Reminder"));
-        if (answer != platform::mb::Yes)
+            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + enteredDescription();
+        const platform::mb::Answer answer = platform_.dialogs.messageBox(
+            text, platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2,
+            QStringLiteral("Duplicate Reminder"));
+        if (answer != platform::mb::Answer::Yes)
             return;
     }
     if (!editedKey.isEmpty())
         store_.deleteReminder(editedKey);
-    store_.writeReminder(key, repeatYes->isChecked(), descriptionBox->text());
+    store_.writeReminder(key, repeatYes->isChecked(), enteredDescription());
     showPage(MainPage);
     editedKey.clear();
 }
@@ -404,7 +423,7 @@ void FormRemind::sleepDue() {
     const QString dueKey = dueTag.mid(1);
     const QString value = store_.readReminder(dueKey);
     setFieldsFromKey(dueKey);
-    descriptionBox->setText(descriptionOf(value));
+    editDescription(descriptionOf(value));
     editedKey = dueKey;
     repeatNo->setChecked(true);
     if (repeats(value))
@@ -442,13 +461,13 @@ void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
         platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
                                          QStringLiteral("All similar times occupied") + kCrLf +
                                          QStringLiteral("Reenter It Manually"),
-                                     platform::mb::OkOnly,
+                                     platform::mb::Style::OkOnly,
                                      QStringLiteral("Recurring Reminder Error"));
         return;
     }
     store_.writeValue(next, value);
-    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"), platform::mb::OkOnly,
-                                 QStringLiteral("Recurring Reminder"));
+    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),
+                                 platform::mb::Style::OkOnly, QStringLiteral("Recurring Reminder"));
 }
 
 } // namespace reminders

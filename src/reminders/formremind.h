@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -83,9 +84,14 @@ class FormRemind : public QWidget {
     void addLine(const QString& line);
     void setField(Field field, int value);
     void setFieldsFromKey(const QString& key);
+    // The description the editor starts with, and what Enter writes: the text as it was
+    // stored unless the user changed it.
+    void editDescription(const QString& stored);
+    QString enteredDescription() const;
 
     void addReminder();
     void listFor(const QString& mode, const QString& action, const QString& caption);
+    QListWidgetItem* selectedLine() const;
     void pressAction();
     void cancelList();
     void openLine();
@@ -101,6 +107,7 @@ class FormRemind : public QWidget {
     platform::Platform platform_;
     ReminderStore store_;
     Page page_ = MainPage;
+    QString keptDescription_;
 };
 
 } // namespace reminders

@@ -4,9 +4,6 @@
 
 namespace reminders {
 
-namespace {
-
-// A description is one line; control characters would break the list's fixed columns.
 QString oneLine(QString text) {
     for (QChar& c : text) {
         if (c.category() == QChar::Other_Control)
@@ -14,8 +11,6 @@ QString oneLine(QString text) {
     }
     return text;
 }
-
-} // namespace
 
 QString reminderKey(int year, int month, int day, int hour, int minute) {
     return text::zeroPadded(year, 4) + text::zeroPadded(month, 2) + text::zeroPadded(day, 2) +

@@ -20,6 +20,10 @@ bool isReminderKey(const QString& key);
 bool repeats(const QString& value);
 QString descriptionOf(const QString& value);
 
+// A description as the list shows it: one line, since control characters would break the
+// list's fixed columns; each becomes a blank.
+QString oneLine(QString text);
+
 // "12-24-1999  PM 02:05  Buy tickets" and back.
 QString reminderLine(const QString& key, const QString& value);
 struct ParsedLine {

@@ -23,6 +23,8 @@ e2e_start() {
     export HOME=$E2E_HOME XDG_CONFIG_HOME=$E2E_HOME/.config XDG_RUNTIME_DIR=$E2E_HOME/run
     mkdir -p "$XDG_CONFIG_HOME/pelmo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # No system bus: a stray exit command can never reach the machine's logind.
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_HOME/no-system-bus
     local fifo=$E2E_HOME/displayfd
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A store with garbage in every key still starts, reports once and keeps running.
+# A store with garbage in every key still starts, reports once and keeps refreshing at the
+# design interval.
 source "$(dirname "$0")/lib.sh"
 e2e_start
 junk='zz;[=\x'
@@ -32,8 +33,21 @@ e2e_screenshot garbage-store-report
 box=$(xdotool search --onlyvisible --name 'ERROR|Future')
 xdotool windowactivate --sync "$box" key Return
 e2e_wait_for "! xdotool search --onlyvisible --name 'ERROR|Future'" || e2e_fail "report did not close"
-sleep 1
 kill -0 "$pid" || e2e_fail "the program ended"
-[ -n "$(e2e_window pelmo)" ] || e2e_fail "no monitor window after the report"
+w=$(e2e_window pelmo)
+[ -n "$w" ] || e2e_fail "no monitor window after the report"
+# The first refresh comes once the report is answered and titles the window.
+e2e_wait_for "[ \"\$(e2e_title $w)\" = Pelmo ]" || e2e_fail "no first refresh"
+# The graph takes its first sample on the second refresh, one design interval (5 s) later.
+graph_shot() { import -window "$w" -crop 33x33+64+0 +repage "$E2E_OUT/.garbage-graph$1.png"; }
+graph_moved() {
+    graph_shot 2
+    local changed
+    changed=$(compare -metric AE "$E2E_OUT/.garbage-graph1.png" "$E2E_OUT/.garbage-graph2.png" null: 2>&1 || true)
+    [ "${changed%% *}" != 0 ]
+}
+graph_shot 1
+e2e_wait_for graph_moved || e2e_fail "the graph stopped: no refresh after the report"
+e2e_window_shot "$w" garbage-store-running
 [ -f "$XDG_CONFIG_HOME/pelmo/pelmo.conf" ] || e2e_fail "the store file was lost"
 e2e_pass

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSet>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace fakes {
@@ -97,24 +98,29 @@ class FakeSystem : public platform::System {
 
 struct ShownMessage {
     QString text;
-    int style;
+    platform::mb::Style style;
     QString title;
+    // The buttons the box showed, from left to right.
+    std::vector<platform::mb::Answer> buttons;
 };
 
-// Answers message boxes from a queue (OK / the first button when it runs dry) and logs them.
+// Answers message boxes from a queue (the first button when it runs dry) and logs them.
 class FakeDialogs : public platform::Dialogs {
   public:
-    int messageBox(const QString& text, int style, const QString& title) override {
-        shown.push_back({text, style, title});
+    platform::mb::Answer messageBox(const QString& text, platform::mb::Style style,
+                                    const QString& title) override {
+        shown.push_back({text, style, title, platform::mb::buttons(style)});
+        if (whileShown)
+            whileShown();
         if (answers.empty())
-            return (style & 7) == platform::mb::YesNo ? platform::mb::Yes : platform::mb::Ok;
-        const int a = answers.front();
+            return shown.back().buttons.front();
+        const platform::mb::Answer a = answers.front();
         answers.pop_front();
         return a;
     }
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& proposed) override {
-        prompts.push_back({prompt, 0, title});
+        prompts.push_back({prompt, platform::mb::Style::OkOnly, title, {}});
         proposals.append(proposed);
         if (inputs.empty())
             return {};
@@ -122,7 +128,9 @@ class FakeDialogs : public platform::Dialogs {
         inputs.pop_front();
         return a;
     }
-    std::deque<int> answers;
+    std::deque<platform::mb::Answer> answers;
+    // Runs while a box is up: what the program does meanwhile.
+    std::function<void()> whileShown;
     std::vector<ShownMessage> shown;
     std::deque<QString> inputs;
     std::vector<ShownMessage> prompts;

@@ -109,6 +109,12 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
              EXPECT_EQ(f.lit[4]->caption(), "H");
          }},
         {"Options", "Timer", "9000", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "9"); }},
+        {"Options", "Timer", "2500",
+         [](Form1& f) {
+             EXPECT_EQ(f.Timer1.interval(), 2500);
+             EXPECT_EQ(f.lit[4]->caption(), "2.5");
+         }},
+        {"Options", "Timer", "9500", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "H"); }},
         {"Toggles", "On Top", "no",
          [](Form1& f) {
              EXPECT_TRUE(f.isOnTop());
@@ -145,7 +151,7 @@ TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
     EXPECT_EQ(m.title, "Do You Want To Show This Message in The Future");
-    EXPECT_EQ(m.style, platform::mb::YesNo | platform::mb::Critical);
+    EXPECT_EQ(m.style, platform::mb::Style::YesNo | platform::mb::Style::Critical);
     EXPECT_TRUE(m.text.endsWith("The Problem Fonts were: \n\r-Gone Sans"));
     EXPECT_EQ(f.it[2]->fontName(), "MS Sans Serif"); // keeps its design value
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "Yes");
@@ -154,7 +160,7 @@ TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
 TEST(LoadStep, AnsweringNoSilencesTheFontReportAtLaterStarts) {
     Started s;
     s.set("Fonts", "DN 0", "Gone Sans");
-    s.machine.dialogs.answers = {platform::mb::No};
+    s.machine.dialogs.answers = {platform::mb::Answer::No};
     s.start();
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "No");
 
@@ -172,7 +178,7 @@ TEST(LoadStep, OnlyTheLastKindOfFailureIsReported) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
     EXPECT_EQ(m.title, "Unknown ERROR Number  Type mismatch");
-    EXPECT_EQ(m.style, platform::mb::OkOnly | platform::mb::Critical);
+    EXPECT_EQ(m.style, platform::mb::Style::OkOnly | platform::mb::Style::Critical);
     EXPECT_TRUE(m.text.contains("Try Deleting Pelmo section of Registry"));
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
 }
@@ -185,6 +191,41 @@ TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
     EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
     EXPECT_TRUE(s.machine.dialogs.shown[0].text.contains("Or Damaged PelmoBar Registry Entry"));
     EXPECT_EQ(s.form->remindInterval(), 0); // keeps its design value
+}
+
+TEST(LoadStep, AnIntervalOfZeroOrLessKeepsTheDesignIntervalWithoutAReport) {
+    for (const char* timer : {"0", "-5", "", "none"}) {
+        SCOPED_TRACE(timer);
+        Started s;
+        s.set("Options", "Timer", QLatin1String(timer));
+        s.machine.dialogs.answers = {platform::mb::Answer::No}; // were anything asked
+        Form1& f = s.start();
+        EXPECT_TRUE(s.machine.dialogs.shown.empty());
+        EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
+        EXPECT_TRUE(f.Timer1.running());
+        EXPECT_EQ(f.Timer1.interval(), 5000);
+        EXPECT_EQ(f.lit[4]->caption(), "5");
+    }
+}
+
+TEST(LoadStep, ARefusedIntervalLeavesTheDesignIntervalRunning) {
+    for (const char* timer : {"3000000000", "-2147483649", "1e12"}) {
+        SCOPED_TRACE(timer);
+        Started s;
+        s.set("Options", "Timer", QLatin1String(timer));
+        std::vector<bool> runningWhileReported;
+        s.machine.dialogs.whileShown = [&s, &runningWhileReported] {
+            runningWhileReported.push_back(s.form->Timer1.running());
+        };
+        Form1& f = s.start();
+        ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+        EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
+        // No tick comes before the first one, however long the report waits.
+        EXPECT_EQ(runningWhileReported, std::vector{false});
+        EXPECT_TRUE(f.Timer1.running());
+        EXPECT_EQ(f.Timer1.interval(), 5000);
+        EXPECT_EQ(f.lit[4]->caption(), "5");
+    }
 }
 
 TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
@@ -207,6 +248,7 @@ TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
     ASSERT_TRUE(s.loaded);
     EXPECT_EQ(s.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.Timer1.interval(), 5000);
+    EXPECT_TRUE(f.Timer1.running());
     EXPECT_EQ(f.lit[4]->caption(), "5");
     EXPECT_EQ(f.it[0]->fontName(), "MS Sans Serif");
     EXPECT_EQ(f.it[0]->fontSize(), 8.25);

@@ -62,7 +62,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
     for (const Case& c : cases) {
         Monitor m;
         m.form.setWarnExit(true);
-        m.machine.dialogs.answers = {platform::mb::No};
+        m.machine.dialogs.answers = {platform::mb::Answer::No};
         press(m.form.lit[2], c.button, c.keys);
         EXPECT_EQ(lastTitle(m), c.message);
         EXPECT_EQ(m.form.hasRemindWindow() && m.form.remindWindow().isVisible(), c.reminders);
@@ -73,14 +73,14 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
 TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     Monitor m;
     m.form.setWarnExit(true);
-    m.machine.dialogs.answers = {platform::mb::Yes, platform::mb::Yes};
+    m.machine.dialogs.answers = {platform::mb::Answer::Yes, platform::mb::Answer::Yes};
     press(m.form.lit[1], Qt::LeftButton);
     press(m.form.lit[1], Qt::RightButton);
     ASSERT_EQ(m.machine.dialogs.shown.size(), 2u);
     EXPECT_EQ(m.machine.dialogs.shown[1].text,
               "Are You Sure You Want to Force a Shut Down of the Computer?");
     EXPECT_EQ(m.machine.dialogs.shown[1].title, "Warning");
-    EXPECT_EQ(m.machine.dialogs.shown[1].style, 276);
+    EXPECT_EQ(m.machine.dialogs.shown[1].style, platform::mb::Style{276});
     EXPECT_EQ(m.machine.session.exits, (std::vector<int>{1, 5}));
 
     m.form.setWarnExit(false);
@@ -221,7 +221,7 @@ TEST(Tray, MenuCommands) {
     m.form.setWarnExit(true);
     m.form.trayItem("mReminders")->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
-    m.machine.dialogs.answers = {platform::mb::Yes};
+    m.machine.dialogs.answers = {platform::mb::Answer::Yes};
     m.form.trayItem("mLog")->trigger();
     EXPECT_EQ(m.machine.dialogs.shown.back().text,
               "Are You Sure You Want to Log Off and Back On as New User?");

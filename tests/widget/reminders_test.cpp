@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using reminders::FormRemind;
@@ -168,18 +169,19 @@ TEST(Reminders, ADuplicateAsksBeforeReplacing) {
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "10 A"); // the next hour
     r.w().fieldBars[FormRemind::Minute]->setValue(0);
     r.w().descriptionBox->setText("new text");
-    r.machine.dialogs.answers = {platform::mb::No};
+    r.machine.dialogs.answers = {platform::mb::Answer::No};
     r.w().enterButton->click();
     ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.machine.dialogs.shown[0].title, "Duplicate Reminder");
-    EXPECT_EQ(r.machine.dialogs.shown[0].style, platform::mb::YesNo | platform::mb::DefaultButton2);
+    EXPECT_EQ(r.machine.dialogs.shown[0].style,
+              platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2);
     EXPECT_EQ(r.machine.dialogs.shown[0].text,
               "A Reminder for That Exact Date and Time already Exists\r\n(Only 1 Reminder Can "
               "Exist for Each Exact Date and Time)\r\n\r\nDo you Want to Replace:\r\nold "
               "text\r\n\r\nWith:\r\nnew text");
     EXPECT_EQ(r.stored("202612131000"), "Nold text");
     EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
-    r.machine.dialogs.answers = {platform::mb::Yes};
+    r.machine.dialogs.answers = {platform::mb::Answer::Yes};
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("202612131000"), "Nnew text");
 }
@@ -193,10 +195,54 @@ TEST(Reminders, AReminderOutsideTheEditorRangesIsEnteredAtItsOwnTime) {
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2031");
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "57");
     EXPECT_TRUE(r.w().repeatYes->isChecked());
-    r.machine.dialogs.answers = {platform::mb::Yes}; // it finds its own key
+    r.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("203107040557"), "Rfireworks");
     EXPECT_EQ(r.machine.store.listSection("Quillet", "Reminders").size(), 1);
+}
+
+TEST(Reminders, ControlCharactersShownAsBlanksAreStoredAsTheyWere) {
+    const QString stored = QStringLiteral("Nline\tone") + QChar(1) + QStringLiteral("end");
+    const auto openEditor = [](Reminders& r, const QString& value) {
+        r.store("202701010900", value.toUtf8().constData());
+        r.w().seeButton->click();
+        r.w().reminderList->setCurrentRow(0);
+        r.w().actionButton->click();
+    };
+    Reminders kept;
+    openEditor(kept, stored);
+    EXPECT_EQ(kept.w().descriptionBox->text(), "line one end");
+    kept.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
+    kept.w().enterButton->click();
+    EXPECT_EQ(kept.stored("202701010900"), stored);
+
+    // Put to sleep, it is entered again as it was too.
+    Reminders slept;
+    slept.store("202612130905", stored.toUtf8().constData());
+    slept.w().dooldreminder(QString());
+    slept.w().actionButton->click();
+    slept.w().sleepButton->click();
+    EXPECT_EQ(slept.w().descriptionBox->text(), "line one end");
+    slept.w().enterButton->click();
+    EXPECT_EQ(slept.stored("202612130905"), stored);
+
+    // Nor is a stored text longer than the box can hold cut short.
+    const QString longText = QStringLiteral("N") + QString(200, QChar('x'));
+    Reminders cut;
+    openEditor(cut, longText);
+    cut.machine.dialogs.answers = {platform::mb::Answer::Yes};
+    cut.w().enterButton->click();
+    EXPECT_EQ(cut.stored("202701010900"), longText);
+
+    // A text the user changes is stored as typed.
+    Reminders typed;
+    openEditor(typed, stored);
+    QLineEdit* box = typed.w().descriptionBox;
+    box->end(false);
+    QTest::keyClicks(box, "!");
+    typed.machine.dialogs.answers = {platform::mb::Answer::Yes};
+    typed.w().enterButton->click();
+    EXPECT_EQ(typed.stored("202701010900"), "Nline one end!");
 }
 
 TEST(Reminders, EditorHoursAndTheProposedHour) {
@@ -209,6 +255,46 @@ TEST(Reminders, EditorHoursAndTheProposedHour) {
     r.w().addButton->click();
     EXPECT_EQ(r.w().fieldBars[FormRemind::Hour]->value(), 23);
     EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2026");
+}
+
+TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
+    Reminders r;
+    r.store("202701010900", "Nfirst");
+    r.store("202701020900", "Nsecond");
+    r.w().dooldreminder("stay");
+    // Offscreen windows get focus only when activated.
+    r.w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
+
+    for (QPushButton* opener : {r.w().deleteButton, r.w().seeButton}) {
+        SCOPED_TRACE(opener->text().toStdString());
+        r.machine.dialogs.shown.clear();
+        QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_EQ(r.w().page(), FormRemind::ListPage);
+        // The list took the focus, which made its first line current but picked none.
+        ASSERT_TRUE(r.w().reminderList->hasFocus());
+        QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
+        ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
+        EXPECT_EQ(r.machine.dialogs.shown[0].title, "Nothing Selected");
+        EXPECT_EQ(r.machine.dialogs.shown[0].text, "You Need to Select an Item from the List");
+        EXPECT_EQ(r.machine.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
+        EXPECT_EQ(r.w().page(), FormRemind::ListPage);
+        EXPECT_EQ(r.lines().size(), 2);
+        EXPECT_EQ(r.w().editedKey, "");
+        EXPECT_EQ(r.stored("202701010900"), "Nfirst");
+        EXPECT_EQ(r.stored("202701020900"), "Nsecond");
+        QTest::mouseClick(r.w().listCancelButton, Qt::LeftButton);
+    }
+
+    // The line the user clicks is the one deleted.
+    QTest::mouseClick(r.w().deleteButton, Qt::LeftButton);
+    QListWidget* list = r.w().reminderList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
+    EXPECT_EQ(r.stored("202701010900"), "Nfirst");
+    EXPECT_EQ(r.stored("202701020900"), "");
+    EXPECT_EQ(r.w().page(), FormRemind::MainPage);
 }
 
 TEST(Reminders, DeletingAndCancellingTheList) {

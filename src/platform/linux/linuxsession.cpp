@@ -3,10 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusReply>
 #include <QProcess>
-#include <unistd.h>
 
 namespace platform {
 
@@ -22,29 +19,18 @@ QDBusMessage managerCall(const QString& method, const QVariantList& args) {
     return m;
 }
 
-// Log off ends this login session, found by our own process.
-void terminateSession() {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    const QDBusReply<QDBusObjectPath> session =
-        bus.call(managerCall(QStringLiteral("GetSessionByPID"),
-                             {QVariant::fromValue(static_cast<quint32>(::getpid()))}),
-                 QDBus::Block, 5000);
-    if (!session.isValid())
-        return;
-    bus.asyncCall(QDBusMessage::createMethodCall(kLogin, session.value().path(),
-                                                 QStringLiteral("org.freedesktop.login1.Session"),
-                                                 QStringLiteral("Terminate")));
-}
-
 } // namespace
 
 void LinuxSession::exitWindows(int flags) {
     if ((flags & exitflags::Reboot) != 0) {
-        QDBusConnection::systemBus().asyncCall(managerCall(QStringLiteral("Reboot"), {true}));
+        systemBus().asyncCall(managerCall(QStringLiteral("Reboot"), {true}));
     } else if ((flags & exitflags::ShutDown) != 0) {
-        QDBusConnection::systemBus().asyncCall(managerCall(QStringLiteral("PowerOff"), {true}));
+        systemBus().asyncCall(managerCall(QStringLiteral("PowerOff"), {true}));
     } else {
-        terminateSession();
+        // Log off ends the login session of this process. An empty name is the caller's own
+        // session, so there is no lookup to wait for, nor an answer: a logind that is slow
+        // or stuck never stops the window.
+        systemBus().send(managerCall(QStringLiteral("TerminateSession"), {QString()}));
     }
 }
 
@@ -69,7 +55,7 @@ bool LinuxSession::setLocalTime(const QDateTime& when) {
     m.setArguments(
         {QVariant::fromValue(static_cast<qint64>(when.toMSecsSinceEpoch() * 1000)), false, true});
     // The user may be asked for a password meanwhile; the window keeps drawing.
-    const QDBusMessage reply = QDBusConnection::systemBus().call(m, QDBus::BlockWithGui, 120000);
+    const QDBusMessage reply = systemBus().call(m, QDBus::BlockWithGui, 120000);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 

@@ -9,38 +9,35 @@ namespace platform {
 
 namespace {
 
-struct ButtonChoice {
-    QMessageBox::StandardButton button;
-    int answer;
-};
-
-std::vector<ButtonChoice> buttonsFor(int style) {
-    using B = QMessageBox;
-    switch (style & 7) {
-    case mb::OkCancel:
-        return {{B::Ok, mb::Ok}, {B::Cancel, mb::Cancel}};
-    case mb::AbortRetryIgnore:
-        return {{B::Abort, mb::Abort}, {B::Retry, mb::Retry}, {B::Ignore, mb::Ignore}};
-    case mb::YesNoCancel:
-        return {{B::Yes, mb::Yes}, {B::No, mb::No}, {B::Cancel, mb::Cancel}};
-    case mb::YesNo:
-        return {{B::Yes, mb::Yes}, {B::No, mb::No}};
-    case mb::RetryCancel:
-        return {{B::Retry, mb::Retry}, {B::Cancel, mb::Cancel}};
-    default:
-        return {{B::Ok, mb::Ok}};
+QMessageBox::StandardButton standardButton(mb::Answer a) {
+    switch (a) {
+    case mb::Answer::Ok:
+        return QMessageBox::Ok;
+    case mb::Answer::Cancel:
+        return QMessageBox::Cancel;
+    case mb::Answer::Abort:
+        return QMessageBox::Abort;
+    case mb::Answer::Retry:
+        return QMessageBox::Retry;
+    case mb::Answer::Ignore:
+        return QMessageBox::Ignore;
+    case mb::Answer::Yes:
+        return QMessageBox::Yes;
+    case mb::Answer::No:
+        return QMessageBox::No;
     }
+    return QMessageBox::Ok;
 }
 
-QMessageBox::Icon iconFor(int style) {
-    switch (style & 0x70) {
-    case mb::Critical:
+QMessageBox::Icon iconFor(mb::Style style) {
+    switch (static_cast<mb::Style>(static_cast<int>(style) & 0x70)) {
+    case mb::Style::Critical:
         return QMessageBox::Critical;
-    case mb::Question:
+    case mb::Style::Question:
         return QMessageBox::Question;
-    case mb::Exclamation:
+    case mb::Style::Exclamation:
         return QMessageBox::Warning;
-    case mb::Information:
+    case mb::Style::Information:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -57,25 +54,24 @@ QString plainLines(QString text) {
 
 } // namespace
 
-int QtDialogs::messageBox(const QString& text, int style, const QString& title) {
+mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QString& title) {
     QMessageBox box(iconFor(style), title, plainLines(text));
-    const auto choices = buttonsFor(style);
-    const auto defaultIndex = static_cast<std::size_t>((style >> 8) & 3);
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        QPushButton* b = box.addButton(choices[i].button);
-        if (i == defaultIndex)
+    const std::vector<mb::Answer> answers = mb::buttons(style);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        QPushButton* b = box.addButton(standardButton(answers[i]));
+        if (i == mb::defaultButton(style))
             box.setDefaultButton(b);
     }
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const ButtonChoice& c : choices) {
-        if (c.button == clicked)
-            return c.answer;
+    for (const mb::Answer a : answers) {
+        if (standardButton(a) == clicked)
+            return a;
     }
     // Closed without a button: the cancelling answer, or the only one there is.
-    return choices.size() == 1        ? choices.front().answer
-           : (style & 7) == mb::YesNo ? mb::No
-                                      : mb::Cancel;
+    if (answers.size() == 1)
+        return answers.front();
+    return answers.back() == mb::Answer::No ? mb::Answer::No : mb::Answer::Cancel;
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {

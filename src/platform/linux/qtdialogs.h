@@ -6,7 +6,7 @@ namespace platform {
 
 class QtDialogs : public Dialogs {
   public:
-    int messageBox(const QString& text, int style, const QString& title) override;
+    mb::Answer messageBox(const QString& text, mb::Style style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
 };
 

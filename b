@@ -1,3 +1,0 @@
-pelmo 117362913 267
-QXcbEventQueue 8105321 137
-QDBusConnection 4628238 4

@@ -1,0 +1,103 @@
+#include "fakes/fakeplatform.h"
+#include "monitor/form1.h"
+#include "platform/linux/qtdialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a real message box showed before the test pressed one of its buttons.
+struct SeenBox {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QMessageBox::StandardButton> buttons; // sorted: the box orders them by role
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Runs show(), which opens a box; once it is up, notes what it shows and presses `press`.
+SeenBox pressOnBox(const std::function<void()>& show, QMessageBox::StandardButton press) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ADD_FAILURE() << "no message box is up";
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons.push_back(box->standardButton(b));
+        std::sort(seen.buttons.begin(), seen.buttons.end());
+        if (box->defaultButton() != nullptr)
+            seen.defaultButton = box->standardButton(box->defaultButton());
+        QAbstractButton* target = box->button(press);
+        if (target == nullptr) {
+            ADD_FAILURE() << "the box has no such button";
+            box->reject();
+            return;
+        }
+        target->click();
+    });
+    show();
+    return seen;
+}
+
+} // namespace
+
+TEST(QtDialogs, TheRunningProcessesMessageOffersOnlyOk) {
+    fakes::FakePlatform m;
+    platform::QtDialogs dialogs;
+    const platform::Platform p{m.store,    m.clock,    m.system, dialogs,     m.display, m.drives,
+                               m.counters, m.registry, m.memory, m.processes, m.session};
+    monitor::Form1 form(p, monitor::Variant::tower());
+    const SeenBox seen = pressOnBox([&] { form.showRunningProcesses(); }, QMessageBox::Ok);
+    EXPECT_EQ(seen.title, " 2 Running Processes");
+    EXPECT_EQ(seen.buttons, std::vector{QMessageBox::Ok});
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+TEST(QtDialogs, BoxesShowTheirButtonsIconAndDefaultAndReturnThePressedOne) {
+    using platform::mb::Answer;
+    using platform::mb::Style;
+    using B = QMessageBox;
+    const struct {
+        Style style;
+        std::vector<B::StandardButton> buttons;
+        B::StandardButton defaultButton;
+        B::Icon icon;
+        B::StandardButton press;
+        Answer answer;
+    } cases[] = {
+        {Style::OkOnly, {B::Ok}, B::Ok, B::NoIcon, B::Ok, Answer::Ok},
+        {Style::YesNo | Style::Critical | Style::DefaultButton2,
+         {B::Yes, B::No},
+         B::No,
+         B::Critical,
+         B::Yes,
+         Answer::Yes},
+        {Style::OkOnly | Style::Question, {B::Ok}, B::Ok, B::Question, B::Ok, Answer::Ok},
+        {Style::YesNoCancel,
+         {B::Yes, B::No, B::Cancel},
+         B::Yes,
+         B::NoIcon,
+         B::Cancel,
+         Answer::Cancel},
+    };
+    platform::QtDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        Answer answer{};
+        const SeenBox seen = pressOnBox(
+            [&] { answer = dialogs.messageBox(QStringLiteral("text"), c.style, "title"); },
+            c.press);
+        EXPECT_EQ(seen.buttons, c.buttons);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(answer, c.answer);
+    }
+}

@@ -1,0 +1,80 @@
+#include "platform/linux/linuxsession.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bus of the test's own, so no call can reach the machine's logind.
+class PrivateBus {
+  public:
+    PrivateBus() {
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--fork"),
+                      QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
+        daemon.waitForFinished();
+        const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split('\n');
+        if (lines.size() >= 2) {
+            address = lines[0];
+            pid_ = lines[1].toInt();
+        }
+    }
+    ~PrivateBus() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        if (pid_ > 0)
+            ::kill(pid_, SIGTERM);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    QString address;
+
+  private:
+    int pid_ = 0;
+};
+
+// Takes logind's name and every call to it, and never answers.
+class SilentLogind : public QDBusVirtualObject {
+  public:
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        calls.push_back(message);
+        if (message.isReplyRequired())
+            message.setDelayedReply(true);
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+    std::vector<QDBusMessage> calls;
+};
+
+} // namespace
+
+TEST(LinuxSession, LogOffAsksLogindWithoutWaitingForAnAnswer) {
+    SilentLogind logind; // outlives the bus, which is closed first
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address, QStringLiteral("logind"));
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.login1")));
+    ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/org/freedesktop/login1"), &logind,
+                                              QDBusConnection::SubPath));
+    const QDBusConnection program =
+        QDBusConnection::connectToBus(bus.address, QStringLiteral("program"));
+    ASSERT_TRUE(program.isConnected());
+
+    platform::LinuxSession session(program);
+    session.exitWindows(platform::exitflags::LogOff);
+    ASSERT_TRUE(QTest::qWaitFor([&logind] { return !logind.calls.empty(); }));
+    ASSERT_EQ(logind.calls.size(), 1u);
+    const QDBusMessage& call = logind.calls[0];
+    EXPECT_EQ(call.interface(), "org.freedesktop.login1.Manager");
+    EXPECT_EQ(call.member(), "TerminateSession");
+    EXPECT_EQ(call.arguments(), QVariantList{QString()}); // the caller's own session
+    // The program goes on at once: it does not even wait for an answer.
+    EXPECT_FALSE(call.isReplyRequired());
+}
