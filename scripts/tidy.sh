@@ -10,7 +10,10 @@ db=$dir/compile_commands.json
 [ -f "$db" ] || { echo "tidy: no $db; configure and build $dir first" >&2; exit 2; }
 
 # Only files under src/: moc and resource files the build generates are not ours to fix.
-mapfile -t files < <(sed -n 's|^ *"file": "\('"$PWD"'/src/[^"]*\)",\{0,1\}$|\1|p' "$db" | sort -u)
+files=()
+while read -r f; do
+    if [[ $f == "$PWD/src/"* ]]; then files+=("$f"); fi
+done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$db" | sort -u)
 [ ${#files[@]} -gt 0 ] || { echo "tidy: no source under $PWD/src in $db" >&2; exit 2; }
 
 tidy_one() {
