@@ -12,11 +12,7 @@
 namespace monitor {
 
 using palette::kTwipsPerPixel;
-
-QColor toQColor(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
+using palette::toQColor;
 
 Element::Element(QWidget* parent, platform::Display& display, QString caption,
                  std::uint32_t foreColor)

@@ -14,9 +14,6 @@ class Display;
 
 namespace monitor {
 
-// Colours are kept as stored: 24 bits with red in the low byte.
-QColor toQColor(std::uint32_t bgr);
-
 // One field of the monitor window: a thin-bordered label with centred text whose
 // properties (caption, twips geometry, colours, font) are what the logic reads and
 // writes. Font setters throw settings::InvalidPropertyValue for values it cannot take.

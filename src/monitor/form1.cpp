@@ -19,7 +19,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setObjectName(QStringLiteral("Form1"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(palette::LightGrey));
+    pal.setColor(QPalette::Window, palette::toQColor(palette::LightGrey));
     setPalette(pal);
     QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);

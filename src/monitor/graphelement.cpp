@@ -16,7 +16,7 @@ void GraphElement::paintBehindCaption(QPainter& p) {
     const TwipRect me = twips();
     for (const GraphBar& b : bars_) {
         const int x = (b.x - me.left) / kTwipsPerPixel;
-        QPen pen(toQColor(b.colour));
+        QPen pen(palette::toQColor(b.colour));
         pen.setWidth(b.widthPx);
         pen.setCapStyle(Qt::FlatCap);
         p.setPen(pen);

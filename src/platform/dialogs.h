@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -64,6 +68,16 @@ class Dialogs {
     // The text entered, or "" when the user cancels.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& proposed) = 0;
+    // The files chosen, starting in this folder, with filters such as "Programs (*.sh)";
+    // none when the user cancels.
+    virtual QStringList openFiles(const QString& title, const QString& folder,
+                                  const QStringList& filters) = 0;
+    // The font chosen, starting from this one; nullopt when the user cancels.
+    virtual std::optional<QFont> chooseFont(const QFont& initial, const QString& title) = 0;
+    // The colour chosen (24 bits, red in the low byte), starting from this one; nullopt when
+    // the user cancels.
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial,
+                                                      const QString& title) = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <cstdint>
 
 // The design's colours and units, kept in the forms the settings store holds.
@@ -17,6 +18,16 @@ constexpr std::uint32_t Green = 65280;
 constexpr std::uint32_t Yellow = 65535;
 constexpr std::uint32_t Red = 255;
 constexpr std::uint32_t White = 16777215;
+
+inline QColor toQColor(std::uint32_t bgr) {
+    return {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+            static_cast<int>((bgr >> 16) & 0xFF)};
+}
+
+inline std::uint32_t fromQColor(const QColor& c) {
+    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+           static_cast<std::uint32_t>(c.blue()) << 16;
+}
 
 // Positions and sizes are kept in twips; a logical pixel is this many.
 constexpr int kTwipsPerPixel = 15;

@@ -106,6 +106,14 @@ struct ShownMessage {
 
 // Answers message boxes from a queue (the first button when it runs dry) and logs them.
 class FakeDialogs : public platform::Dialogs {
+    template <typename T> static T next(std::deque<T>& queue, T whenDry) {
+        if (queue.empty())
+            return whenDry;
+        T v = std::move(queue.front());
+        queue.pop_front();
+        return v;
+    }
+
   public:
     platform::mb::Answer messageBox(const QString& text, platform::mb::Style style,
                                     const QString& title) override {
@@ -128,6 +136,33 @@ class FakeDialogs : public platform::Dialogs {
         inputs.pop_front();
         return a;
     }
+    QStringList openFiles(const QString& title, const QString& folder,
+                          const QStringList& filters) override {
+        fileDialogs.push_back({title, folder, filters});
+        return next(fileAnswers, QStringList{});
+    }
+    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override {
+        fontDialogs.push_back({initial, title});
+        return next(fontAnswers, std::optional<QFont>{});
+    }
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initial,
+                                              const QString& title) override {
+        colourDialogs.push_back({initial, title});
+        return next(colourAnswers, std::optional<std::uint32_t>{});
+    }
+    // What each chooser was opened with; the answers come from the queues (cancel when dry).
+    struct FileDialog {
+        QString title;
+        QString folder;
+        QStringList filters;
+    };
+    std::vector<FileDialog> fileDialogs;
+    std::deque<QStringList> fileAnswers;
+    std::vector<std::pair<QFont, QString>> fontDialogs;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::vector<std::pair<std::uint32_t, QString>> colourDialogs;
+    std::deque<std::optional<std::uint32_t>> colourAnswers;
+
     std::deque<platform::mb::Answer> answers;
     // Runs while a box is up: what the program does meanwhile.
     std::function<void()> whileShown;

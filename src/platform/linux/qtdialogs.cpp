@@ -1,5 +1,11 @@
 #include "platform/linux/qtdialogs.h"
 
+#include "platform/palette.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,6 +85,28 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     const QString text =
         QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, proposed, &ok);
     return ok ? text : QString();
+}
+
+QStringList QtDialogs::openFiles(const QString& title, const QString& folder,
+                                 const QStringList& filters) {
+    return QFileDialog::getOpenFileNames(nullptr, title, folder,
+                                         filters.join(QStringLiteral(";;")));
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& title) {
+    // Without the style name the dialog may come back with an oblique style for a regular font.
+    QFont start = initial;
+    start.setStyleName(QFontInfo(initial).styleName());
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, nullptr, title);
+    return ok ? std::optional(chosen) : std::nullopt;
+}
+
+std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initial, const QString& title) {
+    const QColor c = QColorDialog::getColor(palette::toQColor(initial), nullptr, title);
+    if (!c.isValid())
+        return std::nullopt;
+    return palette::fromQColor(c);
 }
 
 } // namespace platform
