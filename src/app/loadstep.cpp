@@ -231,9 +231,10 @@ void LoadStep::report() {
             dialogs.messageBox(fontProblemText(failures_.problemFonts),
                                platform::mb::Style::YesNo | platform::mb::Style::Critical,
                                QStringLiteral("Do You Want To Show This Message in The Future"));
-        f_.platform().store.write(app, QStringLiteral("Error"), QStringLiteral("Show"),
-                                  answer == platform::mb::Answer::No ? QStringLiteral("No")
-                                                                     : QStringLiteral("Yes"));
+        // Unsaved, the question comes again at the next start: nothing is lost.
+        (void)f_.platform().store.write(app, QStringLiteral("Error"), QStringLiteral("Show"),
+                                        answer == platform::mb::Answer::No ? QStringLiteral("No")
+                                                                           : QStringLiteral("Yes"));
     } else if (failures_.last == LoadFailures::Kind::Other) {
         dialogs.messageBox(otherFailureText(f_.variant()),
                            platform::mb::Style::OkOnly | platform::mb::Style::Critical,

@@ -15,8 +15,8 @@ class SettingsStore {
     virtual ~SettingsStore() = default;
     virtual QString read(const QString& app, const QString& section, const QString& key,
                          const QString& fallback) = 0;
-    virtual bool write(const QString& app, const QString& section, const QString& key,
-                       const QString& value) = 0;
+    [[nodiscard]] virtual bool write(const QString& app, const QString& section, const QString& key,
+                                     const QString& value) = 0;
     virtual void deleteKey(const QString& app, const QString& section, const QString& key) = 0;
     virtual void deleteSection(const QString& app, const QString& section) = 0;
     virtual SettingPairs listSection(const QString& app, const QString& section) = 0;

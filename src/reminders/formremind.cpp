@@ -390,11 +390,22 @@ void FormRemind::enterReminder() {
         if (answer != platform::mb::Answer::Yes)
             return;
     }
-    if (!editedKey.isEmpty())
+    // The new one is written before the old one goes, so a failed write loses nothing.
+    if (!store_.writeReminder(key, repeatYes->isChecked(), enteredDescription())) {
+        reportUnsaved();
+        return;
+    }
+    if (!editedKey.isEmpty() && editedKey != key)
         store_.deleteReminder(editedKey);
-    store_.writeReminder(key, repeatYes->isChecked(), enteredDescription());
     showPage(MainPage);
     editedKey.clear();
+}
+
+void FormRemind::reportUnsaved() {
+    platform_.dialogs.messageBox(
+        QStringLiteral("Unable to save the reminder.") + kCrLf +
+            QStringLiteral("Check that the settings folder can be written, then try again."),
+        platform::mb::Style::OkOnly | platform::mb::Style::Exclamation, windowTitle());
 }
 
 void FormRemind::cancelEditor() {
@@ -426,13 +437,13 @@ void FormRemind::sleepDue() {
     editDescription(descriptionOf(value));
     editedKey = dueKey;
     repeatNo->setChecked(true);
-    if (repeats(value))
-        copyToNextYear(dueKey, value);
+    const bool copied = !repeats(value) || copyToNextYear(dueKey, value);
     showPage(EditorPage);
     listMode = QStringLiteral("edit");
     actionButton->setText(QStringLiteral("Edit"));
     pages[EditorPage]->setTitle(QStringLiteral("Add Reminder"));
-    store_.deleteReminder(dueKey);
+    if (copied)
+        store_.deleteReminder(dueKey);
     clearDue();
 }
 
@@ -442,14 +453,15 @@ void FormRemind::finishDue() {
     const QString dueKey = dueTag.mid(1);
     const QString value = store_.readReminder(dueKey);
     // Already finished by the other program: there is nothing left to copy.
-    if (dueTag.startsWith(QLatin1Char('R'), Qt::CaseInsensitive) && !value.isEmpty())
-        copyToNextYear(dueKey, value);
-    store_.deleteReminder(dueKey);
+    const bool copied = !dueTag.startsWith(QLatin1Char('R'), Qt::CaseInsensitive) ||
+                        value.isEmpty() || copyToNextYear(dueKey, value);
+    if (copied)
+        store_.deleteReminder(dueKey);
     clearDue();
     dooldreminder(stayMark);
 }
 
-void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
+bool FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
     QString next = QString::number(dueKey.left(4).toInt() + 1) + dueKey.mid(4);
     bool written = store_.readReminder(next).isEmpty();
     for (int minute = 0; !written && minute < 60; ++minute) {
@@ -463,11 +475,15 @@ void FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
                                          QStringLiteral("Reenter It Manually"),
                                      platform::mb::Style::OkOnly,
                                      QStringLiteral("Recurring Reminder Error"));
-        return;
+        return true;
     }
-    store_.writeValue(next, value);
+    if (!store_.writeValue(next, value)) {
+        reportUnsaved();
+        return false;
+    }
     platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),
                                  platform::mb::Style::OkOnly, QStringLiteral("Recurring Reminder"));
+    return true;
 }
 
 } // namespace reminders

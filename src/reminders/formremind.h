@@ -102,7 +102,9 @@ class FormRemind : public QWidget {
     void sleepDue();
     void finishDue();
     void clearDue();
-    void copyToNextYear(const QString& dueKey, const QString& value);
+    // false when the copy could not be written: the due reminder must then stay.
+    bool copyToNextYear(const QString& dueKey, const QString& value);
+    void reportUnsaved();
 
     platform::Platform platform_;
     ReminderStore store_;

@@ -67,13 +67,13 @@ QString ReminderStore::readReminder(const QString& key) const {
     return store_.read(kApp, kSection, key, QString());
 }
 
-void ReminderStore::writeReminder(const QString& key, bool repeat,
+bool ReminderStore::writeReminder(const QString& key, bool repeat,
                                   const QString& description) const {
-    writeValue(key, QLatin1String(repeat ? "R" : "N") + description);
+    return writeValue(key, QLatin1String(repeat ? "R" : "N") + description);
 }
 
-void ReminderStore::writeValue(const QString& key, const QString& value) const {
-    store_.write(kApp, kSection, key, value);
+bool ReminderStore::writeValue(const QString& key, const QString& value) const {
+    return store_.write(kApp, kSection, key, value);
 }
 
 void ReminderStore::deleteReminder(const QString& key) const {

@@ -22,6 +22,8 @@ class FakeStore : public platform::SettingsStore {
     bool write(const QString& app, const QString& section, const QString& key,
                const QString& value) override {
         ++writes;
+        if (readOnly)
+            return false;
         auto& s = data_[id(app, section)];
         const auto it = s.find(key.toLower());
         s[key.toLower()] = {it == s.end() ? key : it->first, value};
@@ -42,6 +44,8 @@ class FakeStore : public platform::SettingsStore {
     }
     int writes = 0;
     int lists = 0;
+    // A full disk or a folder the user may not write: every write fails and changes nothing.
+    bool readOnly = false;
 
   private:
     static QString id(const QString& app, const QString& section) {

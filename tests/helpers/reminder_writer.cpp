@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     const int count = QString::fromLocal8Bit(argv[3]).toInt();
     for (int i = 0; i < count; ++i) {
         const QString key = year + QStringLiteral("0101%1").arg(i, 4, 10, QLatin1Char('0'));
-        r.writeReminder(key, i % 2 == 0, QStringLiteral("reminder %1").arg(i));
+        if (!r.writeReminder(key, i % 2 == 0, QStringLiteral("reminder %1").arg(i)))
+            return 1;
         if (i % 3 == 0)
             r.deleteReminder(key);
     }

@@ -50,7 +50,7 @@ TEST(DriveLetters, RootIsCAndOthersKeepTheirFirstLetter) {
 
 TEST(DriveLetters, TheListShowsMountedDrivesAndKeepsLettersInTheStore) {
     fakes::FakeStore store;
-    store.write("pelmo", "drive letters", "d", "/gone"); // no longer mounted
+    EXPECT_TRUE(store.write("pelmo", "drive letters", "d", "/gone")); // no longer mounted
     MountDrives drives(store, QStringLiteral(FIXTURES "/proc-mounts"));
     const QStringList list = drives.driveList();
     EXPECT_EQ(list.first(), "c: [/]");

@@ -47,9 +47,9 @@ TEST(Reminder, FlagsAndOddValues) {
 TEST(Reminder, OnlyTwelveDigitKeysAreReminders) {
     fakes::FakeStore store;
     ReminderStore r(store);
-    r.writeReminder("202001010900", true, "kept");
+    EXPECT_TRUE(r.writeReminder("202001010900", true, "kept"));
     for (const char* bad : {"2020010109", "20200101090a", "x", "2020010109000"})
-        store.write("Quillet", "Reminders", bad, "Nstray");
+        EXPECT_TRUE(store.write("Quillet", "Reminders", bad, "Nstray"));
     const auto all = r.listReminders();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].second, "Rkept");

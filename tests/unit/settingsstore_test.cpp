@@ -25,7 +25,7 @@ TEST(SettingsStore, ReadsFallBackWhenAnythingIsMissing) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());
     EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "5000"), "5000");
-    store.write("Pelmo", "Options", "Graph", "1");
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "1"));
     EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "5000"), "5000");
     EXPECT_EQ(store.read("Pelmo", "Nowhere", "Graph", "x"), "x");
     EXPECT_TRUE(store.listSection("Pelmo", "Nowhere").isEmpty());
@@ -36,9 +36,9 @@ TEST(SettingsStore, ReadsFallBackWhenAnythingIsMissing) {
 TEST(SettingsStore, NamesMatchWithoutRegardToCase) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());
-    store.write("PELMO", "FORM", "CAPTION", "Hello");
+    EXPECT_TRUE(store.write("PELMO", "FORM", "CAPTION", "Hello"));
     EXPECT_EQ(store.read("Pelmo", "Form", "Caption", ""), "Hello");
-    store.write("pelmo", "form", "caption", "Again");
+    EXPECT_TRUE(store.write("pelmo", "form", "caption", "Again"));
     const auto pairs = store.listSection("Pelmo", "Form");
     ASSERT_EQ(pairs.size(), 1);
     EXPECT_EQ(pairs[0].first, "CAPTION"); // the first spelling stays
@@ -81,9 +81,9 @@ TEST(SettingsStore, AwkwardKeysAndValuesRoundTrip) {
 TEST(SettingsStore, DeletesKeysAndSections) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());
-    store.write("Pelmo", "Fonts", " 0S", " 10");
-    store.write("Pelmo", "Fonts", " 0N", "Arial");
-    store.write("Pelmo", "Colors2", "Time", " 255");
+    EXPECT_TRUE(store.write("Pelmo", "Fonts", " 0S", " 10"));
+    EXPECT_TRUE(store.write("Pelmo", "Fonts", " 0N", "Arial"));
+    EXPECT_TRUE(store.write("Pelmo", "Colors2", "Time", " 255"));
     store.deleteKey("Pelmo", "FONTS", " 0s");
     EXPECT_EQ(store.read("Pelmo", "Fonts", " 0S", "gone"), "gone");
     EXPECT_EQ(store.read("Pelmo", "Fonts", " 0N", ""), "Arial");

@@ -17,7 +17,7 @@ struct Started {
 
     explicit Started(const Variant& v = Variant::tower()) : variant(v) {}
     Started& set(const char* section, const QString& key, const QString& value) {
-        machine.store.write(variant.app, QLatin1String(section), key, value);
+        EXPECT_TRUE(machine.store.write(variant.app, QLatin1String(section), key, value));
         return *this;
     }
     Form1& start() {
@@ -300,9 +300,11 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
     } cases[] = {{nullptr, {1}}, {"3000", {3000}}, {"0", {}}, {"", {}}, {"-5", {}}, {"2.5", {2}}};
     for (const auto& c : cases) {
         fakes::FakePlatform machine;
-        if (c.stored)
-            machine.store.write("PELMO", "options", "loaddelay", QLatin1String(c.stored));
-        machine.store.write("PelmoBar", "Options", "LoadDelay", "9999"); // never read
+        if (c.stored) {
+            EXPECT_TRUE(
+                machine.store.write("PELMO", "options", "loaddelay", QLatin1String(c.stored)));
+        }
+        EXPECT_TRUE(machine.store.write("PelmoBar", "Options", "LoadDelay", "9999")); // never read
         app::waitStartDelay(machine.platform());
         EXPECT_EQ(machine.clock.sleeps, c.sleeps) << (c.stored ? c.stored : "(none)");
     }

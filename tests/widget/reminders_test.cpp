@@ -18,7 +18,7 @@ namespace {
 struct Reminders : Monitor {
     void at(int h, int m) { machine.clock.time = QDateTime(QDate(2026, 12, 13), QTime(h, m)); }
     void store(const char* key, const char* value) {
-        machine.store.write("Quillet", "Reminders", key, value);
+        EXPECT_TRUE(machine.store.write("Quillet", "Reminders", key, value));
     }
     QString stored(const char* key) { return machine.store.read("Quillet", "Reminders", key, ""); }
     int searchesAfterCheck(int interval) {
@@ -133,6 +133,29 @@ TEST(Reminders, WhenEveryMinuteIsTakenTheCopyIsReportedAndSkipped) {
     EXPECT_TRUE(r.machine.dialogs.shown[0].text.endsWith(
         "Unable to copy to Next Year!\r\nAll similar times occupied\r\nReenter It Manually"));
     EXPECT_EQ(r.stored("202512241405"), "");
+}
+
+TEST(Reminders, AStoreThatCannotBeWrittenLosesNoReminder) {
+    Reminders edited;
+    edited.store("202701010900", "Nold time");
+    edited.w().seeButton->click();
+    edited.w().reminderList->setCurrentRow(0);
+    edited.w().actionButton->click();
+    edited.w().descriptionBox->setText("new text");
+    edited.machine.store.readOnly = true;
+    edited.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
+    edited.w().enterButton->click();
+    ASSERT_EQ(edited.machine.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(edited.machine.dialogs.shown[1].text.startsWith("Unable to save the reminder."));
+    EXPECT_EQ(edited.stored("202701010900"), "Nold time");
+    EXPECT_EQ(edited.w().page(), FormRemind::EditorPage); // the entry is there to try again
+
+    Reminders due;
+    due.at(15, 0);
+    due.openDue("202512241405", "RBuy tickets");
+    due.machine.store.readOnly = true;
+    due.w().finishedButton->click();
+    EXPECT_EQ(due.stored("202512241405"), "RBuy tickets");
 }
 
 TEST(Reminders, SleepingMovesTheReminderIntoTheEditor) {

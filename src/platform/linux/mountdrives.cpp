@@ -85,8 +85,9 @@ QStringList MountDrives::driveList() {
     const LetterMap known = storedLetters();
     letters_ = assignLetters(known, mounts);
     for (auto it = letters_.cbegin(); it != letters_.cend(); ++it) {
+        // Unsaved, a letter is assigned again at the next start, in the same order.
         if (!known.contains(it.key()) && it.key() != QLatin1Char('C'))
-            store_.write(kApp, kSection, QString(it.key()), it.value());
+            (void)store_.write(kApp, kSection, QString(it.key()), it.value());
     }
 
     QSet<QString> mounted;
