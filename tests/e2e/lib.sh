@@ -104,6 +104,62 @@ e2e_await_window() {
     e2e_window "$1"
 }
 
+# 1 when the window shows more than one colour: it has been drawn.
+e2e_drawn() {
+    [ "$(import -window "$1" -format '%k' info: 2>/dev/null || echo 0)" -gt 1 ]
+}
+
+# Waits until a window is managed by the window manager and drawn, so it takes clicks where
+# its layout puts things.
+e2e_await_drawn() {
+    e2e_wait_for "xprop -id $1 _NET_FRAME_EXTENTS | grep -q =" || e2e_fail "window $1 not managed"
+    e2e_wait_for "e2e_drawn $1" || e2e_fail "window $1 never drawn"
+}
+
+# Waits until the program's window is up and drawn, and prints its id.
+e2e_await_ready() {
+    local w
+    w=$(e2e_await_window "$1")
+    e2e_await_drawn "$w"
+    echo "$w"
+}
+
+# Waits for a visible window by its title (a pattern) and prints its id.
+e2e_await_named() {
+    e2e_wait_for "[ -n \"\$(xdotool search --onlyvisible --name '$1' || true)\" ]" ||
+        e2e_fail "no window named $1"
+    xdotool search --onlyvisible --name "$1" | head -n 1
+}
+
+# Where things are, in a window's own pixels (the design's twips at 15 to the pixel): the
+# tower with one drive and its buttons shown, and the reminders window.
+declare -A E2E_TOWER=(
+    [T]="8 24" [X]="24 24" [R]="40 24" [Q]="56 24"
+    [5]="8 40" [O]="24 40" [M]="40 40" [S]="56 40"
+    [time]="128 8" [date]="128 24" [mem]="128 40"
+)
+# The same places as ImageMagick crops: the graph field and the interval button.
+declare -A E2E_TOWER_AREA=([graph]="33x33+64+0" [5]="16x16+0+32")
+declare -A E2E_REMIND=([details]="104 172" [dueCancel]="388 168")
+
+# Clicks a place of a window: e2e_click WINDOW "X Y" [BUTTON].
+e2e_click() {
+    # shellcheck disable=SC2086 # the place is two words on purpose
+    xdotool mousemove --window "$1" $2 click "${3:-1}"
+}
+
+# Saves the picture of one area of a window: e2e_area WINDOW CROP NAME.
+e2e_area() { import -window "$1" -crop "$2" +repage "$E2E_OUT/.$3.png"; }
+
+# 1 when two saved areas differ: e2e_differ NAME1 NAME2. Two pictures that are not both there
+# are an error, never a difference.
+e2e_differ() {
+    [ -f "$E2E_OUT/.$1.png" ] && [ -f "$E2E_OUT/.$2.png" ] || e2e_fail "no picture $1 or $2"
+    local n
+    n=$(compare -metric AE "$E2E_OUT/.$1.png" "$E2E_OUT/.$2.png" null: 2>&1 || true)
+    [ "${n%% *}" != 0 ]
+}
+
 # Ends a test: passes only when no program reported a sanitizer finding.
 e2e_pass() {
     if grep -l -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_OUT"/*.$$.log 2>/dev/null; then

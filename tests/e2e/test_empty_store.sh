@@ -12,7 +12,8 @@ e2e_run pelmobar
 bar=$(e2e_await_window pelmobar)
 [ "$(e2e_title "$bar")" = "Pelmo" ] || e2e_fail "bar title is '$(e2e_title "$bar")'"
 
-sleep 0.5
+e2e_await_drawn "$tower"
+e2e_await_drawn "$bar"
 e2e_window_shot "$tower" empty-store-tower
 e2e_window_shot "$bar" empty-store-bar
 e2e_screenshot empty-store-desktop

@@ -48,10 +48,10 @@ Show=Yes
 CONF
 
 e2e_run pelmobar
-w=$(e2e_await_window pelmobar)
-sleep 1
-# A stored caption only keeps the title bar; the first refresh writes the title.
-[ "$(e2e_title "$w")" = "Pelmo" ] || e2e_fail "title is '$(e2e_title "$w")'"
+w=$(e2e_await_ready pelmobar)
+# A stored caption only keeps the title bar; the first refresh writes the title. It comes after
+# any report, which is modal, so none was shown when the title is there.
+e2e_wait_for "[ \"\$(e2e_title $w)\" = Pelmo ]" || e2e_fail "title is '$(e2e_title "$w")'"
 reports=$( (xdotool search --onlyvisible --name 'ERROR|Future|Wrong Version' || true) | wc -l)
 [ "$reports" = 0 ] || e2e_fail "$reports reports shown"
 xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"

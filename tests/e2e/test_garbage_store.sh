@@ -26,7 +26,7 @@ junk='zz;[=\x'
 e2e_run pelmo
 pid=$E2E_LAST_PID
 e2e_wait_for "xdotool search --onlyvisible --name 'ERROR|Future'" || e2e_fail "no report shown"
-sleep 1
+# The report is modal: the load step waits on it, so no other one can follow meanwhile.
 reports=$( (xdotool search --onlyvisible --name 'ERROR|Future|Wrong Version' || true) | wc -l)
 [ "$reports" = 1 ] || e2e_fail "$reports reports shown"
 e2e_screenshot garbage-store-report
@@ -39,13 +39,8 @@ w=$(e2e_window pelmo)
 # The first refresh comes once the report is answered and titles the window.
 e2e_wait_for "[ \"\$(e2e_title $w)\" = Pelmo ]" || e2e_fail "no first refresh"
 # The graph takes its first sample on the second refresh, one design interval (5 s) later.
-graph_shot() { import -window "$w" -crop 33x33+64+0 +repage "$E2E_OUT/.garbage-graph$1.png"; }
-graph_moved() {
-    graph_shot 2
-    local changed
-    changed=$(compare -metric AE "$E2E_OUT/.garbage-graph1.png" "$E2E_OUT/.garbage-graph2.png" null: 2>&1 || true)
-    [ "${changed%% *}" != 0 ]
-}
+graph_shot() { e2e_area "$w" "${E2E_TOWER_AREA[graph]}" "garbage-graph$1"; }
+graph_moved() { graph_shot 2 && e2e_differ garbage-graph1 garbage-graph2; }
 graph_shot 1
 e2e_wait_for graph_moved || e2e_fail "the graph stopped: no refresh after the report"
 e2e_window_shot "$w" garbage-store-running

@@ -13,8 +13,7 @@ for n in 1 5 10; do
         # Slot keys are blank-led numbers: " 0" .. " 9".
         e2e_run pelmo
         pid=$E2E_LAST_PID
-        w=$(e2e_await_window pelmo)
-        sleep 0.5
+        w=$(e2e_await_ready pelmo)
         declare -A height=([1 0]=50 [1 1]=34 [5 0]=83 [5 1]=67 [10 0]=131 [10 1]=115)
         h=$(xwininfo -id "$w" | awk '/Height:/ { print $2 }')
         [ "$h" = "${height[$n $hidden]}" ] || e2e_fail "$n drives, hidden=$hidden: height $h"

@@ -12,8 +12,7 @@ Caption=
 CONF
 
 e2e_run pelmo
-w=$(e2e_await_window pelmo)
-sleep 0.5
+w=$(e2e_await_ready pelmo)
 e2e_has_title_bar "$w" && e2e_fail "title bar shown for an empty caption"
 # Three slots make the window 1005 twips (67 pixels) high; each slot draws its letter cell's
 # grey border at the window's left edge.

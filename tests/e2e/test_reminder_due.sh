@@ -17,16 +17,16 @@ CONF
 
 e2e_run pelmo
 e2e_await_window pelmo >/dev/null
-e2e_wait_for "[ -n \"\$(xdotool search --onlyvisible --name '^Quillet\$' || true)\" ]" ||
-    e2e_fail "no reminders window"
-w=$(xdotool search --onlyvisible --name '^Quillet$' | head -1)
-sleep 0.5
+w=$(e2e_await_named '^Quillet$')
+e2e_await_drawn "$w"
 e2e_window_shot "$w" reminder-due
 # Details opens the due page; Cancel there leaves the reminder in the store.
-xdotool mousemove --window "$w" 104 172 click 1
-sleep 0.5
+e2e_area "$w" 100%x100%+0+0 list-page
+e2e_click "$w" "${E2E_REMIND[details]}"
+e2e_wait_for 'e2e_area "$w" 100%x100%+0+0 due-page; e2e_differ list-page due-page' ||
+    e2e_fail "Details did not open the due page"
 e2e_window_shot "$w" reminder-due-page
-xdotool mousemove --window "$w" 388 168 click 1
+e2e_click "$w" "${E2E_REMIND[dueCancel]}"
 # The store is left as it was: a due reminder is only shown until the user acts on it.
 grep -q "^$due=Rwater the plants" "$XDG_CONFIG_HOME/pelmo/quillet.conf" || e2e_fail "store changed"
 e2e_pass
