@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "actions/openfile.h"
+#include "features/mform.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
 
@@ -25,8 +26,9 @@ QString slotFolder(const monitor::Form1& form, int slot) {
     return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
 }
 
-monitor::Form1::Windows windowsOf(monitor::Form1& form) {
+monitor::Form1::Windows windowsOf(monitor::Form1& form, QPointer<features::MForm>& mform) {
     monitor::Form1::Windows w;
+    w.features = [&form, &mform] { features::showFeatures(form, mform); };
     w.openFile = [&form](int slot) {
         actions::opfile(form.platform().system, form.platform().dialogs, slotFolder(form, slot));
     };
@@ -50,7 +52,8 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
-    form.connectWindows(windowsOf(form));
+    QPointer<features::MForm> mform;
+    form.connectWindows(windowsOf(form, mform));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();
