@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "actions/hangup.h"
 #include "actions/openfile.h"
 #include "features/mform.h"
 #include "platform/linux/linuxplatform.h"
@@ -26,12 +27,14 @@ QString slotFolder(const monitor::Form1& form, int slot) {
     return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
 }
 
-monitor::Form1::Windows windowsOf(monitor::Form1& form, QPointer<features::MForm>& mform) {
+monitor::Form1::Windows windowsOf(monitor::Form1& form, QPointer<features::MForm>& mform,
+                                  actions::DialUpHangUp& hangUp) {
     monitor::Form1::Windows w;
     w.features = [&form, &mform] { features::showFeatures(form, mform); };
     w.openFile = [&form](int slot) {
         actions::opfile(form.platform().system, form.platform().dialogs, slotFolder(form, slot));
     };
+    w.hangUp = [&hangUp] { hangUp.hangUpDialUp(); };
     return w;
 }
 
@@ -53,7 +56,8 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
     QPointer<features::MForm> mform;
-    form.connectWindows(windowsOf(form, mform));
+    actions::DialUpHangUp hangUp(p.dialUp, p.dialogs, variant.programName);
+    form.connectWindows(windowsOf(form, mform, hangUp));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();
