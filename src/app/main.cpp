@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "actions/hangup.h"
+#include "actions/openfile.h"
+#include "features/mform.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
 
@@ -14,6 +17,28 @@ void waitStartDelay(const platform::Platform& platform) {
     if (delay > 0)
         platform.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));
 }
+
+namespace {
+
+// The folder the open dialog starts in for a drive slot; 99 and unused slots start at the root.
+QString slotFolder(const monitor::Form1& form, int slot) {
+    if (slot < 0 || slot >= form.usedSlots())
+        return QStringLiteral("/");
+    return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
+}
+
+monitor::Form1::Windows windowsOf(monitor::Form1& form, QPointer<features::MForm>& mform,
+                                  actions::DialUpHangUp& hangUp) {
+    monitor::Form1::Windows w;
+    w.features = [&form, &mform] { features::showFeatures(form, mform); };
+    w.openFile = [&form](int slot) {
+        actions::opfile(form.platform().system, form.platform().dialogs, slotFolder(form, slot));
+    };
+    w.hangUp = [&hangUp] { hangUp.hangUpDialUp(); };
+    return w;
+}
+
+} // namespace
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
     // The window places itself and stays on top, which a Wayland compositor does not allow a
@@ -30,6 +55,9 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
+    QPointer<features::MForm> mform;
+    actions::DialUpHangUp hangUp(p.dialUp, p.dialogs, variant.programName);
+    form.connectWindows(windowsOf(form, mform, hangUp));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();

@@ -29,6 +29,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     createTrayMenu();
     wireTrayMenu();
     wireMouse();
+    watchHelpTopics();
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
     Command1 = {

@@ -15,6 +15,7 @@
 
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <array>
@@ -106,6 +107,9 @@ class Form1 : public QWidget {
     void readDriveList();
     QString helpFile() const { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
+    // Opens the help file in the desktop's browser at the section of the element last pointed
+    // at or pressed (F1).
+    void showHelp();
 
     // Layout
     void sizeForDrives(int n);
@@ -230,10 +234,14 @@ class Form1 : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void wireMouse();
     void wireHints();
+    void watchHelpTopics();
+    QString helpSection(const Element* e) const;
     void wireTrayMenu();
     void markSlots(int n);
     void hideTowerButtons();
@@ -283,6 +291,8 @@ class Form1 : public QWidget {
     // Drive1: the system's drives.
     QStringList Drive1;
     QString helpFile_;
+    // The element whose help F1 shows.
+    QPointer<Element> helpTopic_;
     QMenu mTray;
     // Command1's four picture slots: the dial-up activity pictures.
     struct {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/counters.h"
 #include "platform/dialogs.h"
+#include "platform/dialup.h"
 #include "platform/display.h"
 #include "platform/drives.h"
 #include "platform/memory.h"
@@ -27,6 +28,7 @@ struct Platform {
     Memory& memory;
     Processes& processes;
     Session& session;
+    DialUp& dialUp;
 };
 
 } // namespace platform

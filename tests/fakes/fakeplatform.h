@@ -311,6 +311,21 @@ class FakeSession : public platform::Session {
     bool clockAllowed = true;
 };
 
+// Connections from a list (nullopt: they cannot be listed); hang-ups are logged by id.
+class FakeDialUp : public platform::DialUp {
+  public:
+    std::optional<std::vector<platform::DialConnection>> activeConnections() override {
+        return connections;
+    }
+    bool hangUp(const QString& id) override {
+        hungUp.append(id);
+        return true;
+    }
+    std::optional<std::vector<platform::DialConnection>> connections =
+        std::vector<platform::DialConnection>{};
+    QStringList hungUp;
+};
+
 // A whole fake machine; platform() hands it to the code under test.
 struct FakePlatform {
     FakeStore store;
@@ -324,9 +339,10 @@ struct FakePlatform {
     FakeMemory memory;
     FakeProcesses processes;
     FakeSession session;
+    FakeDialUp dialUp;
     platform::Platform platform() {
         return {store,    clock,    system, dialogs,   display, drives,
-                counters, registry, memory, processes, session};
+                counters, registry, memory, processes, session, dialUp};
     }
 };
 

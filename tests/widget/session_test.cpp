@@ -1,44 +1,13 @@
+#include "fakes/privatebus.h"
 #include "platform/linux/linuxsession.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QProcess>
 #include <QTest>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A bus of the test's own, so no call can reach the machine's logind.
-class PrivateBus {
-  public:
-    PrivateBus() {
-        QProcess daemon;
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--fork"),
-                      QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
-        daemon.waitForFinished();
-        const QStringList lines = QString::fromUtf8(daemon.readAllStandardOutput()).split('\n');
-        if (lines.size() >= 2) {
-            address = lines[0];
-            pid_ = lines[1].toInt();
-        }
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-        if (pid_ > 0)
-            ::kill(pid_, SIGTERM);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-    QString address;
-
-  private:
-    int pid_ = 0;
-};
 
 // Takes logind's name and every call to it, and never answers.
 class SilentLogind : public QDBusVirtualObject {
@@ -59,12 +28,11 @@ TEST(LinuxSession, LogOffAsksLogindWithoutWaitingForAnAnswer) {
     SilentLogind logind; // outlives the bus, which is closed first
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address, QStringLiteral("logind"));
+    QDBusConnection service = bus.connect(QStringLiteral("logind"));
     ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.login1")));
     ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/org/freedesktop/login1"), &logind,
                                               QDBusConnection::SubPath));
-    const QDBusConnection program =
-        QDBusConnection::connectToBus(bus.address, QStringLiteral("program"));
+    const QDBusConnection program = bus.connect(QStringLiteral("program"));
     ASSERT_TRUE(program.isConnected());
 
     platform::LinuxSession session(program);

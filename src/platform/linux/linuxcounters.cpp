@@ -37,23 +37,29 @@ bool linkIsUp(const QString& dir) {
 
 } // namespace
 
-std::optional<DialLink> findDialLink(const QString& sysRoot) {
+QStringList upDialLinks(const QString& sysRoot) {
     const QString netRoot = sysRoot + QLatin1String("/class/net");
     const QStringList names =
         QDir(netRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    QStringList up;
     for (const QString& name : names) {
-        if (!name.startsWith(QLatin1String("ppp")) && !name.startsWith(QLatin1String("wwan")))
-            continue;
-        const QString dir = netRoot + QLatin1Char('/') + name;
-        if (!linkIsUp(dir))
-            continue;
-        DialLink link{name};
-        link.rxBytes = numberFile(dir + QLatin1String("/statistics/rx_bytes")).value_or(0);
-        link.txBytes = numberFile(dir + QLatin1String("/statistics/tx_bytes")).value_or(0);
-        link.bitsPerSecond = numberFile(dir + QLatin1String("/speed")).value_or(0) * 1000000U;
-        return link;
+        if ((name.startsWith(QLatin1String("ppp")) || name.startsWith(QLatin1String("wwan"))) &&
+            linkIsUp(netRoot + QLatin1Char('/') + name))
+            up.append(name);
     }
-    return std::nullopt;
+    return up;
+}
+
+std::optional<DialLink> findDialLink(const QString& sysRoot) {
+    const QStringList up = upDialLinks(sysRoot);
+    if (up.isEmpty())
+        return std::nullopt;
+    const QString dir = sysRoot + QLatin1String("/class/net/") + up.front();
+    DialLink link{up.front()};
+    link.rxBytes = numberFile(dir + QLatin1String("/statistics/rx_bytes")).value_or(0);
+    link.txBytes = numberFile(dir + QLatin1String("/statistics/tx_bytes")).value_or(0);
+    link.bitsPerSecond = numberFile(dir + QLatin1String("/speed")).value_or(0) * 1000000U;
+    return link;
 }
 
 LinuxCounters::LinuxCounters(QString procRoot, QString sysRoot)

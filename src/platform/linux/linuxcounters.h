@@ -16,6 +16,8 @@ struct DialLink {
     std::uint64_t bitsPerSecond = 0; // 0 when the link does not say
 };
 std::optional<DialLink> findDialLink(const QString& sysRoot);
+// The names of all the ppp* and wwan* interfaces that are up, in name order.
+QStringList upDialLinks(const QString& sysRoot);
 
 // Counters answered from /proc and /sys under the given roots.
 class LinuxCounters : public Counters {

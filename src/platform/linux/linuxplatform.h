@@ -9,6 +9,7 @@
 #include "platform/linux/linuxsession.h"
 #include "platform/linux/linuxsystem.h"
 #include "platform/linux/mountdrives.h"
+#include "platform/linux/nmdialup.h"
 #include "platform/linux/qtdialogs.h"
 #include "platform/linux/qtdisplay.h"
 #include "platform/platform.h"
@@ -21,7 +22,7 @@ class LinuxPlatform {
     LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
     Platform platform() {
         return {store_,    clock_,    system_, dialogs_,   display_, drives_,
-                counters_, registry_, memory_, processes_, session_};
+                counters_, registry_, memory_, processes_, session_, dialUp_};
     }
 
   private:
@@ -36,6 +37,7 @@ class LinuxPlatform {
     LinuxMemory memory_;
     LinuxProcesses processes_;
     LinuxSession session_;
+    NmDialUp dialUp_;
 };
 
 } // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+#include <variant>
+
+namespace actions {
+
+// What a chosen file asks for: a program started without a shell, the desktop's default
+// handler, or nothing that can take it.
+struct RunProgram {
+    QString program;
+    QStringList arguments;
+    QString folder;
+};
+struct OpenWithDefault {
+    QUrl url;
+};
+struct CannotOpen {};
+using OpenPlan = std::variant<RunProgram, OpenWithDefault, CannotOpen>;
+
+// An executable file runs in its own folder with no arguments; a desktop entry starts its
+// application; anything else goes to the default handler.
+OpenPlan planOpen(const QString& path);
+
+// The value of a key of the [Desktop Entry] group, string escapes undone; nullopt when absent.
+std::optional<QString> desktopEntryValue(const QString& fileText, const QString& key);
+// An Exec= value split into program and arguments by its quoting rules, with the field codes
+// dropped (there is no file to hand on); nullopt when it is broken or empty.
+std::optional<QStringList> splitExec(const QString& exec);
+
+// The folder the open dialog starts in: the mount point of the drive letter as the system's
+// drive list ("d: [/home]") gives it, else "/".
+QString driveFolder(const QStringList& driveList, const QString& letter);
+
+// The open-file command: asks for a file starting in this folder and opens or runs it.
+void opfile(platform::System& system, platform::Dialogs& dialogs, const QString& folder);
+
+} // namespace actions

@@ -1,0 +1,161 @@
+#include "features/mform.h"
+
+#include "platform/palette.h"
+#include "reminders/formremind.h"
+
+namespace features {
+
+namespace {
+
+struct ButtonPlace {
+    FeatureButton button;
+    int left; // twips
+    int top;
+    bool hideFirst;
+};
+
+// The two columns and six rows, then the wide close button below them.
+constexpr std::array<ButtonPlace, 13> kPlaces{{
+    {RemindersButton, 0, 0, false},
+    {LogOffButton, 2400, 0, true},
+    {RunTimeButton, 0, 500, true},
+    {RebootButton, 2400, 500, true},
+    {SetTimeButton, 0, 1000, true},
+    {SetDateButton, 2400, 1000, true},
+    {RunProgramButton, 0, 1500, true},
+    {ProcessesButton, 2400, 1500, true},
+    {TimerButton, 0, 2000, false},
+    {MinimizeButton, 2400, 2000, false},
+    {SaverButton, 0, 2500, false},
+    {InfoButton, 2400, 2500, true},
+    {CloseButton, 0, 3000, false},
+}};
+constexpr int kButtonWidth = 2295;
+constexpr int kCloseWidth = 4695;
+constexpr int kButtonHeight = 495;
+constexpr int kClientWidth = 4710;
+constexpr int kClientHeight = 3480;
+constexpr double kFontPoints = 8.25;
+
+int px(int twips) {
+    return twips / palette::kTwipsPerPixel;
+}
+
+QString caption(FeatureButton b, const monitor::Form1& form) {
+    switch (b) {
+    case RunProgramButton:
+        return QStringLiteral("Run A Program");
+    case LogOffButton:
+        return QStringLiteral("Log Off and Back On");
+    case ProcessesButton:
+        return QStringLiteral("Show Processes");
+    case SetTimeButton:
+        return QStringLiteral("Set Time");
+    case RebootButton:
+        return QStringLiteral("ReBoot Computer");
+    case SetDateButton:
+        return QStringLiteral("Set Date");
+    case MinimizeButton:
+        return QStringLiteral("Minimize ") + form.variant().programName;
+    case RunTimeButton:
+        return QStringLiteral("Time Windows Running?");
+    case InfoButton:
+        return QStringLiteral("Open More Info Window");
+    case CloseButton:
+        return QStringLiteral("Close This Window");
+    case TimerButton:
+        return form.stopwatch().running() ? QStringLiteral("Stop Timer")
+                                          : QStringLiteral("Use Timer");
+    case SaverButton:
+        return QStringLiteral("Start Screen Saver");
+    case RemindersButton:
+    case FeatureButtonCount:
+        break;
+    }
+    return QStringLiteral("Reminders");
+}
+
+bool hidesFirst(FeatureButton b) {
+    for (const ButtonPlace& p : kPlaces) {
+        if (p.button == b)
+            return p.hideFirst;
+    }
+    return false;
+}
+
+} // namespace
+
+MForm::MForm(monitor::Form1& form) : QDialog(&form), form_(form) {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Use Features"));
+    QFont f = font();
+    f.setFamily(form.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    f.setPointSizeF(kFontPoints);
+    f.setBold(true);
+    setFont(f);
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+    for (const ButtonPlace& p : kPlaces) {
+        auto* b = new QPushButton(caption(p.button, form), this);
+        b->setObjectName(QStringLiteral("Command3d1_%1").arg(p.button));
+        const int width = p.button == CloseButton ? kCloseWidth : kButtonWidth;
+        b->setGeometry(px(p.left), px(p.top), px(width), px(kButtonHeight));
+        connect(b, &QPushButton::clicked, this, [this, button = p.button] { press(button); });
+        Command3d1[p.button] = b;
+    }
+    Command3d1[CloseButton]->setDefault(true);
+    Command3d1[CloseButton]->setFocus();
+}
+
+void MForm::press(FeatureButton b) {
+    if (hidesFirst(b))
+        hide();
+    runCommand(b);
+    close();
+}
+
+void MForm::runCommand(FeatureButton b) {
+    switch (b) {
+    case RunProgramButton:
+        return form_.opfile(99);
+    case LogOffButton:
+        return form_.exitWindows(monitor::ExitCommand::LogOffTray);
+    case ProcessesButton:
+        return form_.showRunningProcesses();
+    case SetTimeButton:
+        return form_.setTimeDialog();
+    case RebootButton:
+        return form_.exitWindows(monitor::ExitCommand::RestartFeatures);
+    case SetDateButton:
+        return form_.setDateDialog();
+    case MinimizeButton:
+        return form_.hideWindow();
+    case RunTimeButton:
+        return form_.showWindowsRunTime();
+    case InfoButton:
+        return form_.showInfoWindow();
+    case TimerButton:
+        return form_.toggleStopwatch();
+    case SaverButton:
+        return form_.startScreenSaver();
+    case RemindersButton:
+        return form_.remindWindow().dooldreminder(QStringLiteral("stay"));
+    case CloseButton:
+    case FeatureButtonCount:
+        return;
+    }
+}
+
+void showFeatures(monitor::Form1& form, QPointer<MForm>& window) {
+    if (!window) {
+        window = new MForm(form);
+        const QSize screen = form.platform().display.screenSize();
+        window->move((screen.width() - window->width()) / 2,
+                     (screen.height() - window->height()) / 2);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace features

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The M button opens "Use Features"; its "Run A Program" opens the file dialog in /, and a
+# name typed there opens in the default application. F1 over a drive letter opens the help
+# page at its drives section. The desktop's opener is a stand-in that writes down what it got.
+source "$(dirname "$0")/lib.sh"
+e2e_start
+opened=$E2E_HOME/opened
+mkdir -p "$E2E_HOME/bin"
+cat >"$E2E_HOME/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened"
+STANDIN
+chmod +x "$E2E_HOME/bin/xdg-open"
+export PATH=$E2E_HOME/bin:$PATH
+
+e2e_run pelmo
+w=$(e2e_await_window pelmo)
+sleep 0.5
+# One drive: its letter and free space on the first row; 5 O M S on the third.
+click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 0.3; }
+window_titled() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+
+click 40 40
+e2e_wait_for '[ -n "$(window_titled "Use Features")" ]' || e2e_fail "M did not open Use Features"
+features=$(window_titled "Use Features")
+sleep 0.3
+e2e_window_shot "$features" features-window
+
+# "Run A Program" is the left button of the fourth row.
+xdotool mousemove --window "$features" 70 115 click 1
+e2e_wait_for '[ -n "$(window_titled Open)" ]' || e2e_fail "Run A Program opened no file dialog"
+dialog=$(window_titled Open)
+sleep 0.5
+e2e_window_shot "$dialog" features-open-dialog
+[ -z "$(window_titled "Use Features")" ] || e2e_fail "the features window stayed up"
+# A name relative to the dialog's folder: only in / does it name this document.
+echo notes >"$E2E_HOME/my notes;.txt"
+xdotool windowactivate --sync "$dialog" type --delay 20 "${E2E_HOME#/}/my notes;.txt"
+sleep 0.5
+# The first Return may only take the completion that pops up.
+xdotool key Return
+sleep 0.5
+[ -z "$(window_titled Open)" ] || xdotool key Return
+e2e_wait_for "grep -qx 'file://$E2E_HOME/my%20notes;.txt' '$opened'" ||
+    e2e_fail "the file chosen in / was not opened: $(cat "$opened" 2>/dev/null)"
+
+xdotool mousemove --window "$w" 8 8 click 1
+sleep 0.3
+xdotool key F1
+e2e_wait_for "grep -q 'pelmo-help.html#drives\$' '$opened'" ||
+    e2e_fail "F1 did not open the help at the drives section: $(cat "$opened")"
+url=$(grep 'pelmo-help.html' "$opened")
+page=${url#file://}
+[ -f "${page%#*}" ] || e2e_fail "the help page is not beside the program: $url"
+e2e_pass

@@ -1,0 +1,153 @@
+#include "features/mform.h"
+#include "monitor.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace features;
+
+namespace {
+
+// A monitor whose M button opens the features window, as the program connects it.
+struct WithFeatures : Monitor {
+    explicit WithFeatures(const monitor::Variant& v = monitor::Variant::tower()) : Monitor(v) {
+        monitor::Form1::Windows w;
+        w.features = [this] { showFeatures(form, mform); };
+        w.info = [this] { ++infoOpened; };
+        w.openFile = [this](int slot) { openedFrom.push_back(slot); };
+        form.connectWindows(w);
+        form.show();
+    }
+    void pressM() {
+        const QPointF at(2, 2);
+        auto* e = form.lit[monitor::FeaturesButton];
+        QMouseEvent down(QEvent::MouseButtonPress, at, e->mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &down);
+    }
+    // Presses a button of the open window and lets its deferred deletion run.
+    void click(FeatureButton b) {
+        mform->button(b)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<MForm> mform;
+    int infoOpened = 0;
+    std::vector<int> openedFrom;
+};
+
+} // namespace
+
+TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
+    WithFeatures m;
+    m.pressM();
+    ASSERT_FALSE(m.mform.isNull());
+    EXPECT_TRUE(m.mform->isVisible());
+    EXPECT_EQ(m.mform->windowTitle(), "Use Features");
+    EXPECT_EQ(m.mform->pos(), QPoint((1024 - m.mform->width()) / 2, (768 - m.mform->height()) / 2));
+    // Left column then right column, top to bottom, as the user reads them.
+    const std::pair<FeatureButton, const char*> rows[] = {
+        {RemindersButton, "Reminders"},
+        {RunTimeButton, "Time Windows Running?"},
+        {SetTimeButton, "Set Time"},
+        {RunProgramButton, "Run A Program"},
+        {TimerButton, "Use Timer"},
+        {SaverButton, "Start Screen Saver"},
+        {LogOffButton, "Log Off and Back On"},
+        {RebootButton, "ReBoot Computer"},
+        {SetDateButton, "Set Date"},
+        {ProcessesButton, "Show Processes"},
+        {MinimizeButton, "Minimize Pelmo"},
+        {InfoButton, "Open More Info Window"},
+    };
+    int lastTop = -1;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const QPushButton* b = m.mform->button(rows[i].first);
+        EXPECT_EQ(b->text(), rows[i].second);
+        EXPECT_EQ(b->x() == 0, i < 6) << rows[i].second;
+        if (i != 6) {
+            EXPECT_GT(b->y(), lastTop) << rows[i].second;
+        }
+        lastTop = b->y();
+    }
+    const QPushButton* close = m.mform->button(CloseButton);
+    EXPECT_EQ(close->text(), "Close This Window");
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_GT(close->y(), lastTop);
+
+    // A second opening brings the same window forward.
+    const MForm* first = m.mform;
+    m.pressM();
+    EXPECT_EQ(m.mform, first);
+}
+
+TEST(Features, BarNamesItselfAndTheTimerButtonFollowsTheStopwatch) {
+    WithFeatures m(monitor::Variant::bar());
+    m.form.toggleStopwatch();
+    m.pressM();
+    EXPECT_EQ(m.mform->button(MinimizeButton)->text(), "Minimize PelmoBar");
+    EXPECT_EQ(m.mform->button(TimerButton)->text(), "Stop Timer");
+    m.click(TimerButton);
+    EXPECT_FALSE(m.form.stopwatch().running());
+    EXPECT_TRUE(m.mform.isNull());
+}
+
+TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
+    using Answer = platform::mb::Answer;
+    struct Case {
+        FeatureButton button;
+        bool hidesFirst;
+        std::function<bool(WithFeatures&)> done;
+    };
+    const auto lastBox = [](WithFeatures& m) {
+        const auto& shown = m.machine.dialogs.shown;
+        return shown.empty() ? QString() : shown.back().title + "|" + shown.back().text;
+    };
+    const Case cases[] = {
+        {RunProgramButton, true, [](WithFeatures& m) { return m.openedFrom == std::vector{99}; }},
+        {LogOffButton, true,
+         [&](WithFeatures& m) {
+             return lastBox(m) ==
+                        "Warning|Are You Sure You Want to Log Off and Back On as New User?" &&
+                    m.machine.session.exits.empty();
+         }},
+        {RebootButton, true,
+         [&](WithFeatures& m) {
+             return lastBox(m) == "Warning|Are You Sure You Want to Reboot Your Computer?" &&
+                    m.machine.session.exits.empty();
+         }},
+        {ProcessesButton, true, [](WithFeatures& m) { return !m.machine.dialogs.shown.empty(); }},
+        {SetTimeButton, true,
+         [](WithFeatures& m) { return m.machine.dialogs.prompts.back().title == "Set Time"; }},
+        {SetDateButton, true,
+         [](WithFeatures& m) { return m.machine.dialogs.prompts.back().title == "Set Date"; }},
+        {RunTimeButton, true,
+         [&](WithFeatures& m) { return lastBox(m).startsWith("Windows Timer|"); }},
+        {InfoButton, true, [](WithFeatures& m) { return m.infoOpened == 1; }},
+        {MinimizeButton, false,
+         [](WithFeatures& m) { return !m.form.isVisible() || m.form.isMinimized(); }},
+        {TimerButton, false, [](WithFeatures& m) { return m.form.stopwatch().running(); }},
+        {SaverButton, false, [](WithFeatures& m) { return m.machine.session.saverStarts == 1; }},
+        {RemindersButton, false, [](WithFeatures& m) { return m.form.hasRemindWindow(); }},
+        {CloseButton, false, [](WithFeatures& m) { return m.machine.dialogs.shown.empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        WithFeatures m;
+        m.form.setWarnExit(true);
+        m.machine.dialogs.answers = {Answer::No};
+        m.pressM();
+        // Whether the features window was still on the screen while the command asked.
+        std::optional<bool> visibleWhileAsking;
+        m.machine.dialogs.whileShown = [&] {
+            if (!visibleWhileAsking && m.mform)
+                visibleWhileAsking = m.mform->isVisible();
+        };
+        m.click(c.button);
+        EXPECT_TRUE(c.done(m));
+        EXPECT_TRUE(m.mform.isNull());
+        if (visibleWhileAsking) {
+            EXPECT_EQ(*visibleWhileAsking, !c.hidesFirst);
+        }
+    }
+}
