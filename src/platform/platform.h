@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/counters.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,7 @@ struct Platform {
     Memory& memory;
     Processes& processes;
     Session& session;
+    Autostart& autostart;
 };
 
 } // namespace platform

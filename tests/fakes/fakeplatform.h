@@ -22,6 +22,8 @@ class FakeStore : public platform::SettingsStore {
     bool write(const QString& app, const QString& section, const QString& key,
                const QString& value) override {
         ++writes;
+        if (failingKeys.contains(key.toLower()))
+            return false;
         auto& s = data_[id(app, section)];
         const auto it = s.find(key.toLower());
         s[key.toLower()] = {it == s.end() ? key : it->first, value};
@@ -42,6 +44,8 @@ class FakeStore : public platform::SettingsStore {
     }
     int writes = 0;
     int lists = 0;
+    // Keys (lower case) whose writes fail, as on a full disk.
+    QSet<QString> failingKeys;
 
   private:
     static QString id(const QString& app, const QString& section) {
@@ -189,6 +193,7 @@ class FakeDrives : public platform::Drives {
         std::optional<std::uint64_t> free; // nullopt: the query fails
         bool network = false;
         bool connected = true;
+        platform::DriveType type = platform::DriveType::Fixed;
     };
     QStringList driveList() override { return list; }
     std::optional<QString> fileSystemName(const QString& root) override {
@@ -212,6 +217,12 @@ class FakeDrives : public platform::Drives {
         calls.append(QStringLiteral("net ") + root);
         const auto d = find(root);
         return d && d->network && d->connected;
+    }
+    platform::DriveType driveType(const QString& root) override {
+        const auto d = find(root);
+        if (!d)
+            return platform::DriveType::NoRoot;
+        return d->network ? platform::DriveType::Remote : d->type;
     }
     QStringList list{QStringLiteral("c: [/]")};
     QMap<QChar, Drive> drives;
@@ -307,6 +318,26 @@ class FakeSession : public platform::Session {
     bool clockAllowed = true;
 };
 
+// Autostart entries by name; a folder that cannot be written refuses every change.
+class FakeAutostart : public platform::Autostart {
+  public:
+    bool add(const QString& name, const QString& programPath) override {
+        if (!writable)
+            return false;
+        entries[name] = programPath;
+        return true;
+    }
+    bool remove(const QString& name) override {
+        if (!writable)
+            return !entries.contains(name);
+        entries.remove(name);
+        return true;
+    }
+    bool has(const QString& name) override { return entries.contains(name); }
+    QMap<QString, QString> entries;
+    bool writable = true;
+};
+
 // A whole fake machine; platform() hands it to the code under test.
 struct FakePlatform {
     FakeStore store;
@@ -320,9 +351,10 @@ struct FakePlatform {
     FakeMemory memory;
     FakeProcesses processes;
     FakeSession session;
+    FakeAutostart autostart;
     platform::Platform platform() {
         return {store,    clock,    system, dialogs,   display, drives,
-                counters, registry, memory, processes, session};
+                counters, registry, memory, processes, session, autostart};
     }
 };
 

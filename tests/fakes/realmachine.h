@@ -21,6 +21,6 @@ struct RealMachine {
 
     platform::Platform platform() {
         return {fake.store, clock,    fake.system, fake.dialogs, fake.display, drives,
-                counters,   registry, memory,      processes,    fake.session};
+                counters,   registry, memory,      processes,    fake.session, fake.autostart};
     }
 };

@@ -11,6 +11,7 @@
 #include "platform/linux/mountdrives.h"
 #include "platform/linux/qtdialogs.h"
 #include "platform/linux/qtdisplay.h"
+#include "platform/linux/xdgautostart.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -18,10 +19,12 @@ namespace platform {
 // The real machine, wired once by main.
 class LinuxPlatform {
   public:
-    LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
+    LinuxPlatform()
+        : store_(defaultSettingsFolder()), drives_(store_),
+          autostart_(XdgAutostart::defaultFolder()) {}
     Platform platform() {
         return {store_,    clock_,    system_, dialogs_,   display_, drives_,
-                counters_, registry_, memory_, processes_, session_};
+                counters_, registry_, memory_, processes_, session_, autostart_};
     }
 
   private:
@@ -36,6 +39,7 @@ class LinuxPlatform {
     LinuxMemory memory_;
     LinuxProcesses processes_;
     LinuxSession session_;
+    XdgAutostart autostart_;
 };
 
 } // namespace platform
