@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
 
@@ -30,6 +31,10 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
+    options::OptionsWindows optionsWindows(form);
+    monitor::Form1::Windows hooks;
+    hooks.saveSettings = [&] { optionsWindows.showSaveSettings(); };
+    form.connectWindows(std::move(hooks));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "monitor/form1.h"
+#include "options/form4.h"
+
+#include <QPointer>
+
+namespace options {
+
+// The Options, Save Settings and element pop-up windows of one monitor window: each is made
+// when first opened and lives until it is closed.
+class OptionsWindows {
+  public:
+    explicit OptionsWindows(monitor::Form1& form) : f_(form) {}
+    OptionsWindows(const OptionsWindows&) = delete;
+    OptionsWindows& operator=(const OptionsWindows&) = delete;
+    ~OptionsWindows();
+
+    Form4& showSaveSettings();
+
+    Form4* saveSettingsWindow() const { return form4_; }
+
+  private:
+    monitor::Form1& f_;
+    QPointer<Form4> form4_;
+};
+
+} // namespace options
