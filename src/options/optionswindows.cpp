@@ -18,10 +18,15 @@ template <typename Window, typename... Args> Window& front(QPointer<Window>& w, 
 
 OptionsWindows::~OptionsWindows() {
     delete form4_;
+    delete form3_;
 }
 
 Form4& OptionsWindows::showSaveSettings() {
     return front(form4_, f_);
+}
+
+Form3& OptionsWindows::showOptions() {
+    return front(form3_, f_, [this] { showSaveSettings(); });
 }
 
 } // namespace options

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/form1.h"
+#include "options/form3.h"
 #include "options/form4.h"
 
 #include <QPointer>
@@ -17,12 +18,16 @@ class OptionsWindows {
     ~OptionsWindows();
 
     Form4& showSaveSettings();
+    // Opened anew shows the live state; open already, it comes to the front as it is.
+    Form3& showOptions();
 
     Form4* saveSettingsWindow() const { return form4_; }
+    Form3* optionsWindow() const { return form3_; }
 
   private:
     monitor::Form1& f_;
     QPointer<Form4> form4_;
+    QPointer<Form3> form3_;
 };
 
 } // namespace options
