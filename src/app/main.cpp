@@ -33,6 +33,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     monitor::Form1 form(p, variant);
     options::OptionsWindows optionsWindows(form);
     monitor::Form1::Windows hooks;
+    hooks.elementPopup = [&](monitor::Element* e) { optionsWindows.showElementPopup(e); };
     hooks.options = [&] { optionsWindows.showOptions(); };
     hooks.saveSettings = [&] { optionsWindows.showSaveSettings(); };
     form.connectWindows(std::move(hooks));

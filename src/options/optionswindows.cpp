@@ -19,6 +19,7 @@ template <typename Window, typename... Args> Window& front(QPointer<Window>& w, 
 OptionsWindows::~OptionsWindows() {
     delete form4_;
     delete form3_;
+    delete propform_;
 }
 
 Form4& OptionsWindows::showSaveSettings() {
@@ -27,6 +28,12 @@ Form4& OptionsWindows::showSaveSettings() {
 
 Form3& OptionsWindows::showOptions() {
     return front(form3_, f_, [this] { showSaveSettings(); });
+}
+
+PropForm& OptionsWindows::showElementPopup(monitor::Element* element) {
+    PropForm& p = front(propform_, f_);
+    p.openFor(element);
+    return p;
 }
 
 } // namespace options

@@ -3,6 +3,7 @@
 #include "monitor/form1.h"
 #include "options/form3.h"
 #include "options/form4.h"
+#include "options/propform.h"
 
 #include <QPointer>
 
@@ -20,14 +21,18 @@ class OptionsWindows {
     Form4& showSaveSettings();
     // Opened anew shows the live state; open already, it comes to the front as it is.
     Form3& showOptions();
+    // One pop-up at a time: open already, it shows this element's commands where it stands.
+    PropForm& showElementPopup(monitor::Element* element);
 
     Form4* saveSettingsWindow() const { return form4_; }
     Form3* optionsWindow() const { return form3_; }
+    PropForm* popup() const { return propform_; }
 
   private:
     monitor::Form1& f_;
     QPointer<Form4> form4_;
     QPointer<Form3> form3_;
+    QPointer<PropForm> propform_;
 };
 
 } // namespace options
