@@ -122,7 +122,8 @@ void Form3::createDrivesPage() {
     List2 = list({2280, 840, 1935, 2730});
     List2->hide();
     Check3d1 = new QCheckBox(QStringLiteral("Disable Net Drives"), p);
-    place(Check3d1, {120, 3960, 1800, 255});
+    // Above the Change button, where its caption has the width it needs.
+    place(Check3d1, {120, 3660, 4095, 255});
     connect(Check3d1, &QCheckBox::clicked, this, [this] { netBoxClicked(); });
     Command3d3 = button(p, QStringLiteral("Change"), {1920, 4080, 1455, 615});
     connect(Command3d3, &QPushButton::clicked, this, [this] { changeDrives(); });
