@@ -46,7 +46,7 @@ void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
     }
 }
 
-// While the stopwatch or a waiting screen saver runs the timer at one second, the interval
+// While the stopwatch runs the timer every second, the interval
 // the user chose is kept aside; that one is the setting.
 int SettingsWriter::configuredInterval() const {
     if (f_.stopwatch().running())
