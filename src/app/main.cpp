@@ -3,6 +3,7 @@
 #include "actions/hangup.h"
 #include "actions/openfile.h"
 #include "features/mform.h"
+#include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
 
@@ -27,14 +28,24 @@ QString slotFolder(const monitor::Form1& form, int slot) {
     return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
 }
 
-monitor::Form1::Windows windowsOf(monitor::Form1& form, QPointer<features::MForm>& mform,
-                                  actions::DialUpHangUp& hangUp) {
+// The windows and commands above the monitor, each behind its hook.
+struct Above {
+    QPointer<features::MForm> mform;
+    actions::DialUpHangUp hangUp;
+    options::OptionsWindows options;
+};
+
+monitor::Form1::Windows windowsOf(monitor::Form1& form, Above& above) {
     monitor::Form1::Windows w;
+    QPointer<features::MForm>& mform = above.mform;
     w.features = [&form, &mform] { features::showFeatures(form, mform); };
     w.openFile = [&form](int slot) {
         actions::opfile(form.platform().system, form.platform().dialogs, slotFolder(form, slot));
     };
-    w.hangUp = [&hangUp] { hangUp.hangUpDialUp(); };
+    w.hangUp = [&above] { above.hangUp.hangUpDialUp(); };
+    w.elementPopup = [&above](monitor::Element* e) { above.options.showElementPopup(e); };
+    w.options = [&above] { above.options.showOptions(); };
+    w.saveSettings = [&above] { above.options.showSaveSettings(); };
     return w;
 }
 
@@ -55,9 +66,8 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
-    QPointer<features::MForm> mform;
-    actions::DialUpHangUp hangUp(p.dialUp, p.dialogs, variant.programName);
-    form.connectWindows(windowsOf(form, mform, hangUp));
+    Above above{{}, {p.dialUp, p.dialogs, variant.programName}, options::OptionsWindows(form)};
+    form.connectWindows(windowsOf(form, above));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();

@@ -85,6 +85,9 @@ class Form1 : public QWidget {
     std::int16_t memMode() const { return memMode_; }
     void setMemMode(std::int16_t mode) { memMode_ = mode; }
     void setGraphSource(GraphSource s) { graph_.setSource(s); }
+    // Switches the graph and the tray's dial-up indicator while running: a flat graph, the
+    // program's own tray icon, and the dial-up statistics when either needs them.
+    void changeGraph(GraphSource s, bool trayDial);
     // Whether the tray icon shows dial-up activity.
     bool trayDial() const { return trayDial_; }
     void setTrayDial(bool on) { trayDial_ = on; }

@@ -169,4 +169,25 @@ void Form1::modifyTrayIcon() {
     trayIcon->setToolTip(trayRecord_.tip.left(63));
 }
 
+void Form1::changeGraph(GraphSource s, bool trayDial) {
+    panel3d3->setCaption(QString());
+    graph_.flatten();
+    graph_.setColour(Green);
+    panel3d3->update();
+    if (Timer2.enabled())
+        Timer2.setEnabled(false);
+    trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
+    useWindowIconInTray();
+    if (trayDial_)
+        dialUp_.setIcons({});
+    trayDial_ = trayDial;
+    graph_.setSource(s);
+    if (s == GraphSource::FreeResources)
+        panel3d3->setCaption(QStringLiteral("FSR"));
+    if (s == GraphSource::DialUp || trayDial) {
+        loadDialIcons();
+        initializemodemkeys();
+    }
+}
+
 } // namespace monitor

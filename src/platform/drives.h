@@ -13,6 +13,17 @@ struct DiskSpace {
     std::uint64_t totalClusters = 0;
 };
 
+// What kind of drive a root is, numbered as the classic drive-type query answers.
+enum class DriveType : int {
+    Unknown = 0,
+    NoRoot = 1,
+    Removable = 2,
+    Fixed = 3,
+    Remote = 4,
+    CdRom = 5,
+    RamDisk = 6
+};
+
 // Drives are addressed by their root path, a letter followed by ":\".
 class Drives {
   public:
@@ -26,6 +37,7 @@ class Drives {
     virtual std::optional<std::uint64_t> freeBytes(const QString& root) = 0;
     // True when the drive is a network mount whose server answers.
     virtual bool networkConnected(const QString& root) = 0;
+    virtual DriveType driveType(const QString& root) = 0;
 };
 
 } // namespace platform

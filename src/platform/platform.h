@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/counters.h"
 #include "platform/dialogs.h"
@@ -29,6 +30,7 @@ struct Platform {
     Processes& processes;
     Session& session;
     DialUp& dialUp;
+    Autostart& autostart;
 };
 
 } // namespace platform

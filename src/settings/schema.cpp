@@ -66,6 +66,8 @@ constexpr std::array kSchema{
     SettingDef{Key::LoadDelay, "Options", "LoadDelay", "1", "1", D::Number, S::NotSaved, true},
     SettingDef{Key::ShortCut, "Options", "ShortCut", "", "", D::Text, S::NotSaved, true},
     SettingDef{Key::NetEnabled, "Net", "Enabled", "0", "0", D::Text, S::NotSaved, false},
+    // "" opens the help page shipped beside the program.
+    SettingDef{Key::WebSite, "Options", "WebSite", "", "", D::Text, S::NotSaved, false},
 };
 
 constexpr bool rowsFollowKeys() {

@@ -62,6 +62,7 @@ enum class Key {
     LoadDelay,
     ShortCut,
     NetEnabled,
+    WebSite,
 };
 
 struct SettingDef {

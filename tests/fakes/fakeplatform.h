@@ -22,7 +22,7 @@ class FakeStore : public platform::SettingsStore {
     bool write(const QString& app, const QString& section, const QString& key,
                const QString& value) override {
         ++writes;
-        if (readOnly)
+        if (readOnly || failingKeys.contains(key.toLower()))
             return false;
         auto& s = data_[id(app, section)];
         const auto it = s.find(key.toLower());
@@ -46,6 +46,8 @@ class FakeStore : public platform::SettingsStore {
     int lists = 0;
     // A full disk or a folder the user may not write: every write fails and changes nothing.
     bool readOnly = false;
+    // Keys (lower case) whose writes fail, as on a full disk.
+    QSet<QString> failingKeys;
 
   private:
     static QString id(const QString& app, const QString& section) {
@@ -193,6 +195,7 @@ class FakeDrives : public platform::Drives {
         std::optional<std::uint64_t> free; // nullopt: the query fails
         bool network = false;
         bool connected = true;
+        platform::DriveType type = platform::DriveType::Fixed;
     };
     QStringList driveList() override { return list; }
     std::optional<QString> fileSystemName(const QString& root) override {
@@ -216,6 +219,12 @@ class FakeDrives : public platform::Drives {
         calls.append(QStringLiteral("net ") + root);
         const auto d = find(root);
         return d && d->network && d->connected;
+    }
+    platform::DriveType driveType(const QString& root) override {
+        const auto d = find(root);
+        if (!d)
+            return platform::DriveType::NoRoot;
+        return d->network ? platform::DriveType::Remote : d->type;
     }
     QStringList list{QStringLiteral("c: [/]")};
     QMap<QChar, Drive> drives;
@@ -326,6 +335,26 @@ class FakeDialUp : public platform::DialUp {
     QStringList hungUp;
 };
 
+// Autostart entries by name; a folder that cannot be written refuses every change.
+class FakeAutostart : public platform::Autostart {
+  public:
+    bool add(const QString& name, const QString& programPath) override {
+        if (!writable)
+            return false;
+        entries[name] = programPath;
+        return true;
+    }
+    bool remove(const QString& name) override {
+        if (!writable)
+            return !entries.contains(name);
+        entries.remove(name);
+        return true;
+    }
+    bool has(const QString& name) override { return entries.contains(name); }
+    QMap<QString, QString> entries;
+    bool writable = true;
+};
+
 // A whole fake machine; platform() hands it to the code under test.
 struct FakePlatform {
     FakeStore store;
@@ -340,9 +369,10 @@ struct FakePlatform {
     FakeProcesses processes;
     FakeSession session;
     FakeDialUp dialUp;
+    FakeAutostart autostart;
     platform::Platform platform() {
-        return {store,    clock,    system, dialogs,   display, drives,
-                counters, registry, memory, processes, session, dialUp};
+        return {store,    clock,  system,    dialogs, display, drives,   counters,
+                registry, memory, processes, session, dialUp,  autostart};
     }
 };
 

@@ -20,7 +20,8 @@ struct RealMachine {
     platform::MountDrives drives{fake.store};
 
     platform::Platform platform() {
-        return {fake.store, clock,    fake.system, fake.dialogs, fake.display, drives,
-                counters,   registry, memory,      processes,    fake.session, fake.dialUp};
+        return {fake.store,   clock,       fake.system,   fake.dialogs, fake.display,
+                drives,       counters,    registry,      memory,       processes,
+                fake.session, fake.dialUp, fake.autostart};
     }
 };

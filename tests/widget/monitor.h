@@ -26,3 +26,8 @@ struct Monitor {
     fakes::FakePlatform machine;
     monitor::Form1 form;
 };
+
+// Closed windows go at the next turn of the event loop; until then they are only hidden.
+inline bool shown(const QWidget* w) {
+    return w != nullptr && w->isVisible();
+}

@@ -12,6 +12,7 @@
 #include "platform/linux/nmdialup.h"
 #include "platform/linux/qtdialogs.h"
 #include "platform/linux/qtdisplay.h"
+#include "platform/linux/xdgautostart.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -19,10 +20,12 @@ namespace platform {
 // The real machine, wired once by main.
 class LinuxPlatform {
   public:
-    LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
+    LinuxPlatform()
+        : store_(defaultSettingsFolder()), drives_(store_),
+          autostart_(XdgAutostart::defaultFolder()) {}
     Platform platform() {
-        return {store_,    clock_,    system_, dialogs_,   display_, drives_,
-                counters_, registry_, memory_, processes_, session_, dialUp_};
+        return {store_,    clock_,  system_,    dialogs_, display_, drives_,   counters_,
+                registry_, memory_, processes_, session_, dialUp_,  autostart_};
     }
 
   private:
@@ -38,6 +41,7 @@ class LinuxPlatform {
     LinuxProcesses processes_;
     LinuxSession session_;
     NmDialUp dialUp_;
+    XdgAutostart autostart_;
 };
 
 } // namespace platform

@@ -179,4 +179,30 @@ bool MountDrives::networkConnected(const QString& root) {
     return m && isNetworkFileSystem(m->fsType) && stat(*m).has_value();
 }
 
+bool MountDrives::removable(const QString& device) {
+    // A partition's flag is its disk's, one folder up.
+    const QString dev = sysRoot_ + QLatin1String("/dev/block/") + device;
+    for (const char* rel : {"/removable", "/../removable"}) {
+        if (const auto text = readProcFile(dev + QLatin1String(rel)))
+            return leadingNumber(*text) == 1;
+    }
+    return false;
+}
+
+DriveType MountDrives::driveType(const QString& root) {
+    const auto m = mountOf(root);
+    if (!m)
+        return DriveType::NoRoot;
+    const QString& fs = m->fsType;
+    if (isNetworkFileSystem(fs))
+        return DriveType::Remote;
+    if (fs == QLatin1String("iso9660") || fs == QLatin1String("udf") ||
+        m->source.startsWith(QLatin1String("/dev/sr")))
+        return DriveType::CdRom;
+    if (fs == QLatin1String("tmpfs") || fs == QLatin1String("ramfs") ||
+        m->source.startsWith(QLatin1String("/dev/zram")))
+        return DriveType::RamDisk;
+    return removable(m->device) ? DriveType::Removable : DriveType::Fixed;
+}
+
 } // namespace platform

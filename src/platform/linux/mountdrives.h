@@ -44,6 +44,7 @@ class MountDrives : public Drives {
     std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
     std::optional<std::uint64_t> freeBytes(const QString& root) override;
     bool networkConnected(const QString& root) override;
+    DriveType driveType(const QString& root) override;
 
     // Where the letters are kept, shared by both programs.
     static inline const QString kApp = QStringLiteral("Pelmo");
@@ -54,6 +55,7 @@ class MountDrives : public Drives {
     std::optional<MountEntry> mountOf(const QString& root);
     std::optional<VolumeStat> stat(const MountEntry& m);
     std::uint64_t sectorSize(const QString& device);
+    bool removable(const QString& device);
 
     SettingsStore& store_;
     QString sysRoot_;

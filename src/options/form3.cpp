@@ -1,0 +1,240 @@
+#include "options/form3.h"
+
+#include "options/twips.h"
+#include "settings/schema.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace options {
+
+using monitor::TwipRect;
+
+namespace {
+
+void place(QWidget* w, const TwipRect& r) {
+    options::place(w, r.left, r.top, r.width, r.height);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, const TwipRect& r) {
+    auto* f = new QGroupBox(title, parent);
+    place(f, r);
+    return f;
+}
+
+QRadioButton* radio(QWidget* parent, const QString& text, const TwipRect& r) {
+    auto* b = new QRadioButton(text, parent);
+    place(b, r);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const TwipRect& r) {
+    auto* b = new QPushButton(text, parent);
+    place(b, r);
+    return b;
+}
+
+} // namespace
+
+Form3::Form3(monitor::Form1& form, std::function<void()> openSaveSettings)
+    : f_(form), layout_(form.variant().isBar ? Form3Layout::bar() : Form3Layout::tower()),
+      openSaveSettings_(std::move(openSaveSettings)) {
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Options"));
+    styleWindow(*this, f_.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
+    for (std::size_t i = 0; i < Frame1.size(); ++i) {
+        Frame1[i] = frame(this, QStringLiteral(" "), {0, 480, 4335, 4815});
+        Frame1[i]->setAutoFillBackground(true);
+    }
+    createPageButtons();
+    createDrivesPage();
+    createTimingPage();
+    createStartUpPage();
+    createDisplayPage();
+    createRemindersPage();
+    load();
+}
+
+void Form3::showPage(Page p) {
+    page_ = p;
+    Frame1[p]->raise();
+}
+
+void Form3::createPageButtons() {
+    struct Row {
+        PageButton index;
+        const char* caption;
+        int left;
+        int width;
+        const char* tip;
+    };
+    const std::array<Row, 6> rows{{
+        {DrivesPage, "Drives", 0, 855, "Click To See Drive Options"},
+        {Page1, "1", 840, 615, "Click To See Update Time, Memory Display, and Stay on Top Options"},
+        {Page2, "2", 1440, 615, "Click To See StartUp Folder and Warn on Exit Options"},
+        {Page3, "3", 2040, 615, "Click To See Time Display, Reset, and Graph Options"},
+        {RemindPage, "Remind", 2640, 975, "Click To See Reminder Options"},
+        {SaveButton, "Save", 3600, 735, "Click To Save Settings That You Changed"},
+    }};
+    for (const Row& r : rows) {
+        Command1[r.index] = button(this, QLatin1String(r.caption), {r.left, 0, r.width, 495});
+        Command1[r.index]->setToolTip(QLatin1String(r.tip));
+    }
+    const std::array<std::pair<PageButton, Page>, 5> pages{{{DrivesPage, Drives},
+                                                            {Page1, Timing},
+                                                            {Page2, StartUp},
+                                                            {Page3, Display},
+                                                            {RemindPage, Reminders}}};
+    for (const auto& [b, p] : pages)
+        connect(Command1[b], &QPushButton::clicked, this, [this, p = p] { showPage(p); });
+    connect(Command1[SaveButton], &QPushButton::clicked, this, [this] {
+        if (openSaveSettings_)
+            openSaveSettings_();
+        close();
+    });
+    Command3d8 = button(this, QStringLiteral("Close This Window"), {0, 5280, 4335, 615});
+    connect(Command3d8, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form3::createDrivesPage() {
+    QGroupBox* p = Frame1[Drives];
+    place(new QLabel(QStringLiteral("Local"), p), {360, 360, 855, 255});
+    place(new QLabel(QStringLiteral("Select Up To %1").arg(f_.variant().slotCount), p),
+          {1200, 240, 1800, 255});
+    place(new QLabel(QStringLiteral("Network"), p), {3000, 360, 1095, 255});
+    QFont big = font();
+    big.setPointSize(12);
+    const auto list = [&](const TwipRect& r) {
+        auto* l = new QListWidget(p);
+        place(l, r);
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setFont(big);
+        return l;
+    };
+    List3 = list({0, 840, 1815, 2730});
+    List2 = list({2280, 840, 1935, 2730});
+    List2->hide();
+    Check3d1 = new QCheckBox(QStringLiteral("Disable Net Drives"), p);
+    // Above the Change button, where its caption has the width it needs.
+    place(Check3d1, {120, 3660, 4095, 255});
+    connect(Check3d1, &QCheckBox::clicked, this, [this] { netBoxClicked(); });
+    Command3d3 = button(p, QStringLiteral("Change"), {1920, 4080, 1455, 615});
+    connect(Command3d3, &QPushButton::clicked, this, [this] { changeDrives(); });
+}
+
+void Form3::createTimingPage() {
+    QGroupBox* p = Frame1[Timing];
+    const Form3Layout& l = layout_;
+    QGroupBox* update = frame(p, QStringLiteral("Update-Seconds"), l.updateFrame);
+    for (std::size_t i = 0; i < kUpdateSeconds.size(); ++i) {
+        const int column = static_cast<int>(i / 4);
+        const int row = static_cast<int>(i % 4);
+        Option3d1[i] = radio(update, QString::number(kUpdateSeconds[i]),
+                             {120 + 600 * column, 240 + 360 * row, 600, 255});
+    }
+    Command3d6 = button(update, QStringLiteral("Change"), l.updateChange);
+    connect(Command3d6, &QPushButton::clicked, this, [this] { changeUpdateSeconds(); });
+
+    QGroupBox* mem = frame(p, QStringLiteral("Memory Display"), l.memFrame);
+    const std::array<const char*, 4> memCaptions{"Free Memory K", "Used Memory %",
+                                                 "SwapFile Size M", "SwapFile Usage M"};
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        Option1[i] = radio(mem, QLatin1String(memCaptions[i]), {240, l.memTops[i], 2400, 255});
+    Command4 = button(mem, QStringLiteral("Change"), l.memChange);
+    connect(Command4, &QPushButton::clicked, this, [this] { changeMemoryFigure(); });
+
+    QGroupBox* top = frame(p, QStringLiteral("Stay on Top"), l.onTopFrame);
+    Option2[0] = radio(top, QStringLiteral("Stay on Top"), l.onTop[0]);
+    Option2[1] = radio(top, QStringLiteral("Do Not Stay on Top"), l.onTop[1]);
+    Command5 = button(top, QStringLiteral("Change"), l.onTopChange);
+    connect(Command5, &QPushButton::clicked, this, [this] { changeOnTop(); });
+}
+
+void Form3::createStartUpPage() {
+    QGroupBox* p = Frame1[StartUp];
+    const Form3Layout& l = layout_;
+    if (l.barHeightFrame) {
+        QGroupBox* height = frame(p, QStringLiteral("Adjust Bar Height"), *l.barHeightFrame);
+        Option3[0] = radio(height, QStringLiteral("More"), {240, 240, 1695, 255});
+        Option3[1] = radio(height, QStringLiteral("Less"), {240, 600, 1695, 255});
+        Option3[2] = radio(height, QStringLiteral("Reset"), {2160, 240, 1695, 255});
+        Command6 = button(height, QStringLiteral("Change"), {2280, 600, 1215, 375});
+        connect(Command6, &QPushButton::clicked, this, [this] { changeBarHeight(); });
+    }
+    QGroupBox* start = frame(p, QStringLiteral("Add to StartUp Folder"), l.startFrame);
+    const std::array<QString, 3> names{QStringLiteral("Pelmo"), QStringLiteral("PelmoBar"),
+                                       QStringLiteral("None")};
+    for (std::size_t i = 0; i < Option6.size(); ++i)
+        Option6[i] = radio(start, names[i], l.start[i]);
+    Command9 = button(start, QStringLiteral("Change"), l.startChange);
+    connect(Command9, &QPushButton::clicked, this, [this] { changeStartUp(); });
+
+    QGroupBox* warn = frame(p, QStringLiteral("Warn Exit/Restart"), l.warnFrame);
+    option3d2[WarnYes] = radio(warn, QStringLiteral("Yes Warn"), l.warn[0]);
+    option3d2[WarnNo] = radio(warn, QStringLiteral("No Don't Warn"), l.warn[1]);
+    command3d7 = button(warn, QStringLiteral("Change"), l.warnChange);
+    connect(command3d7, &QPushButton::clicked, this, [this] { changeWarnExit(); });
+}
+
+void Form3::createDisplayPage() {
+    QGroupBox* p = Frame1[Display];
+    const Form3Layout& l = layout_;
+    QGroupBox* time = frame(p, QStringLiteral("Time "), {240, 360, 1815, 1815});
+    Option4[0] = radio(time, QStringLiteral("H:MM A/P"), {120, 240, 1575, 255});
+    Option4[1] = radio(time, QStringLiteral("HH:MM (24H)"), {120, 720, 1575, 255});
+    Command7 = button(time, QStringLiteral("Change"), {360, 1320, 1215, 375});
+    connect(Command7, &QPushButton::clicked, this,
+            [this] { f_.setClock24(Option4[1]->isChecked()); });
+    QGroupBox* date = frame(p, QStringLiteral("Date"), {2400, 360, 1815, 1815});
+    Option5[0] = radio(date, QStringLiteral("M/DD/YY"), {120, 240, 1575, 255});
+    Option5[1] = radio(date, QStringLiteral("DD/MM/YY"), {120, 720, 1575, 255});
+    Command8 = button(date, QStringLiteral("Change"), {240, 1320, 1215, 375});
+    connect(Command8, &QPushButton::clicked, this,
+            [this] { f_.setDayFirst(Option5[1]->isChecked()); });
+
+    Command2 = button(p, QStringLiteral("Reset Fonts"), {360, 2400, l.resetWidth, 375});
+    Command2->setToolTip(QStringLiteral("Reset All Fonts To Default"));
+    connect(Command2, &QPushButton::clicked, this, [this] { resetFonts(); });
+    Command3 = button(p, QStringLiteral("Reset Colors"), {2520, 2400, l.resetWidth, 375});
+    Command3->setToolTip(QStringLiteral("Reset All ColorsTo Default"));
+    connect(Command3, &QPushButton::clicked, this, [this] { resetColours(); });
+
+    QGroupBox* graph = frame(p, QStringLiteral("Show CPU, FSR, or Dial-Up in Graph"), l.graphFrame);
+    graph->setToolTip(QStringLiteral("Show The Old 16-Bit Free System Resources, CPU Usage, or "
+                                     "Dial-Up Adapter  info (Win98 or newer Only)"));
+    option3d2[GraphCpu] = radio(graph, QStringLiteral("CPU"), l.graph[0]);
+    option3d2[GraphFsr] = radio(graph, QStringLiteral("FSR"), l.graph[1]);
+    option3d2[GraphDialUp] = radio(graph, QStringLiteral("Dial-Up Adapter"), l.graph[2]);
+    option3d2[GraphDialUp]->setToolTip(
+        QStringLiteral("Dial-Up Adapter Activity (Win98 or Newer ONLY)"));
+    Check1 = new QCheckBox(QStringLiteral("Tray Icon for Dial Up Adapter"), graph);
+    place(Check1, l.graph[3]);
+    Check1->setToolTip(QStringLiteral("Check for Tray Icon to Indicate Dial-Up Adapter Activity"));
+    Command3d2 = button(graph, QStringLiteral("Change"), l.graphChange);
+    connect(Command3d2, &QPushButton::clicked, this, [this] { changeGraph(); });
+}
+
+void Form3::createRemindersPage() {
+    QGroupBox* r =
+        frame(Frame1[Reminders], QStringLiteral("Reminder Settings"), {120, 360, 4095, 4335});
+    const std::array<const char*, 6> captions{
+        "Disable Reminder Checking",        "Check Reminders Every 5 Minutes",
+        "Check Reminders Every 10 Minutes", "Check Reminders Every 15 Minutes",
+        "Check Reminders Every Half Hour",  "Check Reminders Every Hour"};
+    for (std::size_t i = 0; i < Option7.size(); ++i) {
+        Option7[i] =
+            radio(r, QLatin1String(captions[i]), {240, 360 + 480 * static_cast<int>(i), 3735, 255});
+    }
+    Option7[0]->setChecked(true);
+    Command13 = button(r, QStringLiteral("Change"), {720, 3600, 2775, 495});
+    connect(Command13, &QPushButton::clicked, this, [this] { changeReminders(); });
+}
+
+} // namespace options

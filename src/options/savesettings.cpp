@@ -1,0 +1,156 @@
+#include "options/savesettings.h"
+
+#include "settings/schema.h"
+
+namespace options {
+
+using monitor::Element;
+using settings::Key;
+using settings::StoredAs;
+
+namespace {
+
+class SettingsWriter {
+  public:
+    explicit SettingsWriter(monitor::Form1& form) : f_(form) {}
+    void run(bool buttonsHiddenAtStart);
+
+  private:
+    // writeSetting: one key under the running program's application.
+    void writeSetting(Key id, int number, const QString& value);
+    void writeNumber(Key id, int number, double value) {
+        writeSetting(id, number, settings::storedNumber(settings::def(id).storedAs, value));
+    }
+    void writeFlag(Key id, bool on) { writeSetting(id, 0, on ? QStringLiteral("INT") : QString()); }
+    void writeBool(Key id, int number, bool on) {
+        writeSetting(id, number, on ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+
+    void writeOptions(bool buttonsHiddenAtStart);
+    void writeDrives();
+    void writePlace();
+    void writeBarHeight();
+    void writeFonts(const Element& e, Key name, Key size, Key bold, Key italic, int number);
+    void writeColours();
+    int configuredInterval() const;
+
+    monitor::Form1& f_;
+};
+
+void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
+    const settings::SettingDef& d = settings::def(id);
+    if (!f_.platform().store.write(f_.variant().app, QLatin1String(d.section),
+                                   settings::keyName(d, number), value)) {
+        f_.platform().dialogs.messageBox(QStringLiteral("Problem"), platform::mb::Style::Critical,
+                                         QStringLiteral("error"));
+    }
+}
+
+// While the stopwatch runs the timer every second, the interval
+// the user chose is kept aside; that one is the setting.
+int SettingsWriter::configuredInterval() const {
+    if (f_.stopwatch().running())
+        return static_cast<int>(f_.stopwatch().intervalSeconds() * 1000);
+    return f_.Timer1.interval();
+}
+
+void SettingsWriter::run(bool buttonsHiddenAtStart) {
+    writeOptions(buttonsHiddenAtStart);
+    writeDrives();
+    writeSetting(Key::Warnexit, 0,
+                 f_.warnExit() ? QStringLiteral("True") : QStringLiteral("False"));
+    writeNumber(Key::Timer, 0, configuredInterval());
+    writePlace();
+    if (f_.variant().isBar)
+        writeBarHeight();
+    const bool grey = f_.lit[monitor::OnTopButton]->foreColor() == palette::Grey;
+    writeSetting(Key::OnTop, 0, grey ? QStringLiteral("No") : QStringLiteral("Yes"));
+    writeNumber(Key::Mem, 0, f_.memMode());
+    writeSetting(Key::Caption, 0, f_.caption());
+    for (int i = 0; i < 4; ++i) {
+        writeFonts(*f_.it[static_cast<std::size_t>(i)], Key::FontName, Key::FontSize, Key::FontBold,
+                   Key::FontItalic, i);
+    }
+    for (int i = 0; i < f_.usedSlots(); ++i) {
+        writeFonts(*f_.Command2[static_cast<std::size_t>(i)], Key::DriveFontName,
+                   Key::DriveFontSize, Key::DriveFontBold, Key::DriveFontItalic, i);
+    }
+    writeColours();
+}
+
+void SettingsWriter::writeOptions(bool buttonsHiddenAtStart) {
+    writeNumber(Key::Graph, 0, static_cast<double>(f_.graph().source()));
+    writeNumber(Key::Traydial, 0, f_.trayDial() ? 1 : 0);
+    writeFlag(Key::TimeInt, f_.flags().clock24());
+    writeFlag(Key::DateInt, f_.flags().dayFirst());
+    writeNumber(Key::RemindInterval, 0, f_.remindInterval());
+    writeSetting(Key::Hidden, 0, buttonsHiddenAtStart ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsWriter::writeDrives() {
+    const int slotCount = f_.variant().slotCount;
+    for (int i = 0; i < slotCount; ++i)
+        writeSetting(Key::Drive, i, i < f_.usedSlots() ? f_.drives()[i].letter : QString());
+    for (int i = 0; i < slotCount; ++i) {
+        const bool network = i < f_.usedSlots() && f_.drives()[i].network;
+        writeSetting(Key::Net, i, network ? QStringLiteral("Yes") : QString());
+    }
+}
+
+void SettingsWriter::writePlace() {
+    writeNumber(Key::Top, 0, f_.twips().top);
+    writeNumber(Key::Left, 0, f_.twips().left);
+}
+
+void SettingsWriter::writeBarHeight() {
+    // The height is measured without the title bar.
+    const QString caption = f_.caption();
+    f_.setCaption(QString());
+    const int frame = f_.Frame1->twips().height;
+    const bool standard = frame >= 245 && frame <= 259;
+    writeSetting(Key::Height1, 0,
+                 standard ? QString()
+                          : settings::storedNumber(StoredAs::BlankLed, f_.twips().height));
+    f_.setCaption(caption);
+    writeNumber(Key::Height2, 0, frame);
+}
+
+void SettingsWriter::writeFonts(const Element& e, Key name, Key size, Key bold, Key italic,
+                                int number) {
+    writeSetting(name, number, e.fontName());
+    writeNumber(size, number, e.fontSize());
+    writeBool(bold, number, e.fontBold());
+    writeBool(italic, number, e.fontItalic());
+}
+
+void SettingsWriter::writeColours() {
+    using monitor::ItIndex;
+    const std::array<std::pair<ItIndex, Key>, 4> fore{{{monitor::Time, Key::TimeColour},
+                                                       {monitor::Date, Key::DateColour},
+                                                       {monitor::Mem, Key::MemColour},
+                                                       {monitor::Tasks, Key::TasksColour}}};
+    const std::array<std::pair<ItIndex, Key>, 4> back{{{monitor::Time, Key::TimeBack},
+                                                       {monitor::Date, Key::DateBack},
+                                                       {monitor::Mem, Key::MemBack},
+                                                       {monitor::Tasks, Key::TasksBack}}};
+    for (const auto& [element, key] : fore)
+        writeNumber(key, 0, f_.it[element]->foreColor());
+    for (const auto& [element, key] : back)
+        writeNumber(key, 0, f_.it[element]->backColor());
+    const int used = f_.usedSlots();
+    for (int i = 0; i < used; ++i)
+        writeNumber(Key::DriveColour, i, f_.Command2[static_cast<std::size_t>(i)]->foreColor());
+    for (int i = 0; i < used; ++i)
+        writeNumber(Key::DriveBack, i, f_.Command2[static_cast<std::size_t>(i)]->backColor());
+    for (int i = 0; i < used; ++i) {
+        writeNumber(Key::DriveLetterBack, i, f_.Command3[static_cast<std::size_t>(i)]->backColor());
+    }
+}
+
+} // namespace
+
+void saveAllSettings(monitor::Form1& form, bool buttonsHiddenAtStart) {
+    SettingsWriter(form).run(buttonsHiddenAtStart);
+}
+
+} // namespace options

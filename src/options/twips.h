@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/palette.h"
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace options {
+
+// The design places controls in twips; Qt places them in logical pixels.
+inline QRect pixels(int left, int top, int width, int height) {
+    const int t = palette::kTwipsPerPixel;
+    return {left / t, top / t, width / t, height / t};
+}
+
+inline void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(pixels(left, top, width, height));
+}
+
+// Light grey background and the bold 8.25 pt dialog font, as every window of ours has.
+void styleWindow(QWidget& w, const QString& family);
+
+// Centres a window on a screen of this size (logical pixels).
+void centre(QWidget& w, QSize screen);
+
+} // namespace options

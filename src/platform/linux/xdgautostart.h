@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/autostart.h"
+
+namespace platform {
+
+// XDG autostart entries, "NAME.desktop" in the given folder (normally
+// $XDG_CONFIG_HOME/autostart); the name is used in lower case.
+class XdgAutostart : public Autostart {
+  public:
+    explicit XdgAutostart(QString folder) : folder_(std::move(folder)) {}
+    bool add(const QString& name, const QString& programPath) override;
+    bool remove(const QString& name) override;
+    bool has(const QString& name) override;
+
+    // The folder the desktop reads: $XDG_CONFIG_HOME/autostart, else ~/.config/autostart.
+    static QString defaultFolder();
+
+  private:
+    QString path(const QString& name) const;
+    QString folder_;
+};
+
+// An Exec= value that runs exactly this program file: quoted, with the characters the
+// desktop entry format reserves escaped.
+QString quotedExec(const QString& programPath);
+
+} // namespace platform

@@ -1,0 +1,160 @@
+#include "monitor.h"
+#include "options/optionswindows.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using options::PropForm;
+
+namespace {
+
+QStringList shownCaptions(const PropForm& p) {
+    QStringList out;
+    for (const QPushButton* b : p.Command1) {
+        if (b->isVisibleTo(&p))
+            out << b->text();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ElementPopup, EachElementShowsItsCommands) {
+    Monitor m;
+    m.useSlots({"C"});
+    m.form.setCaption("PELMO");
+    const struct {
+        monitor::Element* element;
+        QStringList captions;
+    } cases[] = {
+        {m.form.it[monitor::Time],
+         {"Change Font", "Change Background Color", "Set Time", "Use Timer"}},
+        {m.form.it[monitor::Date], {"Change Font", "Change Background Color", "Set Date"}},
+        {m.form.it[monitor::Mem], {"Change Font", "Change Background Color"}},
+        {m.form.it[monitor::Tasks], {"Change Font", "Change Background Color"}},
+        {m.form.Command2[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
+        {m.form.Command3[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
+        {m.form.panel3d3, {"Hide Title Bar", "Hide Buttons"}},
+    };
+    for (const auto& c : cases) {
+        options::OptionsWindows windows(m.form);
+        const PropForm& p = windows.showElementPopup(c.element);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.windowTitle(), "Properties");
+        EXPECT_EQ(shownCaptions(p), c.captions);
+    }
+}
+
+TEST(ElementPopup, ARightPressOnTheTimeOpensIt) {
+    Monitor m;
+    options::OptionsWindows windows(m.form);
+    monitor::Form1::Windows hooks;
+    hooks.elementPopup = [&](monitor::Element* e) { windows.showElementPopup(e); };
+    m.form.connectWindows(std::move(hooks));
+    m.form.it[monitor::Time]->onPress(2, 0);
+    ASSERT_TRUE(windows.popup());
+    EXPECT_EQ(windows.popup()->visibleCommands(), 4);
+}
+
+TEST(ElementPopup, AtTheTopLeftCornerItOpensRightOfAndBelowTheWindow) {
+    Monitor m;
+    m.form.setLeftTwips(0);
+    m.form.setTopTwips(0);
+    options::OptionsWindows windows(m.form);
+    const PropForm& p = windows.showElementPopup(m.form.it[monitor::Date]);
+    EXPECT_GE(p.x() * palette::kTwipsPerPixel, m.form.twips().width);
+    EXPECT_GE(p.y() * palette::kTwipsPerPixel, m.form.twips().height);
+}
+
+TEST(ElementPopup, FontSizesSurviveTheRoundTripThroughPixels) {
+    const struct {
+        double points;
+        double dpi;
+        int pixels;
+        double back;
+    } cases[] = {{8.25, 96, 11, 8.25}, {10, 96, 13, 9.75}, {8.25, 120, 14, 8.4}, {12, 72, 12, 12}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(options::pixelHeight(c.points, c.dpi), c.pixels) << c.points;
+        EXPECT_DOUBLE_EQ(options::pointsOf(c.pixels, c.dpi), c.back) << c.points;
+    }
+}
+
+TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
+    Monitor m;
+    monitor::Element* time = m.form.it[monitor::Time];
+    time->setFontName("MS Sans Serif");
+    time->setFontSize(8.25);
+    time->setFontBold(true);
+    options::OptionsWindows windows(m.form);
+    auto& dialogs = m.machine.dialogs;
+
+    dialogs.fontAnswers = {std::nullopt};
+    windows.showElementPopup(time).Command1[PropForm::FontOrTitle]->click();
+    EXPECT_EQ(time->fontSize(), 8.25);
+    EXPECT_FALSE(shown(windows.popup())); // each command closes the pop-up
+
+    QFont bigger("DejaVu Sans");
+    bigger.setPointSizeF(12);
+    bigger.setItalic(true);
+    dialogs.fontAnswers = {bigger};
+    windows.showElementPopup(time).Command1[PropForm::FontOrTitle]->click();
+    EXPECT_EQ(time->fontName(), "MS Sans Serif"); // the family it draws with was kept
+    EXPECT_TRUE(time->fontItalic());
+    EXPECT_FALSE(time->fontBold());
+    EXPECT_GT(time->fontSize(), 11.5);
+    EXPECT_LT(time->fontSize(), 12.5);
+}
+
+TEST(ElementPopup, AFontTheElementRefusesSaysSoAndLeavesItAsItWas) {
+    Monitor m;
+    monitor::Element* date = m.form.it[monitor::Date];
+    date->setFontName("MS Sans Serif");
+    date->setFontSize(9);
+    options::OptionsWindows windows(m.form);
+    m.machine.dialogs.fontAnswers = {QFont("No Such Font")};
+    windows.showElementPopup(date).Command1[PropForm::FontOrTitle]->click();
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
+    EXPECT_EQ(m.machine.dialogs.shown[0].text, "Invalid property value");
+    EXPECT_EQ(date->fontName(), "MS Sans Serif");
+    EXPECT_EQ(date->fontSize(), 9);
+}
+
+TEST(ElementPopup, TheColourDialogSetsTheBackground) {
+    Monitor m;
+    m.useSlots({"C"});
+    options::OptionsWindows windows(m.form);
+    m.machine.dialogs.colourAnswers = {palette::Yellow};
+    windows.showElementPopup(m.form.Command3[0]).Command1[PropForm::ColourOrButtons]->click();
+    EXPECT_EQ(m.form.Command3[0]->backColor(), palette::Yellow);
+    ASSERT_EQ(m.machine.dialogs.colourDialogs.size(), 1U);
+    EXPECT_EQ(m.machine.dialogs.colourDialogs[0].first, palette::LightGrey);
+}
+
+TEST(ElementPopup, GraphCommandsToggleTheTitleBarAndTheButtons) {
+    Monitor m;
+    m.form.setCaption("PELMO");
+    options::OptionsWindows windows(m.form);
+    windows.showElementPopup(m.form.panel3d3).Command1[PropForm::FontOrTitle]->click();
+    EXPECT_EQ(m.form.caption(), "");
+    EXPECT_EQ(windows.showElementPopup(m.form.panel3d3).Command1[0]->text(), "Show Title Bar");
+    windows.popup()->Command1[PropForm::ColourOrButtons]->click();
+    EXPECT_TRUE(m.form.flags().buttonsHidden());
+    EXPECT_EQ(windows.showElementPopup(m.form.panel3d3).Command1[1]->text(), "Show Buttons");
+}
+
+TEST(ElementPopup, TheTimesStopwatchAndTheDrivesReport) {
+    Monitor m;
+    m.useSlots({"C", "D"});
+    QString reported;
+    options::OptionsWindows windows(m.form);
+    monitor::Form1::Windows hooks;
+    hooks.driveReport = [&](const QString& root) { reported = root; };
+    m.form.connectWindows(std::move(hooks));
+    windows.showElementPopup(m.form.it[monitor::Time])
+        .Command1[PropForm::StopwatchCommand]
+        ->click();
+    EXPECT_TRUE(m.form.stopwatch().running());
+    EXPECT_EQ(windows.showElementPopup(m.form.it[monitor::Time]).Command1[3]->text(), "Stop Timer");
+    windows.showElementPopup(m.form.Command2[1]).Command1[PropForm::Own]->click();
+    EXPECT_EQ(reported, "D:\\");
+}

@@ -1,0 +1,143 @@
+#include "monitor.h"
+#include "options/form4.h"
+#include "options/optionswindows.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using options::Form4;
+
+namespace {
+
+QString stored(Monitor& m, const char* section, const QString& key) {
+    return m.machine.store.read(m.form.variant().app, QLatin1String(section), key,
+                                QStringLiteral("<none>"));
+}
+
+} // namespace
+
+TEST(SaveSettings, OpensWithItsControlsAndTheStoredStartChoice) {
+    Monitor m;
+    m.machine.store.write("PELMO", "Form", "Hidden", "1");
+    options::OptionsWindows windows(m.form);
+    Form4& w = windows.showSaveSettings();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Save Settings");
+    EXPECT_TRUE(w.Label1->text().startsWith("Pelmo  "));
+    EXPECT_EQ(w.Label8->text(), "Go To Web Site");
+    EXPECT_EQ(w.Label8->toolTip(), "Click To Check Web Site For Updates");
+    EXPECT_EQ(w.Command3d1->text(), "Yes");
+    EXPECT_EQ(w.Command3d2->toolTip(), "Click No To Cancel");
+    EXPECT_TRUE(w.Option3d1[Form4::ButtonsHidden]->isChecked());
+    EXPECT_EQ(&windows.showSaveSettings(), &w); // a second press raises the same window
+}
+
+TEST(SaveSettings, TitleAndVersionPutABlankBeforeEachNumber) {
+    EXPECT_EQ(options::titleAndVersion("Pelmo", 4, 3, 0), "Pelmo  4. 3. 0");
+}
+
+TEST(SaveSettings, ThreeDrivesWriteTheirLettersAndLeaveUnusedSlotsAlone) {
+    Monitor m;
+    m.machine.store.write("PELMO", "Fonts", "DN 5", "Old Font");
+    m.machine.store.write("PELMO", "Colors2", "Drive 5", "255");
+    m.useSlots({"C", "D", "N"}, {"N"});
+    m.form.Command2[1]->setForeColor(palette::Red);
+    m.form.it[monitor::Time]->setFontSize(8.25);
+    options::OptionsWindows windows(m.form);
+    windows.showSaveSettings().Command3d1->click();
+
+    EXPECT_EQ(stored(m, "Drives", " 0"), "C");
+    EXPECT_EQ(stored(m, "Drives", " 2"), "N");
+    for (int i = 3; i < 10; ++i)
+        EXPECT_EQ(stored(m, "Drives", QStringLiteral(" %1").arg(i)), "") << i;
+    EXPECT_EQ(stored(m, "Net", " 2"), "Yes");
+    EXPECT_EQ(stored(m, "Net", " 0"), "");
+    EXPECT_EQ(stored(m, "Colors2", "Drive 1"), " 255");
+    EXPECT_EQ(stored(m, "Fonts", " 0S"), " 8.25");
+    EXPECT_EQ(stored(m, "Fonts", "DN 5"), "Old Font");
+    EXPECT_EQ(stored(m, "Colors2", "Drive 5"), "255");
+    EXPECT_EQ(stored(m, "Fonts", "DN 3"), "<none>");
+    EXPECT_EQ(stored(m, "Form", "Hidden"), "0");
+    EXPECT_FALSE(shown(windows.saveSettingsWindow())); // closed and gone
+}
+
+TEST(SaveSettings, SavedStateReadsBackAsTheNextStartWouldSeeIt) {
+    Monitor m;
+    m.form.setCaption("");
+    m.form.setMemMode(2);
+    m.form.setUpdateInterval(15000);
+    m.form.setClock24(true);
+    m.form.setOnTop(true);
+    options::OptionsWindows windows(m.form);
+    Form4& w = windows.showSaveSettings();
+    w.Option3d1[Form4::ButtonsHidden]->setChecked(true);
+    w.Command3d1->click();
+    EXPECT_EQ(stored(m, "Form", "Caption"), "");
+    EXPECT_EQ(stored(m, "Toggles", "MEM"), " 2");
+    EXPECT_EQ(stored(m, "Options", "Timer"), "15000");
+    EXPECT_EQ(stored(m, "Options", "TimeInt"), "INT");
+    EXPECT_EQ(stored(m, "Options", "DateInt"), "");
+    EXPECT_EQ(stored(m, "Toggles", "On Top"), "Yes");
+    EXPECT_EQ(stored(m, "Form", "Hidden"), "1");
+    EXPECT_FALSE(m.form.flags().buttonsHidden()); // only at the next start
+}
+
+TEST(SaveSettings, TheStopwatchDoesNotBecomeTheUpdateInterval) {
+    Monitor m;
+    m.form.setUpdateInterval(7000);
+    m.form.toggleStopwatch();
+    options::OptionsWindows windows(m.form);
+    windows.showSaveSettings().Command3d1->click();
+    EXPECT_EQ(stored(m, "Options", "Timer"), "7000");
+}
+
+TEST(SaveSettings, AFailingWriteSaysProblemAndTheNextIsStillWritten) {
+    Monitor m;
+    m.machine.store.failingKeys = {"graph", "traydial"};
+    options::OptionsWindows windows(m.form);
+    windows.showSaveSettings().Command3d1->click();
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 2U);
+    EXPECT_EQ(m.machine.dialogs.shown[0].text, "Problem");
+    EXPECT_EQ(m.machine.dialogs.shown[0].title, "error");
+    EXPECT_EQ(m.machine.dialogs.shown[0].buttons,
+              std::vector<platform::mb::Answer>{platform::mb::Answer::Ok});
+    EXPECT_NE(stored(m, "Options", "TimeInt"), "<none>");
+}
+
+TEST(SaveSettings, NoWritesNothing) {
+    Monitor m;
+    options::OptionsWindows windows(m.form);
+    windows.showSaveSettings().Command3d2->click();
+    EXPECT_EQ(m.machine.store.writes, 0);
+    EXPECT_FALSE(shown(windows.saveSettingsWindow()));
+}
+
+TEST(SaveSettings, TheBarStoresItsHeight) {
+    Monitor m(monitor::Variant::bar());
+    m.form.adjustBarHeight("More");
+    options::OptionsWindows windows(m.form);
+    windows.showSaveSettings().Command3d1->click();
+    EXPECT_NE(stored(m, "Form", "Height1"), "");
+    EXPECT_EQ(stored(m, "Form", "Height2"),
+              QStringLiteral(" %1").arg(m.form.Frame1->twips().height));
+    EXPECT_EQ(stored(m, "Drives", " 6"), "<none>"); // the bar has six slots
+}
+
+TEST(SaveSettings, TheLinkOpensTheHelpPageWithTheDesktopsHandler) {
+    Monitor m;
+    m.form.setHelpFile("/opt/pelmo/pelmo-help.html");
+    options::OptionsWindows windows(m.form);
+    Form4& w = windows.showSaveSettings();
+    w.openWebSite();
+    ASSERT_EQ(m.machine.system.opened.size(), 1);
+    EXPECT_EQ(m.machine.system.opened[0], QUrl::fromLocalFile("/opt/pelmo/pelmo-help.html"));
+
+    m.machine.system.startWorks = false;
+    w.openWebSite();
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
+    EXPECT_EQ(m.machine.dialogs.shown[0].title, "Web Site Access Error");
+    EXPECT_EQ(m.machine.dialogs.shown[0].text,
+              "Unable to Go To Web Site\r\nConnect Manually\r\n/opt/pelmo/pelmo-help.html");
+}
