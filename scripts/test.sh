@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, then builds and runs the whole suite twice: a
-# normal build (also checked by clang-tidy), and one under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Warnings are errors here.
+# normal build (also packed as a .deb that is checked, and checked by clang-tidy), and one under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,6 +26,8 @@ step "install" scripts/install-deps.sh
 step "format" scripts/check-format.sh
 step "build" build_in build -DCMAKE_BUILD_TYPE=Debug
 step "tests" test_in build
+step "package" cmake --build build --target package
+step "package check" tests/e2e/check_deb.sh build
 step "tidy" env TIDY_JOBS="$jobs" scripts/tidy.sh build
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

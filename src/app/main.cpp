@@ -6,10 +6,42 @@
 #include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
 namespace app {
+
+std::optional<int> answerCommandLine(const QStringList& arguments) {
+    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A small desktop monitor: time, date, memory, tasks and drive space."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const auto refuse = [&name](const QString& problem) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(),
+                     problem.toLocal8Bit().constData(), name.constData());
+        return 2;
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", name.constData(), pelmo::version);
+        return 0;
+    }
+    // The program takes no file or other word either.
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}
 
 void waitStartDelay(const platform::Platform& platform) {
     const double delay =
@@ -59,6 +91,10 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName(variant.programName.toLower());
+    QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
+    // After QApplication, which has taken its own options (-platform and the like) away.
+    if (const std::optional<int> answer = answerCommandLine(QApplication::arguments()))
+        return *answer;
     // The program ends through its own quit steps, never because a dialog closed.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::LinuxPlatform machine;

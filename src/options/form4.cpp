@@ -1,5 +1,7 @@
 #include "options/form4.h"
 
+#include "version.h"
+
 #include "options/savesettings.h"
 #include "options/twips.h"
 #include "settings/schema.h"
@@ -75,8 +77,8 @@ void Form4::createControls() {
 }
 
 void Form4::load() {
-    Label1->setText(titleAndVersion(f_.variant().programName, PELMO_VERSION_MAJOR,
-                                    PELMO_VERSION_MINOR, PELMO_VERSION_PATCH));
+    Label1->setText(titleAndVersion(f_.variant().programName, pelmo::versionMajor,
+                                    pelmo::versionMinor, pelmo::versionPatch));
     centre(*this, f_.platform().display.screenSize());
     const settings::SettingDef& d = settings::def(settings::Key::Hidden);
     const QString hidden =

@@ -19,7 +19,7 @@ class System {
   public:
     virtual ~System() = default;
     virtual std::optional<VersionRecord> version() = 0;
-    // The folder the running program was started from.
+    // The folder of the program's pictures and help page.
     virtual QString programFolder() = 0;
     // Holds a per-user lock named after the program for the rest of the run;
     // false when another copy already holds it.

@@ -167,3 +167,31 @@ e2e_pass() {
     fi
     echo PASS
 }
+
+# Passes when the window's own icon (_NET_WM_ICON), at the picture's size, shows the picture
+# of an image file (both laid on black, as the alpha rounding of the two may differ).
+e2e_icon_shows() {
+    local size got want
+    size=$(identify -format '%w\n' "$2" | head -n 1)
+    got=$E2E_OUT/.icon-got.ppm want=$E2E_OUT/.icon-want.ppm
+    xprop -id "$1" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON | tr -d ' ' | tr '=,' '\n\n' |
+        awk -v size="$size" '
+            NR == 1 { next }
+            { v[++n] = $1 }
+            END {
+                for (i = 1; i + 1 <= n; i += 2 + w * h) {
+                    w = v[i]; h = v[i + 1]
+                    if (w != size || h != size) continue
+                    printf "P3\n%d %d\n255\n", w, h
+                    for (p = i + 2; p < i + 2 + w * h; p++) {
+                        a = int(v[p] / 16777216) % 256
+                        printf "%d %d %d\n", int(v[p] / 65536) % 256 * a / 255,
+                            int(v[p] / 256) % 256 * a / 255, v[p] % 256 * a / 255
+                    }
+                    exit
+                }
+            }' >"$got"
+    [ -s "$got" ] || return 1
+    convert "$2[0]" -background black -flatten "$want"
+    [ "$(compare -metric AE -fuzz 2% "$got" "$want" null: 2>&1)" = 0 ]
+}

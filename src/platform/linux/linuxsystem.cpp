@@ -41,8 +41,13 @@ std::optional<VersionRecord> LinuxSystem::version() {
     return r;
 }
 
+QString programFolderFor(const QString& binaryFolder) {
+    const QString shared = QDir::cleanPath(binaryFolder + QLatin1String("/../share/pelmo"));
+    return QFileInfo(shared).isDir() ? shared : binaryFolder;
+}
+
 QString LinuxSystem::programFolder() {
-    return QCoreApplication::applicationDirPath();
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 bool LinuxSystem::lockSingleInstance(const QString& programName) {
@@ -61,7 +66,8 @@ bool LinuxSystem::lockSingleInstance(const QString& programName) {
 bool LinuxSystem::startProgram(const QString& fileName) {
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
         return false;
-    QString path = programFolder() + QLatin1Char('/') + fileName;
+    // The partner is a program, so it sits beside this one even when the pictures do not.
+    QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     if (!QFileInfo(path).isExecutable())
         path = QStandardPaths::findExecutable(fileName);
     return !path.isEmpty() && QProcess::startDetached(path, {});

@@ -24,6 +24,10 @@ class LinuxSystem : public System {
     std::unique_ptr<QLockFile> instanceLock_;
 };
 
+// Where the pictures and the help page are: an installed program finds them in
+// <binaryFolder>/../share/pelmo; one run from its build folder, beside itself.
+QString programFolderFor(const QString& binaryFolder);
+
 // PRETTY_NAME of an os-release file's text, or "" without one.
 QString prettyNameOf(const QByteArray& osRelease);
 
