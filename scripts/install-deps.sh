@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
     clang-format clang-tidy
-    desktop-file-utils appstream file dpkg-dev
+    desktop-file-utils appstream file dpkg-dev dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do
