@@ -17,9 +17,9 @@ const QString kRoot = QStringLiteral("/org/freedesktop/NetworkManager");
 
 class MockNm : public QDBusVirtualObject {
   public:
-    explicit MockNm(const QStringList& specs) {
-        for (const QString& spec : specs)
-            connections_.append(spec.split(QLatin1Char(':')));
+    explicit MockNm(const QStringList& entries) {
+        for (const QString& entry : entries)
+            connections_.append(entry.split(QLatin1Char(':')));
     }
     bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override {
         bus.send(answer(m));
