@@ -10,8 +10,7 @@ namespace options {
 
 // The design places controls in twips; Qt places them in logical pixels.
 inline QRect pixels(int left, int top, int width, int height) {
-    const int t = palette::kTwipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
+    return palette::toPixels(left, top, width, height);
 }
 
 inline void place(QWidget* w, int left, int top, int width, int height) {

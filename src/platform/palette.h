@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <cstdint>
 
 // The design's colours and units, kept in the forms the settings store holds.
@@ -31,5 +32,11 @@ inline std::uint32_t fromQColor(const QColor& c) {
 
 // Positions and sizes are kept in twips; a logical pixel is this many.
 constexpr int kTwipsPerPixel = 15;
+
+// A place given in twips, in logical pixels.
+inline QRect toPixels(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
 
 } // namespace palette

@@ -21,8 +21,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QRect twips(int left, int top, int width, int height) {
-    return {left / palette::kTwipsPerPixel, top / palette::kTwipsPerPixel,
-            width / palette::kTwipsPerPixel, height / palette::kTwipsPerPixel};
+    return palette::toPixels(left, top, width, height);
 }
 
 template <typename W, typename... A> W* place(QWidget* parent, const QRect& where, A&&... args) {
