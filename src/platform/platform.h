@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/drives.h"
+#include "platform/machinefacts.h"
 #include "platform/memory.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
@@ -27,6 +28,7 @@ struct Platform {
     Memory& memory;
     Processes& processes;
     Session& session;
+    MachineFacts& machine;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/linuxclock.h"
 #include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmachinefacts.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
 #include "platform/linux/linuxregistry.h"
@@ -21,7 +22,7 @@ class LinuxPlatform {
     LinuxPlatform() : store_(defaultSettingsFolder()), drives_(store_) {}
     Platform platform() {
         return {store_,    clock_,    system_, dialogs_,   display_, drives_,
-                counters_, registry_, memory_, processes_, session_};
+                counters_, registry_, memory_, processes_, session_, machine_};
     }
 
   private:
@@ -36,6 +37,7 @@ class LinuxPlatform {
     LinuxMemory memory_;
     LinuxProcesses processes_;
     LinuxSession session_;
+    LinuxMachineFacts machine_;
 };
 
 } // namespace platform
