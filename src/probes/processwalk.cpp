@@ -1,6 +1,7 @@
 #include "probes/processwalk.h"
 
 #include "text/numbertext.h"
+#include "text/oneline.h"
 
 #include <limits>
 
@@ -19,7 +20,7 @@ std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& proce
         return std::nullopt;
     ProcessMessage m;
     for (const platform::ProcessRecord& r : *all)
-        m.text += QLatin1Char('\n') + r.path.trimmed();
+        m.text += QLatin1Char('\n') + text::oneLine(r.path.trimmed());
     m.title =
         text::blankLed(static_cast<qint64>(all->size())) + QStringLiteral(" Running Processes");
     return m;

@@ -69,6 +69,9 @@ TEST(ProcessWalk, RunningProcessesMessage) {
     ASSERT_TRUE(three);
     EXPECT_EQ(three->title, " 3 Running Processes");
     EXPECT_EQ(three->text, "\n/sbin/init\n/usr/bin/bash\nkworker/0:1");
+    // A newline in a program's path stays inside its own line.
+    m.processes.list = std::vector<platform::ProcessRecord>{{"/tmp/odd\nname", 1, 4}};
+    EXPECT_EQ(runningProcessesMessage(m.processes)->text, QStringLiteral("\n/tmp/odd\uFFFDname"));
 
     m.processes.list = std::vector<platform::ProcessRecord>{};
     EXPECT_EQ(runningProcessesMessage(m.processes)->title, " 0 Running Processes");

@@ -1,8 +1,14 @@
 #include "platform/linux/qtdialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <vector>
 
 namespace platform {
@@ -55,9 +61,57 @@ QString plainLines(QString text) {
     return text;
 }
 
+// The answer for a dialog closed without a button: the cancelling one, or the only one.
+int closedAnswer(int style, const std::vector<ButtonChoice>& choices) {
+    return choices.size() == 1        ? choices.front().answer
+           : (style & 7) == mb::YesNo ? mb::No
+                                      : mb::Cancel;
+}
+
+bool tallerThanScreen(const QString& text) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return false;
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return lines * QFontMetrics(QApplication::font()).lineSpacing() >
+           screen->availableGeometry().height();
+}
+
+// A message too tall for the screen (thousands of process paths) as a list that scrolls.
+int listBox(const QString& text, int style, const QString& title) {
+    QDialog dialog;
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("messageLines"));
+    list->setUniformItemSizes(true);
+    list->addItems(text.split(QLatin1Char('\n')));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    const auto choices = buttonsFor(style);
+    int answer = closedAnswer(style, choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        QPushButton* b = buttons->addButton(
+            static_cast<QDialogButtonBox::StandardButton>(static_cast<int>(choices[i].button)));
+        b->setDefault(i == static_cast<std::size_t>((style >> 8) & 3));
+        QObject::connect(b, &QPushButton::clicked, &dialog,
+                         [&dialog, &answer, a = choices[i].answer] {
+                             answer = a;
+                             dialog.accept();
+                         });
+    }
+    layout->addWidget(buttons);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    dialog.resize(std::min(640, screen.width()), screen.height() * 2 / 3);
+    dialog.exec();
+    return answer;
+}
+
 } // namespace
 
 int QtDialogs::messageBox(const QString& text, int style, const QString& title) {
+    if (tallerThanScreen(plainLines(text)))
+        return listBox(plainLines(text), style, title);
     QMessageBox box(iconFor(style), title, plainLines(text));
     const auto choices = buttonsFor(style);
     const auto defaultIndex = static_cast<std::size_t>((style >> 8) & 3);
@@ -72,10 +126,7 @@ int QtDialogs::messageBox(const QString& text, int style, const QString& title) 
         if (c.button == clicked)
             return c.answer;
     }
-    // Closed without a button: the cancelling answer, or the only one there is.
-    return choices.size() == 1        ? choices.front().answer
-           : (style & 7) == mb::YesNo ? mb::No
-                                      : mb::Cancel;
+    return closedAnswer(style, choices);
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
