@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "info/infowindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
 
@@ -30,6 +31,11 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
+    info::InfoWindows info(form);
+    monitor::Form1::Windows windows;
+    windows.info = [&info] { info.showInfo(); };
+    windows.driveReport = [&info](const QString& root) { info.showDriveReport(root); };
+    form.connectWindows(std::move(windows));
     if (!loadForm1(form))
         return 0;
     return QApplication::exec();
