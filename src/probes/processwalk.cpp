@@ -27,6 +27,10 @@ std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& proce
 }
 
 PathParts splitPath(const QString& path) {
+    // A program whose file cannot be read goes by its name, which may hold a '/' of its own
+    // (the kernel's "kworker/0:1"): only a path from the root has folders.
+    if (!path.startsWith(QLatin1Char('/')))
+        return {QString(), path};
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return {path.left(slash + 1), path.mid(slash + 1)};
 }

@@ -88,6 +88,8 @@ TEST(ProcessWalk, ListsSplitPathsAtTheLastSlash) {
     EXPECT_EQ(rows.folders[0].text, "/usr/bin/");
     EXPECT_EQ(rows.names[1].text, "kthreadd");
     EXPECT_EQ(rows.folders[1].text, "");
+    EXPECT_EQ(splitPath("kworker/0:1").name, "kworker/0:1"); // a kernel thread's name
+    EXPECT_EQ(splitPath("kworker/0:1").folder, "");
     const auto threads = listProcessesByThreads(p);
     EXPECT_EQ(threads[0].text, " 5   bash");
     EXPECT_EQ(threads[0].data, 42u);
