@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang-format clang-tidy
 )
 missing=()
