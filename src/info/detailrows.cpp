@@ -1,6 +1,6 @@
 #include "info/detailrows.h"
 
-#include "text/numberpattern.h"
+#include "info/summarytext.h"
 #include "text/numbertext.h"
 
 #include <array>
@@ -16,22 +16,14 @@ Columns startupRows(const std::vector<platform::StartupProgram>& programs) {
     return c;
 }
 
-namespace {
-
-QString kilobytes(std::uint64_t bytes, const char16_t* pattern) {
-    return text::formatNumber(static_cast<double>(bytes / 1024), pattern);
-}
-
-} // namespace
-
 Columns memoryRows(const std::optional<platform::MemoryStatus>& m, std::int64_t swapBytes,
                    std::int64_t swapInUseBytes) {
     Columns c;
     if (m) {
         c.left << text::blankLed(static_cast<qint64>(m->memoryLoad)) + QStringLiteral(" Percent")
-               << kilobytes(m->totalPhys, u"#,### K") << kilobytes(m->availPhys, u"#,##0 K")
-               << kilobytes(m->totalPageFile, u"#,### K")
-               << kilobytes(m->availPageFile, u"#,### K");
+               << kilobytesText(m->totalPhys, u"#,### K") << kilobytesText(m->availPhys, u"#,##0 K")
+               << kilobytesText(m->totalPageFile, u"#,### K")
+               << kilobytesText(m->availPageFile, u"#,### K");
         c.right << QStringLiteral("Physical Memory Currently in Use")
                 << QStringLiteral("Total Physical Memory Being Managed by Windows")
                 << QStringLiteral("Total Physical Memory NOT in Use")

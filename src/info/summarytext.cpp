@@ -15,6 +15,11 @@ QString processorText(const platform::Processor& cpu) {
     return text == QLatin1String("586") ? QStringLiteral("Pentium Class or Newer") : text;
 }
 
+QString kilobytesText(std::uint64_t bytes, const char16_t* pattern) {
+    const std::uint64_t whole = bytes / 1024;
+    return text::formatNumber(static_cast<double>(whole), pattern);
+}
+
 QString resolutionText(QSize pixels) {
     return QStringLiteral("%1 x %2 Pixels").arg(pixels.width()).arg(pixels.height());
 }
@@ -38,7 +43,7 @@ QString colourClass(int bits) {
 }
 
 QString kilobytes(std::int64_t bytes) {
-    return text::formatNumber(static_cast<double>(bytes / 1024), u"########");
+    return kilobytesText(static_cast<std::uint64_t>(std::max<std::int64_t>(bytes, 0)), u"########");
 }
 
 } // namespace
@@ -62,8 +67,7 @@ QString percentText(int percent) {
 }
 
 MemoryTexts memoryTexts(const platform::MemoryStatus& m) {
-    return {text::formatNumber(static_cast<double>(m.totalPhys / 1024), u"#,###K"),
-            text::formatNumber(static_cast<double>(m.availPhys / 1024), u"##,##0K"),
+    return {kilobytesText(m.totalPhys, u"#,###K"), kilobytesText(m.availPhys, u"##,##0K"),
             percentText(m.memoryLoad)};
 }
 

@@ -25,6 +25,8 @@ QString resolutionText(QSize pixels);
 QString colourText(std::optional<int> bits);
 QString shellText(const std::optional<QString>& shell);
 QString tempText(const QString& folder);
+// Whole kilobytes of a byte count in a number pattern ("#,###K").
+QString kilobytesText(std::uint64_t bytes, const char16_t* pattern);
 // " 45%": a percentage with its leading blank.
 QString percentText(int percent);
 

@@ -17,7 +17,7 @@ namespace {
 
 // A monitor window with its information windows connected as the program connects them.
 struct InfoMonitor : Monitor {
-    InfoMonitor() {
+    explicit InfoMonitor(const monitor::Variant& v = monitor::Variant::tower()) : Monitor(v) {
         monitor::Form1::Windows w;
         w.info = [this] { windows.showInfo(); };
         w.driveReport = [this](const QString& root) { windows.showDriveReport(root); };
@@ -62,6 +62,15 @@ TEST(InfoWindows, TheSummaryOpensOnTheMButtonsRightPressAndTheTrayItem) {
     for (QWidget* w : QApplication::topLevelWidgets())
         shown += w->objectName() == "form5" && w->isVisible();
     EXPECT_EQ(shown, 1);
+}
+
+TEST(InfoWindows, BothProgramsHaveTheSameWindowButOneTip) {
+    InfoMonitor tower;
+    InfoMonitor bar(monitor::Variant::bar());
+    const QString tip = "Click to See If Your Keyboard Settings are Registering Correctly";
+    EXPECT_EQ(tower.summary().commands[Form5::KeyboardCommand]->toolTip(), tip);
+    EXPECT_EQ(bar.summary().commands[Form5::KeyboardCommand]->toolTip(), tip + " ");
+    EXPECT_EQ(bar.summary().size(), tower.summary().size());
 }
 
 TEST(InfoWindows, EveryRowShowsTheMachinesFact) {

@@ -30,9 +30,9 @@ std::optional<QString> nonEmpty(const QString& s) {
 
 } // namespace
 
-LinuxMachineFacts::LinuxMachineFacts(MachineRoots roots, QProcessEnvironment env,
+LinuxMachineFacts::LinuxMachineFacts(MachineRoots roots, const QProcessEnvironment& env,
                                      ServiceLister services)
-    : roots_(std::move(roots)), env_(std::move(env)), services_(std::move(services)) {}
+    : roots_(std::move(roots)), env_(env), services_(std::move(services)) {}
 
 ServiceLister LinuxMachineFacts::defaultServices() {
     return [] { return enabledUserServices(kServiceTimeoutMs); };
@@ -112,7 +112,7 @@ std::optional<int> LinuxMachineFacts::colourDepth() {
 
 std::optional<QString> LinuxMachineFacts::keyboardType() {
     if (const auto names = x11::rulesNames()) {
-        if (const auto text = nonEmpty(parseXkbRulesNames(*names)))
+        if (auto text = nonEmpty(parseXkbRulesNames(*names)))
             return text;
     }
     const auto file = readProcFile(roots_.etc + QLatin1String("/default/keyboard"));

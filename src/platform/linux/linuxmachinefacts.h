@@ -18,9 +18,10 @@ struct MachineRoots {
 // screen Qt draws on and the X server.
 class LinuxMachineFacts : public MachineFacts {
   public:
-    explicit LinuxMachineFacts(MachineRoots roots = {},
-                               QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                               ServiceLister services = defaultServices());
+    explicit LinuxMachineFacts(
+        MachineRoots roots = {},
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+        ServiceLister services = defaultServices());
 
     std::optional<Processor> processor() override;
     std::optional<QString> hostName() override;
