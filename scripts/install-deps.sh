@@ -3,9 +3,10 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang-format clang-tidy
     desktop-file-utils appstream file dpkg-dev dbus-daemon
 )

@@ -3,6 +3,7 @@
 #include "actions/hangup.h"
 #include "actions/openfile.h"
 #include "features/mform.h"
+#include "info/infowindows.h"
 #include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "text/numbertext.h"
@@ -65,6 +66,7 @@ struct Above {
     QPointer<features::MForm> mform;
     actions::DialUpHangUp hangUp;
     options::OptionsWindows options;
+    info::InfoWindows info;
 };
 
 monitor::Form1::Windows windowsOf(monitor::Form1& form, Above& above) {
@@ -78,6 +80,8 @@ monitor::Form1::Windows windowsOf(monitor::Form1& form, Above& above) {
     w.elementPopup = [&above](monitor::Element* e) { above.options.showElementPopup(e); };
     w.options = [&above] { above.options.showOptions(); };
     w.saveSettings = [&above] { above.options.showSaveSettings(); };
+    w.info = [&above] { above.info.showInfo(); };
+    w.driveReport = [&above](const QString& root) { above.info.showDriveReport(root); };
     return w;
 }
 
@@ -102,7 +106,10 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
 
     waitStartDelay(p);
     monitor::Form1 form(p, variant);
-    Above above{{}, {p.dialUp, p.dialogs, variant.programName}, options::OptionsWindows(form)};
+    Above above{{},
+                {p.dialUp, p.dialogs, variant.programName},
+                options::OptionsWindows(form),
+                info::InfoWindows(form)};
     form.connectWindows(windowsOf(form, above));
     if (!loadForm1(form))
         return 0;

@@ -20,6 +20,8 @@ Element::Element(QWidget* parent, platform::Display& display, QString caption,
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
     setMouseTracking(true);
+    // Screen readers (and the end-to-end tests) read what an element shows by its name.
+    setAccessibleName(caption_);
 }
 
 namespace {
@@ -72,6 +74,7 @@ void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    setAccessibleName(caption_);
     layoutDirty_ = true;
     update();
 }

@@ -16,12 +16,18 @@ struct DiskSpace {
 // What kind of drive a root is, numbered as the classic drive-type query answers.
 enum class DriveType : int {
     Unknown = 0,
-    NoRoot = 1,
+    NoRoot = 1, // no drive has this letter
     Removable = 2,
     Fixed = 3,
     Remote = 4,
     CdRom = 5,
-    RamDisk = 6
+    RamDisk = 6,
+};
+
+struct VolumeInfo {
+    QString label;      // "" when the volume has none
+    QString serial;     // the volume's UUID in capitals without dashes; "" when it has none
+    QString fileSystem; // as fileSystemName() names it
 };
 
 // Drives are addressed by their root path, a letter followed by ":\".
@@ -38,6 +44,8 @@ class Drives {
     // True when the drive is a network mount whose server answers.
     virtual bool networkConnected(const QString& root) = 0;
     virtual DriveType driveType(const QString& root) = 0;
+    // nullopt when the drive is not there.
+    virtual std::optional<VolumeInfo> volumeInformation(const QString& root) = 0;
 };
 
 } // namespace platform

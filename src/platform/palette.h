@@ -15,6 +15,7 @@ constexpr std::uint32_t Blue = 16711680;
 constexpr std::uint32_t DarkBlue = 8388608;
 constexpr std::uint32_t DarkGreen = 32768;
 constexpr std::uint32_t DarkRed = 128;
+constexpr std::uint32_t CommandRed = 192; // the information window's clickable labels
 constexpr std::uint32_t Green = 65280;
 constexpr std::uint32_t Yellow = 65535;
 constexpr std::uint32_t Red = 255;

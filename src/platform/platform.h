@@ -7,6 +7,7 @@
 #include "platform/dialup.h"
 #include "platform/display.h"
 #include "platform/drives.h"
+#include "platform/machinefacts.h"
 #include "platform/memory.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
@@ -31,6 +32,7 @@ struct Platform {
     Session& session;
     DialUp& dialUp;
     Autostart& autostart;
+    MachineFacts& machine;
 };
 
 } // namespace platform

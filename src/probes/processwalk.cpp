@@ -1,6 +1,7 @@
 #include "probes/processwalk.h"
 
 #include "text/numbertext.h"
+#include "text/oneline.h"
 
 #include <limits>
 
@@ -19,13 +20,17 @@ std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& proce
         return std::nullopt;
     ProcessMessage m;
     for (const platform::ProcessRecord& r : *all)
-        m.text += QLatin1Char('\n') + r.path.trimmed();
+        m.text += QLatin1Char('\n') + text::oneLine(r.path.trimmed());
     m.title =
         text::blankLed(static_cast<qint64>(all->size())) + QStringLiteral(" Running Processes");
     return m;
 }
 
 PathParts splitPath(const QString& path) {
+    // A program whose file cannot be read goes by its name, which may hold a '/' of its own
+    // (the kernel's "kworker/0:1"): only a path from the root has folders.
+    if (!path.startsWith(QLatin1Char('/')))
+        return {QString(), path};
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return {path.left(slash + 1), path.mid(slash + 1)};
 }

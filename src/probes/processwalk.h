@@ -20,7 +20,8 @@ struct ProcessMessage {
 };
 std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& processes);
 
-// A path split after its last '/': "/usr/bin/" and "bash". A path without one is all name.
+// A path split after its last '/': "/usr/bin/" and "bash". A name that is not a path from the
+// root is all name.
 struct PathParts {
     QString folder;
     QString name;

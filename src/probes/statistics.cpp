@@ -43,6 +43,10 @@ std::int16_t readRegistryNumber(const platform::Platform& p, platform::Root root
     return fitted(kRegistryPreset);
 }
 
+std::int64_t readStatData(platform::Counters& counters, const QString& counter) {
+    return counters.read(counter).value_or(kRegistryPreset);
+}
+
 void startStatistics(platform::Counters& c) {
     touchStatistic(c, QStringLiteral("PerfStats"), QString());
     touchStatistic(c, kStartSrv, QString());

@@ -20,6 +20,10 @@ std::int64_t readStatistic(platform::Counters& counters, const QString& counter)
 std::int16_t readRegistryNumber(const platform::Platform& p, platform::Root root,
                                 const QString& keyPath, const QString& valueName);
 
+// A counter read directly under the data key, in 64 bits: the registry preset when it cannot
+// be read.
+std::int64_t readStatData(platform::Counters& counters, const QString& counter);
+
 void startStatistics(platform::Counters& counters);
 void startDialUpStatistics(platform::Counters& counters);
 void startDiskCacheStatistics(platform::Counters& counters);

@@ -39,6 +39,21 @@ e2e_start() {
     e2e_wait_for 'xdotool search --class trayer' || true
 }
 
+# A private session bus with the accessibility bus on it, so a test reads the texts of a
+# window as a screen reader finds them (e2e_texts). Call before starting the programs.
+e2e_accessibility() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
+    E2E_PIDS+=("${out##*$'\n'}")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The names of everything in a program's window with the given title, one per line.
+e2e_texts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_texts.py" "$1" "$2"; }
+
 # Writes one application's store file from stdin.
 e2e_store() { cat >"$XDG_CONFIG_HOME/pelmo/$(echo "$1" | tr 'A-Z' 'a-z').conf"; }
 

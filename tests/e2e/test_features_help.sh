@@ -44,7 +44,8 @@ sleep 0.5
 e2e_wait_for "grep -qx 'file://$E2E_HOME/my%20notes;.txt' '$opened'" ||
     e2e_fail "the file chosen in / was not opened: $(cat "$opened" 2>/dev/null)"
 
-xdotool mousemove --window "$w" 8 8 click 1
+# A click on the letter would open its drive report: focus the window, then point at it.
+xdotool windowactivate --sync "$w" mousemove --window "$w" 8 8
 sleep 0.3
 xdotool key F1
 e2e_wait_for "grep -q 'pelmo-help.html#drives\$' '$opened'" ||

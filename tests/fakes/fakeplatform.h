@@ -196,6 +196,10 @@ class FakeDrives : public platform::Drives {
         bool network = false;
         bool connected = true;
         platform::DriveType type = platform::DriveType::Fixed;
+        QString label{};
+        QString serial{};
+        // The geometry when it matters; else 512-byte sectors, 8 to a cluster, free / 2 total.
+        std::optional<platform::DiskSpace> space{};
     };
     QStringList driveList() override { return list; }
     std::optional<QString> fileSystemName(const QString& root) override {
@@ -208,6 +212,8 @@ class FakeDrives : public platform::Drives {
         const auto d = find(root);
         if (!d || !d->free)
             return std::nullopt;
+        if (d->space)
+            return d->space;
         return platform::DiskSpace{512, 8, *d->free / 4096, *d->free / 2048};
     }
     std::optional<std::uint64_t> freeBytes(const QString& root) override {
@@ -221,10 +227,18 @@ class FakeDrives : public platform::Drives {
         return d && d->network && d->connected;
     }
     platform::DriveType driveType(const QString& root) override {
+        calls.append(QStringLiteral("type ") + root);
         const auto d = find(root);
         if (!d)
             return platform::DriveType::NoRoot;
         return d->network ? platform::DriveType::Remote : d->type;
+    }
+    std::optional<platform::VolumeInfo> volumeInformation(const QString& root) override {
+        calls.append(QStringLiteral("volume ") + root);
+        const auto d = find(root);
+        if (!d)
+            return std::nullopt;
+        return platform::VolumeInfo{d->label, d->serial, d->fileSystem};
     }
     QStringList list{QStringLiteral("c: [/]")};
     QMap<QChar, Drive> drives;
@@ -355,6 +369,43 @@ class FakeAutostart : public platform::Autostart {
     bool writable = true;
 };
 
+// Machine facts as set; every one can be made to fail.
+class FakeMachineFacts : public platform::MachineFacts {
+  public:
+    std::optional<platform::Processor> processor() override { return cpu; }
+    std::optional<QString> hostName() override { return host; }
+    std::optional<QString> userName() override { return user; }
+    std::optional<QString> systemFolder() override { return systemDir; }
+    std::optional<QString> libraryFolder() override { return libraryDir; }
+    QString tempFolder() override { return temp; }
+    std::optional<QString> displayDriver() override { return driver; }
+    std::optional<QSize> screenPixels() override { return pixels; }
+    std::optional<int> colourDepth() override { return depth; }
+    std::optional<QString> keyboardType() override { return keyboard; }
+    std::optional<QString> desktopShell() override { return shell; }
+    std::vector<platform::StartupProgram> startupPrograms() override { return startup; }
+    std::optional<QString> desktopSetting(platform::DesktopValue v) override {
+        return settings.contains(v) ? std::optional(settings.value(v)) : std::nullopt;
+    }
+    platform::KeyboardState keyboardState() override { return keys; }
+
+    std::optional<platform::Processor> cpu = platform::Processor{
+        QStringLiteral("8664"), QStringLiteral("Test CPU"), QStringLiteral("TestVendor")};
+    std::optional<QString> host = QStringLiteral("testhost");
+    std::optional<QString> user = QStringLiteral("tester");
+    std::optional<QString> systemDir = QStringLiteral("/usr");
+    std::optional<QString> libraryDir = QStringLiteral("/usr/lib/x86_64-linux-gnu");
+    QString temp = QStringLiteral("/tmp/tester");
+    std::optional<QString> driver = QStringLiteral("i915");
+    std::optional<QSize> pixels = QSize(1920, 1080);
+    std::optional<int> depth = 24;
+    std::optional<QString> keyboard = QStringLiteral("pc105, us");
+    std::optional<QString> shell = QStringLiteral("XFCE");
+    std::vector<platform::StartupProgram> startup;
+    QMap<platform::DesktopValue, QString> settings;
+    platform::KeyboardState keys;
+};
+
 // A whole fake machine; platform() hands it to the code under test.
 struct FakePlatform {
     FakeStore store;
@@ -370,9 +421,10 @@ struct FakePlatform {
     FakeSession session;
     FakeDialUp dialUp;
     FakeAutostart autostart;
+    FakeMachineFacts machine;
     platform::Platform platform() {
-        return {store,    clock,  system,    dialogs, display, drives,   counters,
-                registry, memory, processes, session, dialUp,  autostart};
+        return {store,    clock,  system,    dialogs, display, drives,    counters,
+                registry, memory, processes, session, dialUp,  autostart, machine};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "fakes/fakeplatform.h"
 #include "platform/linux/linuxclock.h"
 #include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmachinefacts.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
 #include "platform/linux/linuxregistry.h"
@@ -18,10 +19,11 @@ struct RealMachine {
     platform::LinuxMemory memory;
     platform::LinuxProcesses processes;
     platform::MountDrives drives{fake.store};
+    platform::LinuxMachineFacts machine;
 
     platform::Platform platform() {
-        return {fake.store,   clock,       fake.system,   fake.dialogs, fake.display,
-                drives,       counters,    registry,      memory,       processes,
-                fake.session, fake.dialUp, fake.autostart};
+        return {fake.store,   clock,       fake.system,    fake.dialogs, fake.display,
+                drives,       counters,    registry,       memory,       processes,
+                fake.session, fake.dialUp, fake.autostart, machine};
     }
 };

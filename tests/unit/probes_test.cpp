@@ -69,6 +69,9 @@ TEST(ProcessWalk, RunningProcessesMessage) {
     ASSERT_TRUE(three);
     EXPECT_EQ(three->title, " 3 Running Processes");
     EXPECT_EQ(three->text, "\n/sbin/init\n/usr/bin/bash\nkworker/0:1");
+    // A newline in a program's path stays inside its own line.
+    m.processes.list = std::vector<platform::ProcessRecord>{{"/tmp/odd\nname", 1, 4}};
+    EXPECT_EQ(runningProcessesMessage(m.processes)->text, QStringLiteral("\n/tmp/odd\uFFFDname"));
 
     m.processes.list = std::vector<platform::ProcessRecord>{};
     EXPECT_EQ(runningProcessesMessage(m.processes)->title, " 0 Running Processes");
@@ -85,6 +88,8 @@ TEST(ProcessWalk, ListsSplitPathsAtTheLastSlash) {
     EXPECT_EQ(rows.folders[0].text, "/usr/bin/");
     EXPECT_EQ(rows.names[1].text, "kthreadd");
     EXPECT_EQ(rows.folders[1].text, "");
+    EXPECT_EQ(splitPath("kworker/0:1").name, "kworker/0:1"); // a kernel thread's name
+    EXPECT_EQ(splitPath("kworker/0:1").folder, "");
     const auto threads = listProcessesByThreads(p);
     EXPECT_EQ(threads[0].text, " 5   bash");
     EXPECT_EQ(threads[0].data, 42u);

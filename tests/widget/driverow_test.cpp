@@ -107,9 +107,9 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
                                  std::chrono::milliseconds(100));
     drives.driveList();
     platform::Platform p = fake.platform();
-    platform::Platform withMounts{p.store,   p.clock,    p.system,   p.dialogs, p.display,
-                                  drives,    p.counters, p.registry, p.memory,  p.processes,
-                                  p.session, p.dialUp,   p.autostart};
+    platform::Platform withMounts{p.store,   p.clock,    p.system,    p.dialogs, p.display,
+                                  drives,    p.counters, p.registry,  p.memory,  p.processes,
+                                  p.session, p.dialUp,   p.autostart, p.machine};
     monitor::Form1 form(withMounts, monitor::Variant::tower());
     form.setDrives({{"C"}, {"F", true}});
 

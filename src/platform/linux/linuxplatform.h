@@ -3,6 +3,7 @@
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/linuxclock.h"
 #include "platform/linux/linuxcounters.h"
+#include "platform/linux/linuxmachinefacts.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
 #include "platform/linux/linuxregistry.h"
@@ -24,8 +25,8 @@ class LinuxPlatform {
         : store_(defaultSettingsFolder()), drives_(store_),
           autostart_(XdgAutostart::defaultFolder()) {}
     Platform platform() {
-        return {store_,    clock_,  system_,    dialogs_, display_, drives_,   counters_,
-                registry_, memory_, processes_, session_, dialUp_,  autostart_};
+        return {store_,    clock_,  system_,    dialogs_, display_, drives_,    counters_,
+                registry_, memory_, processes_, session_, dialUp_,  autostart_, machine_};
     }
 
   private:
@@ -42,6 +43,7 @@ class LinuxPlatform {
     LinuxSession session_;
     NmDialUp dialUp_;
     XdgAutostart autostart_;
+    LinuxMachineFacts machine_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/linux/mountdrives.h"
 
 #include "platform/linux/procfiles.h"
+#include "platform/linux/volumes.h"
 
 #include <QSet>
 #include <fcntl.h>
@@ -66,8 +67,8 @@ const QList<MountEntry>& MountTable::current() {
 }
 
 MountDrives::MountDrives(SettingsStore& store, const QString& procRoot, QString sysRoot,
-                         StatCall stat, std::chrono::milliseconds bound)
-    : store_(store), sysRoot_(std::move(sysRoot)),
+                         StatCall stat, std::chrono::milliseconds bound, QString devRoot)
+    : store_(store), sysRoot_(std::move(sysRoot)), devRoot_(std::move(devRoot)),
       table_(procRoot + QLatin1String("/self/mountinfo")), direct_(stat),
       bounded_(std::move(stat), bound) {}
 
@@ -193,16 +194,24 @@ DriveType MountDrives::driveType(const QString& root) {
     const auto m = mountOf(root);
     if (!m)
         return DriveType::NoRoot;
-    const QString& fs = m->fsType;
-    if (isNetworkFileSystem(fs))
+    if (isNetworkFileSystem(m->fsType))
         return DriveType::Remote;
-    if (fs == QLatin1String("iso9660") || fs == QLatin1String("udf") ||
+    if (m->fsType == QLatin1String("iso9660") || m->fsType == QLatin1String("udf") ||
         m->source.startsWith(QLatin1String("/dev/sr")))
         return DriveType::CdRom;
-    if (fs == QLatin1String("tmpfs") || fs == QLatin1String("ramfs") ||
+    if (m->fsType == QLatin1String("tmpfs") || m->fsType == QLatin1String("ramfs") ||
         m->source.startsWith(QLatin1String("/dev/zram")))
         return DriveType::RamDisk;
     return removable(m->device) ? DriveType::Removable : DriveType::Fixed;
+}
+
+std::optional<VolumeInfo> MountDrives::volumeInformation(const QString& root) {
+    const auto fs = fileSystemName(root);
+    const auto m = mountOf(root);
+    if (!fs || !m)
+        return std::nullopt;
+    const VolumeIds ids = volumeIdsOf(devRoot_, m->source);
+    return VolumeInfo{ids.label, serialOfUuid(ids.uuid), *fs};
 }
 
 } // namespace platform

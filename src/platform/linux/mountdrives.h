@@ -38,13 +38,15 @@ class MountDrives : public Drives {
   public:
     MountDrives(SettingsStore& store, const QString& procRoot = QStringLiteral("/proc"),
                 QString sysRoot = QStringLiteral("/sys"), StatCall stat = statVolume,
-                std::chrono::milliseconds bound = std::chrono::milliseconds(250));
+                std::chrono::milliseconds bound = std::chrono::milliseconds(250),
+                QString devRoot = QStringLiteral("/dev"));
     QStringList driveList() override;
     std::optional<QString> fileSystemName(const QString& root) override;
     std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
     std::optional<std::uint64_t> freeBytes(const QString& root) override;
     bool networkConnected(const QString& root) override;
     DriveType driveType(const QString& root) override;
+    std::optional<VolumeInfo> volumeInformation(const QString& root) override;
 
     // Where the letters are kept, shared by both programs.
     static inline const QString kApp = QStringLiteral("Pelmo");
@@ -59,6 +61,7 @@ class MountDrives : public Drives {
 
     SettingsStore& store_;
     QString sysRoot_;
+    QString devRoot_;
     MountTable table_;
     StatCall direct_;
     BoundedStat bounded_;

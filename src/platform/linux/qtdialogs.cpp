@@ -2,13 +2,19 @@
 
 #include "platform/palette.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <vector>
 
 namespace platform {
@@ -58,10 +64,58 @@ QString plainLines(QString text) {
     return text;
 }
 
+// The answer for a dialog closed without a button: the cancelling one, or the only one.
+mb::Answer closedAnswer(const std::vector<mb::Answer>& answers) {
+    if (answers.size() == 1)
+        return answers.front();
+    return answers.back() == mb::Answer::No ? mb::Answer::No : mb::Answer::Cancel;
+}
+
+bool tallerThanScreen(const QString& text) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return false;
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return lines * QFontMetrics(QApplication::font()).lineSpacing() >
+           screen->availableGeometry().height();
+}
+
+// A message too tall for the screen (thousands of process paths) as a list that scrolls.
+mb::Answer listBox(const QString& text, mb::Style style, const QString& title) {
+    QDialog dialog;
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("messageLines"));
+    list->setUniformItemSizes(true);
+    list->addItems(text.split(QLatin1Char('\n')));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    const std::vector<mb::Answer> answers = mb::buttons(style);
+    mb::Answer answer = closedAnswer(answers);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        QPushButton* b = buttons->addButton(
+            static_cast<QDialogButtonBox::StandardButton>(standardButton(answers[i])));
+        b->setDefault(i == mb::defaultButton(style));
+        QObject::connect(b, &QPushButton::clicked, &dialog, [&dialog, &answer, a = answers[i]] {
+            answer = a;
+            dialog.accept();
+        });
+    }
+    layout->addWidget(buttons);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    dialog.resize(std::min(640, screen.width()), screen.height() * 2 / 3);
+    dialog.exec();
+    return answer;
+}
+
 } // namespace
 
 mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QString& title) {
-    QMessageBox box(iconFor(style), title, plainLines(text));
+    const QString lines = plainLines(text);
+    if (tallerThanScreen(lines))
+        return listBox(lines, style, title);
+    QMessageBox box(iconFor(style), title, lines);
     const std::vector<mb::Answer> answers = mb::buttons(style);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         QPushButton* b = box.addButton(standardButton(answers[i]));
@@ -74,10 +128,7 @@ mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QSt
         if (standardButton(a) == clicked)
             return a;
     }
-    // Closed without a button: the cancelling answer, or the only one there is.
-    if (answers.size() == 1)
-        return answers.front();
-    return answers.back() == mb::Answer::No ? mb::Answer::No : mb::Answer::Cancel;
+    return closedAnswer(answers);
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {

@@ -1,0 +1,129 @@
+#include "info/detaillists.h"
+
+#include "info/detailrows.h"
+#include "probes/processwalk.h"
+#include "probes/statistics.h"
+
+namespace info {
+
+namespace {
+
+using Layout = Info1::Layout;
+using Marker = Info1::Marker;
+
+struct DetailSpec {
+    Detail detail;
+    const char* caption;
+    Layout layout;
+    std::array<const char*, 3> headers;
+    Marker marker;
+};
+
+constexpr std::array<DetailSpec, 5> kDetails = {{
+    {Detail::StartUp,
+     "Programs Loading At StartUp",
+     Layout::TwoColumns,
+     {"Program Name", "Name of Program File", nullptr},
+     Marker::Ok},
+    {Detail::Memory,
+     "Memory Usage Info",
+     Layout::Memory,
+     {"Thread Count of Process(Click)", "Module Name", "Use Count/Size Module"},
+     Marker::Mod},
+    {Detail::RunningProcesses,
+     "Running Processes",
+     Layout::TwoColumns,
+     {"Process Name", "Path of Program", nullptr},
+     Marker::Ok},
+    {Detail::DiskDrives,
+     "Disk Drive Info (Click Letter for Details)",
+     Layout::ThreeColumns,
+     {"Drive Letter ", "Type of Drive", "Drive Info"},
+     Marker::Disk},
+    {Detail::Desktop,
+     "Some DeskTop Settings",
+     Layout::TwoColumns,
+     {"Item", "Setting", nullptr},
+     Marker::Ok},
+}};
+
+void fillColumns(Info1& w, const Columns& c, Info1::ListIndex left, Info1::ListIndex right) {
+    w.fill(left, c.left);
+    w.fill(right, c.right);
+}
+
+} // namespace
+
+void openDetail(Info1& window, Detail detail, const platform::Platform& p,
+                const DetailSources& sources) {
+    const auto spec = std::find_if(kDetails.begin(), kDetails.end(),
+                                   [detail](const DetailSpec& s) { return s.detail == detail; });
+    window.setWindowTitle(QLatin1String(spec->caption));
+    window.arrange(spec->layout);
+    QStringList headers;
+    for (const char* h : spec->headers) {
+        if (h != nullptr)
+            headers.append(QLatin1String(h));
+    }
+    window.setHeaders(headers, detail == Detail::Memory ? QStringList{QStringLiteral("Memory Info"),
+                                                                      QStringLiteral("Item")}
+                                                        : QStringList{});
+    window.setMarker(spec->marker);
+    switch (detail) {
+    case Detail::StartUp:
+        listStartUp(window, p.machine);
+        break;
+    case Detail::Memory:
+        listMemoryInfo(window, p, sources.memory);
+        window.fill(Info1::List1, probes::listProcessesByThreads(p.processes));
+        break;
+    case Detail::RunningProcesses: {
+        const probes::NameFolderRows rows = probes::listProcessesByFolder(p.processes);
+        window.fill(Info1::List1, rows.names);
+        window.fill(Info1::List2, rows.folders);
+        break;
+    }
+    case Detail::DiskDrives:
+        listDrives(window, p.drives, sources.driveList);
+        break;
+    case Detail::Desktop:
+        listDesktopSettings(window, p.machine);
+        break;
+    }
+}
+
+void listStartUp(Info1& window, platform::MachineFacts& machine) {
+    fillColumns(window, startupRows(machine.startupPrograms()), Info1::List1, Info1::List2);
+}
+
+void listMemoryInfo(Info1& window, const platform::Platform& p,
+                    const std::optional<platform::MemoryStatus>& memory) {
+    using platform::Root;
+    const auto touch = [&p](const char* key, const char* name) {
+        probes::readRegistryNumber(p, Root::DynData, QLatin1String(key), QLatin1String(name));
+    };
+    touch("PerfStats\\StartSrv", "VMM");
+    touch("PerfStats\\StartStat", "VMM\\cpgSwapfile");
+    touch("PerfStats\\StartStat", "VMM\\cpgSwapfileInUse");
+    const std::int64_t swap = probes::readStatData(p.counters, QStringLiteral("VMM\\cpgSwapfile"));
+    const std::int64_t inUse =
+        probes::readStatData(p.counters, QStringLiteral("VMM\\cpgSwapfileInUse"));
+    touch("PerfStats\\StopSrv", "VMM");
+    touch("PerfStats\\StopStat", "VMM\\cpgSwapfile");
+    touch("PerfStats\\StopStat", "VMM\\cpgSwapfileInUse");
+    fillColumns(window, memoryRows(memory, swap, inUse), Info1::List4, Info1::List5);
+}
+
+void listDrives(Info1& window, platform::Drives& drives, const QStringList& driveList) {
+    QStringList types;
+    for (const QString& entry : driveList)
+        types.append(driveTypeText(drives.driveType(driveRoot(entry))));
+    window.fill(Info1::List1, driveList);
+    window.fill(Info1::List2, types);
+}
+
+void listDesktopSettings(Info1& window, platform::MachineFacts& machine) {
+    fillColumns(window, desktopRows(machine), Info1::List1, Info1::List2);
+}
+
+} // namespace info

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QStringList>
+
+// The drive information report: geometry, size, use, cluster size, volume name, serial
+// number and file system of one drive, given by its root ("C:\").
+namespace info {
+
+inline const QString kUnableToGetInfo = QStringLiteral("Unable to Get Info");
+inline const QString kCheckNetwork = QStringLiteral("Check Network Connection");
+
+// The report's lines, or the single line "Unable to Get Info" when the space query fails.
+QStringList driveReportLines(platform::Drives& drives, const QString& drive);
+
+// The report in a message box, after asking for a medium or checking the network.
+void showdiskinf(const platform::Platform& p, const QString& drive);
+
+// What the report does to the detail window's third list.
+struct ListReport {
+    enum Action { Leave, Append, Replace } action = Leave;
+    QStringList lines;
+};
+ListReport listdiskinf(const platform::Platform& p, const QString& drive);
+
+} // namespace info

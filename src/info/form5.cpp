@@ -1,0 +1,326 @@
+#include "info/form5.h"
+
+#include "info/detailrows.h"
+#include "probes/statistics.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace info {
+
+using monitor::Element;
+using monitor::TwipRect;
+using palette::kTwipsPerPixel;
+
+namespace {
+
+constexpr TwipRect kWindow{0, 0, 7470, 6000};
+constexpr int kRowPitch = 240;
+constexpr int kRowHeight = 255;
+constexpr int kValueLeft = 2520;
+constexpr int kValueWidth = 4935;
+constexpr int kCaptionWidth = 2535;
+constexpr int kGroupWidth = 1095;
+constexpr int kSubLeft = 1080;
+constexpr int kSubWidth = 1455;
+constexpr int kRefreshMs = 15000;
+
+int rowTop(std::size_t row) {
+    return static_cast<int>(row) * kRowPitch;
+}
+
+TwipRect valueAt(std::size_t row) {
+    return {kValueLeft, rowTop(row), kValueWidth, kRowHeight};
+}
+
+// The left column: full-width captions, and the second-level captions beside a group.
+struct Caption {
+    Form5::Row row;
+    const char* text;
+    bool beside;
+};
+constexpr std::array<Caption, 18> kCaptions = {{
+    {Form5::WindowsInfo, "Windows Info", false},
+    {Form5::SwapFile, "Swap File Sizes", false},
+    {Form5::DiskCache, "Disk Cache Sizes", false},
+    {Form5::CpuType, "CPU Type", false},
+    {Form5::ComputerName, "Computer Name", false},
+    {Form5::UserName, "User Name", false},
+    {Form5::WindowsDir, "Windows Directory", false},
+    {Form5::SystemDir, "Windows System Directory", false},
+    {Form5::TempDir, "Temp Directory", false},
+    {Form5::VideoDriver, "Driver", true},
+    {Form5::Resolution, "Resolution", true},
+    {Form5::Colors, "Colors", true},
+    {Form5::UserResources, "User", true},
+    {Form5::GdiResources, "GDI", true},
+    {Form5::TotalResources, "Total", true},
+    {Form5::TotalPhys, "Total Phys.", true},
+    {Form5::PhysFree, "Phys. Free", true},
+    {Form5::PhysLoad, "Phys Load", true},
+}};
+
+struct CommandLabel {
+    Form5::Command command;
+    const char* text;
+    TwipRect where;
+    const char* tip;
+};
+constexpr std::array<CommandLabel, Form5::CommandCount> kCommands = {{
+    {Form5::DesktopCommand,
+     "Desktop",
+     {0, 960, kCaptionWidth, kRowHeight},
+     "Click to Show Some Common Desktop Settings"},
+    {Form5::KeyboardCommand,
+     "Keyboard",
+     {0, 1200, kCaptionWidth, kRowHeight},
+     "Click to See If Your Keyboard Settings are Registering Correctly"},
+    {Form5::MemoryCommand,
+     "Memory",
+     {0, 4080, kGroupWidth, 375},
+     "Click to Get More Memory Details"},
+    {Form5::StartUpCommand,
+     "StartUp",
+     {0, 4440, kGroupWidth, 375},
+     "Click to Get a List of Programs That Automatically Run When The Computer Starts "},
+    {Form5::ProcessesCommand,
+     "Running Processes",
+     {0, 4800, kCaptionWidth, kRowHeight},
+     "Click for More Info on Running Processes"},
+    {Form5::DrivesCommand,
+     "Disk Drives",
+     {0, 5040, kCaptionWidth, kRowHeight},
+     "Click for More Detailed Disk Drive Info"},
+    {Form5::TimeCommand,
+     "Time and Date",
+     {0, 5280, kCaptionWidth, kRowHeight},
+     "Click for Date/Time Info"},
+}};
+
+// The resource rows: their bar and the free-resources selector they show.
+struct ResourceRow {
+    Form5::Row row;
+    std::size_t bar;
+    int selector;
+};
+constexpr std::array<ResourceRow, 3> kResources = {{
+    {Form5::UserResources, 0, 2},
+    {Form5::GdiResources, 1, 1},
+    {Form5::TotalResources, 2, 0},
+}};
+
+// The six swap and cache counters, in the order they are read.
+constexpr std::array<const char*, CacheCounterCount> kCacheCounters = {
+    "VMM\\cpgDiskcache", "VMM\\cpgDiskcacheMac",  "VMM\\cpgDiskcacheMin",
+    "VMM\\cpgSwapfile",  "VMM\\cpgSwapfileInUse", "VMM\\cpgDiskcacheMid",
+};
+
+} // namespace
+
+Form5::Form5(monitor::Form1& form)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
+      platform_(form.platform()) {
+    setObjectName(QStringLiteral("form5"));
+    setWindowTitle(QStringLiteral("DOS and Windows Information"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette::toQColor(palette::LightGrey));
+    setPalette(pal);
+    QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
+    createRows();
+    createCommands();
+    Command3d22 = new QPushButton(QStringLiteral("Click To Close This Window"), this);
+    Command3d22->setGeometry(0, 5520 / kTwipsPerPixel, 7455 / kTwipsPerPixel, 495 / kTwipsPerPixel);
+    connect(Command3d22, &QPushButton::clicked, this, &QWidget::close);
+    Timer1.setInterval(kRefreshMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] { refreshInfo(); });
+}
+
+Form5::~Form5() = default;
+
+Element* Form5::label(const QString& caption, std::uint32_t colour, const TwipRect& where) {
+    auto* e = new Element(this, platform_.display, caption, colour);
+    e->setTwips(where);
+    return e;
+}
+
+void Form5::createRows() {
+    for (const Caption& c : kCaptions) {
+        label(QLatin1String(c.text), palette::DarkBlue,
+              c.beside ? TwipRect{kSubLeft, rowTop(c.row), kSubWidth, kRowHeight}
+                       : TwipRect{0, rowTop(c.row), kCaptionWidth, kRowHeight});
+    }
+    // Three rows high, the leading blanks wrapped the word onto the group's middle row; a
+    // caption centred in the group's height stands there by itself.
+    const int groupHeight = kRowHeight + 2 * kRowPitch;
+    label(QStringLiteral("               Video").trimmed(), palette::DarkBlue,
+          {0, rowTop(VideoDriver), kGroupWidth, groupHeight});
+    label(QStringLiteral("               FSR").trimmed(), palette::DarkBlue,
+          {0, rowTop(UserResources), kGroupWidth, groupHeight});
+    // The bars lie behind the transparent value labels of their rows.
+    for (const ResourceRow& r : kResources) {
+        bars[r.bar] = label({}, palette::Black, {kValueLeft, rowTop(r.row), 15, kRowHeight});
+    }
+    bars[2]->setBackColor(palette::White);
+    for (std::size_t row = 0; row < RowCount; ++row) {
+        values[row] = label(QStringLiteral("Unknown"), palette::DarkBlue, valueAt(row));
+        values[row]->setTransparent(true);
+    }
+}
+
+void Form5::createCommands() {
+    for (const CommandLabel& c : kCommands) {
+        Element* e = label(QLatin1String(c.text), palette::CommandRed, c.where);
+        QString tip = QLatin1String(c.tip);
+        if (c.command == KeyboardCommand && form_.variant().isBar)
+            tip += QLatin1Char(' ');
+        e->setToolTip(tip);
+        e->setCursor(Qt::PointingHandCursor);
+        commands[c.command] = e;
+    }
+    const auto on = [this](Command c, std::function<void()> f) {
+        commands[c]->onClick = std::move(f);
+    };
+    on(DesktopCommand, [this] { openDetail(Detail::Desktop); });
+    on(KeyboardCommand, [this] { showKeyboardState(); });
+    on(MemoryCommand, [this] { openDetail(Detail::Memory); });
+    on(StartUpCommand, [this] { openDetail(Detail::StartUp); });
+    on(ProcessesCommand, [this] { openDetail(Detail::RunningProcesses); });
+    on(DrivesCommand, [this] { openDetail(Detail::DiskDrives); });
+    on(TimeCommand, [this] { form_.showWindowsRunTime(); });
+}
+
+void Form5::load() {
+    probes::startDiskCacheStatistics(platform_.counters);
+    fillSummary();
+    refreshInfo();
+    const QSize screen = platform_.display.screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    Timer1.start();
+    show();
+}
+
+void Form5::showMemory() {
+    memory_ = platform_.memory.status();
+    if (!memory_)
+        return;
+    const MemoryTexts t = memoryTexts(*memory_);
+    values[TotalPhys]->setCaption(t.totalPhys);
+    values[PhysFree]->setCaption(t.availPhys);
+    values[PhysLoad]->setCaption(t.load);
+}
+
+void Form5::fillSummary() {
+    platform::MachineFacts& m = platform_.machine;
+    const auto show = [this](Row row, const std::optional<QString>& text) {
+        if (text)
+            values[row]->setCaption(*text);
+    };
+    showMemory();
+    if (const auto v = platform_.system.version(); v && !v->osName.isEmpty())
+        values[WindowsInfo]->setCaption(v->osName);
+    show(ComputerName, m.hostName());
+    show(UserName, m.userName());
+    show(WindowsDir, m.systemFolder());
+    show(SystemDir, m.libraryFolder());
+    if (const auto cpu = m.processor())
+        values[CpuType]->setCaption(processorText(*cpu));
+    values[VideoDriver]->setCaption(m.displayDriver().value_or(kUnknownValue));
+    if (const auto pixels = m.screenPixels())
+        values[Resolution]->setCaption(resolutionText(*pixels));
+    values[Colors]->setCaption(colourText(m.colourDepth()));
+    values[Keyboard]->setCaption(m.keyboardType().value_or(kUnknownValue));
+    values[Shell]->setCaption(shellText(m.desktopShell()));
+    values[TempDir]->setCaption(tempText(m.tempFolder()));
+    values[DiskDrives]->setCaption(driveLettersText(form_.driveList()));
+}
+
+void Form5::showResources() {
+    for (const ResourceRow& r : kResources) {
+        const auto percent = probes::freeSystemResources(platform_.counters, r.selector);
+        if (!percent)
+            continue;
+        values[r.row]->setCaption(percentText(*percent));
+        values[r.row]->raise();
+        bars[r.bar]->setTwips(
+            {kValueLeft, rowTop(r.row), kValueWidth * *percent / 100, kRowHeight});
+        bars[r.bar]->setBackColor(resourceBarColour(*percent));
+    }
+}
+
+void Form5::showThreads() {
+    using platform::Root;
+    const auto touch = [this](const char* key, const char* name) {
+        probes::readRegistryNumber(platform_, Root::DynData, QLatin1String(key),
+                                   QLatin1String(name));
+    };
+    touch("PerfStats\\StartSrv", "KERNEL");
+    touch("PerfStats\\StartStat", "KERNEL\\Threads");
+    // Read in 64 bits: a busy machine runs more threads than 16 bits hold.
+    const std::int64_t threads =
+        probes::readStatData(platform_.counters, QStringLiteral("KERNEL\\Threads"));
+    touch("PerfStats\\StopSrv", "KERNEL");
+    touch("PerfStats\\StopStat", "KERNEL\\Threads");
+    values[Processes]->setCaption(processesText(form_.it[monitor::Tasks]->caption(), threads));
+}
+
+void Form5::showCacheAndSwap() {
+    platform::Counters& c = platform_.counters;
+    probes::touchStatistic(c, QStringLiteral("PerfStats\\StartSrv"), QStringLiteral("VMM"));
+    CacheFigures bytes{};
+    for (std::size_t i = 0; i < kCacheCounters.size(); ++i) {
+        const QString name = QLatin1String(kCacheCounters[i]);
+        probes::touchStatistic(c, QStringLiteral("PerfStats\\StartStat"), name);
+        bytes[i] = probes::readStatData(c, name);
+        probes::touchStatistic(c, QStringLiteral("PerfStats\\StopStat"), name);
+    }
+    values[DiskCache]->setCaption(diskCacheText(bytes, form_.winVersion() == 98));
+    values[SwapFile]->setCaption(swapFileText(bytes));
+}
+
+void Form5::refreshInfo() {
+    showResources();
+    QCoreApplication::processEvents();
+    showMemory();
+    showThreads();
+    showCacheAndSwap();
+    const monitor::WindowFlags& flags = form_.flags();
+    values[TimeAndDate]->setCaption(
+        timeDateText(platform_.clock.now(), flags.clock24(), flags.dayFirst()));
+}
+
+void Form5::openDetail(Detail detail) {
+    hide();
+    info1_ = std::make_unique<Info1>(platform_);
+    info1_->onClose = [this] { closeDetail(); };
+    info::openDetail(*info1_, detail, platform_, {form_.driveList(), memory_});
+    const QSize screen = platform_.display.screenSize();
+    info1_->move((screen.width() - info1_->width()) / 2, (screen.height() - info1_->height()) / 2);
+    info1_->show();
+}
+
+void Form5::closeDetail() {
+    // The list is inside its own close event: it goes once that is over.
+    info1_.release()->deleteLater();
+    show();
+}
+
+void Form5::showKeyboardState() {
+    platform_.dialogs.messageBox(keyboardMessage(platform_.machine.keyboardState()),
+                                 platform::mb::Style::OkOnly, QStringLiteral("KeyBoard"));
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+    Timer1.stop();
+    probes::stopDiskCacheStatistics(platform_.counters);
+    if (onClose)
+        onClose();
+    QWidget::closeEvent(event);
+}
+
+} // namespace info

@@ -1,0 +1,113 @@
+#include "info/summarytext.h"
+
+#include "platform/palette.h"
+#include "text/datetimepattern.h"
+#include "text/numberpattern.h"
+
+namespace info {
+
+QString processorText(const platform::Processor& cpu) {
+    QString text = cpu.type;
+    for (const QString& part : {cpu.identifier, cpu.vendor}) {
+        if (!part.isEmpty())
+            text += QLatin1Char(' ') + part;
+    }
+    return text == QLatin1String("586") ? QStringLiteral("Pentium Class or Newer") : text;
+}
+
+QString kilobytesText(std::uint64_t bytes, const char16_t* pattern) {
+    const std::uint64_t whole = bytes / 1024;
+    return text::formatNumber(static_cast<double>(whole), pattern);
+}
+
+QString resolutionText(QSize pixels) {
+    return QStringLiteral("%1 x %2 Pixels").arg(pixels.width()).arg(pixels.height());
+}
+
+namespace {
+
+QString colourClass(int bits) {
+    if (bits >= 32)
+        return QStringLiteral("True Color: More Than 4.2 Billion Colors!");
+    if (bits >= 24)
+        return QStringLiteral("True Color: 16.7 Million Colors");
+    if (bits >= 16)
+        return QStringLiteral("High Color: 65,536 Colors");
+    if (bits == 15)
+        return QStringLiteral("High Color: 32,768 Colors");
+    if (bits >= 8)
+        return QStringLiteral("Standard Setting: 256 Colors");
+    if (bits == 4)
+        return QStringLiteral("VGA (Not Enough): 16 Colors");
+    return QStringLiteral("Unable to Determine");
+}
+
+QString kilobytes(std::int64_t bytes) {
+    return kilobytesText(static_cast<std::uint64_t>(std::max<std::int64_t>(bytes, 0)), u"########");
+}
+
+} // namespace
+
+QString colourText(std::optional<int> bits) {
+    if (!bits)
+        return QStringLiteral("XX Bit Unable to Determine");
+    return QString::number(*bits) + QStringLiteral(" Bit ") + colourClass(*bits);
+}
+
+QString shellText(const std::optional<QString>& shell) {
+    return QStringLiteral("Shell=") + shell.value_or(kUnknownValue);
+}
+
+QString tempText(const QString& folder) {
+    return folder.isEmpty() ? QStringLiteral("No TEMP Environment Variable Exists") : folder;
+}
+
+QString percentText(int percent) {
+    return QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
+}
+
+MemoryTexts memoryTexts(const platform::MemoryStatus& m) {
+    return {kilobytesText(m.totalPhys, u"#,###K"), kilobytesText(m.availPhys, u"##,##0K"),
+            percentText(m.memoryLoad)};
+}
+
+QString diskCacheText(const CacheFigures& b, bool withMiddle) {
+    if (withMiddle)
+        return QStringLiteral("Min=%1K Mid=%2K Max=%3K Current=%4K")
+            .arg(kilobytes(b[DiskCacheMin]), kilobytes(b[DiskCacheMid]), kilobytes(b[DiskCacheMac]),
+                 kilobytes(b[DiskCache]));
+    return QStringLiteral("Min: %1K   Max: %2K   Current: %3K")
+        .arg(kilobytes(b[DiskCacheMin]), kilobytes(b[DiskCacheMac]), kilobytes(b[DiskCache]));
+}
+
+QString swapFileText(const CacheFigures& b) {
+    return QStringLiteral("Current Size: %1K    In Actual Use: %2K  ")
+        .arg(kilobytes(b[Swapfile]), kilobytes(b[SwapfileInUse]));
+}
+
+QString processesText(const QString& processFigure, std::int64_t threads) {
+    return processFigure + QStringLiteral("  Processes Running (") + QString::number(threads) +
+           QStringLiteral(" Threads)");
+}
+
+QString timeDateText(const QDateTime& now, bool clock24, bool dayFirst) {
+    return text::formatDateTime(now, clock24 ? u"HH:MM" : u"h:mm A/P") + QStringLiteral("     ") +
+           text::formatDateTime(now, dayFirst ? u"dd/mm/yy" : u"mm/dd/yy");
+}
+
+QString driveLettersText(const QStringList& driveList) {
+    QStringList letters;
+    for (const QString& entry : driveList) {
+        if (!entry.isEmpty())
+            letters.append(entry.left(1).toUpper());
+    }
+    return letters.join(QLatin1Char(','));
+}
+
+std::uint32_t resourceBarColour(int percent) {
+    if (percent < 30)
+        return palette::Red;
+    return percent < 60 ? palette::Yellow : palette::Green;
+}
+
+} // namespace info

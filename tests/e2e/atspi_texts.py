@@ -1,0 +1,30 @@
+#!/usr/bin/python3
+"""Prints the name of every accessible object under the window of program ARGV[1] whose
+title is ARGV[2], one per line, as a screen reader would find them."""
+import sys
+
+import pyatspi
+
+
+def walk(node, depth=0):
+    if node is None or depth > 20:
+        return
+    if node.name:
+        print(node.name)
+    for child in node:
+        walk(child, depth + 1)
+
+
+def main():
+    program, title = sys.argv[1], sys.argv[2]
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != program:
+            continue
+        for window in app:
+            if window is not None and window.name == title:
+                walk(window)
+                return 0
+    return 1
+
+
+sys.exit(main())
