@@ -135,7 +135,7 @@ Form5::Form5(monitor::Form1& form)
     createRows();
     createCommands();
     Command3d22 = new QPushButton(QStringLiteral("Click To Close This Window"), this);
-    Command3d22->setGeometry(0, 5520 / kTwipsPerPixel, 7455 / kTwipsPerPixel, 495 / kTwipsPerPixel);
+    Command3d22->setGeometry(palette::toPixels(0, 5520, 7455, 495));
     connect(Command3d22, &QPushButton::clicked, this, &QWidget::close);
     Timer1.setInterval(kRefreshMs);
     connect(&Timer1, &QTimer::timeout, this, [this] { refreshInfo(); });

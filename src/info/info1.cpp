@@ -29,8 +29,7 @@ constexpr TwipRect kHeader{0, 0, 2895, kHeaderHeight};
 constexpr TwipRect kCloseButton{0, 5880, 8655, kHeaderHeight};
 
 QRect pixels(const TwipRect& t) {
-    return {t.left / kTwipsPerPixel, t.top / kTwipsPerPixel, t.width / kTwipsPerPixel,
-            t.height / kTwipsPerPixel};
+    return palette::toPixels(t.left, t.top, t.width, t.height);
 }
 
 TwipRect at(TwipRect r, int left, int top) {

@@ -69,6 +69,8 @@ std::optional<QString> LinuxMachineFacts::systemFolder() {
 std::optional<QString> LinuxMachineFacts::libraryFolder() {
     // Where the C library this program runs with was loaded from.
     Dl_info info{};
+    // dladdr takes any address; a function's is the only one the C library surely owns.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     if (dladdr(reinterpret_cast<void*>(&getpid), &info) == 0 || info.dli_fname == nullptr)
         return std::nullopt;
     return nonEmpty(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath());

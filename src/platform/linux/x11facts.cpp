@@ -53,6 +53,7 @@ std::optional<QByteArray> property(Display* d, Window w, const char* name, Atom 
     }
     // Xlib hands 32-bit items over as longs.
     const std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): Xlib's bytes as chars
     const QByteArray bytes(reinterpret_cast<const char*>(data),
                            static_cast<qsizetype>(count * unit));
     XFree(data);
