@@ -21,9 +21,11 @@ Columns memoryRows(const std::optional<platform::MemoryStatus>& m, std::int64_t 
     Columns c;
     if (m) {
         c.left << text::blankLed(static_cast<qint64>(m->memoryLoad)) + QStringLiteral(" Percent")
-               << kilobytesText(m->totalPhys, u"#,### K") << kilobytesText(m->availPhys, u"#,##0 K")
-               << kilobytesText(m->totalPageFile, u"#,### K")
-               << kilobytesText(m->availPageFile, u"#,### K");
+               << kilobytesText(m->totalPhys, u"#,### K")
+               << kilobytesText(m->availPhys, u"#,##0 K")
+               // Without swap these are zero, shown as such rather than blank.
+               << kilobytesText(m->totalPageFile, u"#,##0 K")
+               << kilobytesText(m->availPageFile, u"#,##0 K");
         c.right << QStringLiteral("Physical Memory Currently in Use")
                 << QStringLiteral("Total Physical Memory Being Managed by Windows")
                 << QStringLiteral("Total Physical Memory NOT in Use")

@@ -276,7 +276,7 @@ void Form5::showCacheAndSwap() {
     for (std::size_t i = 0; i < kCacheCounters.size(); ++i) {
         const QString name = QLatin1String(kCacheCounters[i]);
         probes::touchStatistic(c, QStringLiteral("PerfStats\\StartStat"), name);
-        bytes[i] = probes::readStatData(c, name);
+        bytes[i] = c.read(name);
         probes::touchStatistic(c, QStringLiteral("PerfStats\\StopStat"), name);
     }
     values[DiskCache]->setCaption(diskCacheText(bytes, form_.winVersion() == 98));

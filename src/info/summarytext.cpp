@@ -42,8 +42,13 @@ QString colourClass(int bits) {
     return QStringLiteral("Unable to Determine");
 }
 
-QString kilobytes(std::int64_t bytes) {
-    return kilobytesText(static_cast<std::uint64_t>(std::max<std::int64_t>(bytes, 0)), u"########");
+// A counter that cannot be read stays blank; a machine without swap is common here, and its
+// zero is a figure.
+QString kilobytes(std::optional<std::int64_t> bytes) {
+    if (!bytes)
+        return {};
+    return kilobytesText(static_cast<std::uint64_t>(std::max<std::int64_t>(*bytes, 0)),
+                         u"#######0");
 }
 
 } // namespace

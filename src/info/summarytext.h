@@ -47,7 +47,8 @@ enum CacheCounter : std::size_t {
     DiskCacheMid,
     CacheCounterCount
 };
-using CacheFigures = std::array<std::int64_t, CacheCounterCount>;
+// nullopt for a counter that could not be read.
+using CacheFigures = std::array<std::optional<std::int64_t>, CacheCounterCount>;
 // The later family lists the middle size as well.
 QString diskCacheText(const CacheFigures& bytes, bool withMiddle);
 QString swapFileText(const CacheFigures& bytes);

@@ -88,7 +88,7 @@ TEST(InfoWindows, EveryRowShowsTheMachinesFact) {
     const std::pair<Form5::Row, const char*> expected[] = {
         {Form5::WindowsInfo, "Test Linux"},
         {Form5::SwapFile, "Current Size: 8388608K    In Actual Use: 1048576K  "},
-        {Form5::DiskCache, "Min=K Mid=4194304K Max=8388608K Current=3145728K"},
+        {Form5::DiskCache, "Min=0K Mid=4194304K Max=8388608K Current=3145728K"},
         {Form5::CpuType, "8664 Test CPU TestVendor"},
         {Form5::Shell, "Shell=XFCE"},
         {Form5::Keyboard, "pc105, us"},
@@ -254,7 +254,7 @@ TEST(InfoWindows, MemoryDetailsListModulesOfTheClickedProcess) {
     EXPECT_EQ(w.windowTitle(), "Memory Usage Info");
     EXPECT_EQ(w.Command3d2[0]->caption(), "Memory Info");
     EXPECT_EQ(rows(w.lists[Info1::List4]), (QStringList{" 45 Percent", "8,388,608 K", "4,194,304 K",
-                                                        " K", " K", " 2097152 K", " 1024 K"}));
+                                                        "0 K", "0 K", " 2097152 K", " 1024 K"}));
     EXPECT_EQ(rows(w.lists[Info1::List5]).size(), 7);
     EXPECT_EQ(rows(w.lists[Info1::List1]), (QStringList{" 1   init", " 5   bash"}));
     EXPECT_TRUE(w.lists[Info1::List2]->isVisible() && w.lists[Info1::List5]->isVisible());
