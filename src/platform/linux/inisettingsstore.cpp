@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -49,7 +50,6 @@ struct IniSettingsStore::Loaded {
     enum class State { Missing, Read, Unreadable } state = State::Missing;
     QByteArray bytes;
     Stamp stamp;
-    QString why; // for an unreadable file
 };
 
 IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder)) {}
@@ -59,43 +59,38 @@ QString IniSettingsStore::fileFor(const QString& app) const {
 }
 
 IniSettingsStore::Loaded IniSettingsStore::load(const QString& path) {
-    using State = Loaded::State;
-    Loaded out;
+    const auto unreadable = [] { return Loaded{Loaded::State::Unreadable, {}, {}}; };
     // Not blocking, so a FIFO in the file's place cannot hold the program; it is refused below.
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return out;
-        return {State::Unreadable, {}, {}, systemError(errno)};
-    }
+    if (file.fd() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Loaded{} : unreadable();
     struct stat st {};
-    if (::fstat(file.fd(), &st) != 0)
-        return {State::Unreadable, {}, {}, systemError(errno)};
-    out.stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    if (!S_ISREG(st.st_mode))
-        return {State::Unreadable, {}, {}, QStringLiteral("It is not a regular file.")};
-    if (st.st_size > kMaxFileBytes)
-        return {State::Unreadable, {}, {}, QStringLiteral("It is larger than 1 MiB.")};
-    out.bytes.resize(kMaxFileBytes + 1);
+    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
+        return unreadable();
+    Loaded out{Loaded::State::Read, {}, {st.st_dev, st.st_ino, st.st_size, st.st_mtim}};
+    // One byte more than the limit tells a file that grew past it since.
+    out.bytes.resize(st.st_size + 1);
     qsizetype got = 0;
-    while (got < out.bytes.size()) {
+    for (;;) {
+        if (got == out.bytes.size()) {
+            if (got > kMaxFileBytes)
+                return unreadable();
+            out.bytes.resize(std::min(2 * got, kMaxFileBytes + 1));
+        }
         const ssize_t n =
             ::read(file.fd(), out.bytes.data() + got, static_cast<size_t>(out.bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return {State::Unreadable, {}, {}, systemError(errno)};
+            return unreadable();
         if (n == 0)
             break;
         got += n;
     }
     out.bytes.truncate(got);
-    if (got > kMaxFileBytes)
-        return {State::Unreadable, {}, {}, QStringLiteral("It is larger than 1 MiB.")};
     if (out.bytes.contains('\0'))
-        return {State::Unreadable, {}, {}, QStringLiteral("It is not text.")};
-    out.state = State::Read;
+        return unreadable();
     return out;
 }
 
@@ -180,7 +175,12 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         return WriteResult::failed(out.errorString());
     if (out.write(doc.bytes()) < 0 || !out.commit())
         return WriteResult::failed(out.errorString());
-    cache_.erase(path);
+    // What was written is what the next read would parse.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        cache_[path] = {{st.st_dev, st.st_ino, st.st_size, st.st_mtim}, std::move(doc)};
+    else
+        cache_.erase(path);
     return {};
 }
 
@@ -220,7 +220,7 @@ QString absoluteOrEmpty(const QString& path) {
 
 // HOME unset: the home the password database names.
 QString homeFolder() {
-    const QString home = absoluteOrEmpty(qEnvironmentVariable("HOME"));
+    QString home = absoluteOrEmpty(qEnvironmentVariable("HOME"));
     if (!home.isEmpty())
         return home;
     const passwd* entry = ::getpwuid(::getuid());

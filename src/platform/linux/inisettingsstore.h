@@ -35,7 +35,7 @@ class IniSettingsStore : public SettingsStore {
 
     QString fileFor(const QString& app) const;
 
-    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = qint64{1024} * 1024;
 
   private:
     // Which version of the file a parsed copy was made from.
