@@ -138,6 +138,8 @@ class Form1 : public QWidget {
     void removeTrayIcon();
     void useWindowIconInTray();
     void monitorTick();
+    // Names the settings files the store has set aside since the last time, once each.
+    void tellSetAsideSettings();
     void sampleDialActivity();
     void startStatistics();
     void initializemodemkeys();

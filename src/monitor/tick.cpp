@@ -52,6 +52,7 @@ void Form1::monitorTick() {
     if (ticking_)
         return;
     const TickGuard guard(ticking_);
+    tellSetAsideSettings();
     const bool reminderFirst = !variant_.isBar;
 
     if (saverPending_ != 0)

@@ -171,7 +171,7 @@ void Form3::changeDrives() {
     f_.setDrives(std::move(list));
     if (!Check3d1->isHidden()) {
         const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
-        f_.platform().store.write(
+        (void)f_.platform().store.write(
             programStoreName(), QLatin1String(net.section), QLatin1String(net.key),
             Check3d1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     }
@@ -223,7 +223,8 @@ void Form3::changeStartUp() {
     }
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
     for (const QString& app : {QStringLiteral("PelmoBar"), kShared})
-        f_.platform().store.write(app, QLatin1String(sc.section), QLatin1String(sc.key), chosen);
+        (void)f_.platform().store.write(app, QLatin1String(sc.section), QLatin1String(sc.key),
+                                        chosen);
 }
 
 void Form3::changeWarnExit() {
@@ -269,8 +270,8 @@ void Form3::resetFonts() {
                 QLatin1String("Do You Want To Re-Enable it to See If Problem Is Fixed?"),
             Style::YesNo | Style::Critical, QStringLiteral("Font Error Messages Enabled?"));
         if (answer == platform::mb::Answer::Yes) {
-            p.store.write(programStoreName(), QLatin1String(show.section), QLatin1String(show.key),
-                          QStringLiteral("Yes"));
+            (void)p.store.write(programStoreName(), QLatin1String(show.section),
+                                QLatin1String(show.key), QStringLiteral("Yes"));
         }
     }
     setWindowTitle(QStringLiteral("Fonts Were Reset"));

@@ -3,23 +3,37 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 namespace platform {
 
 using SettingPairs = QList<QPair<QString, QString>>;
 
+// Whether a write landed, and if not why, in words the user can act on ("No space left on
+// device").
+struct [[nodiscard]] WriteResult {
+    bool written = true;
+    QString reason;
+    explicit operator bool() const { return written; }
+    static WriteResult failed(QString why) { return {false, std::move(why)}; }
+};
+
 // The per-user store of short text values: application, section, key. Names match
 // without regard to letter case. Reads never fail; writes report whether they landed.
+// A file found unreadable is kept aside and the store goes on without it.
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;
     virtual QString read(const QString& app, const QString& section, const QString& key,
                          const QString& fallback) = 0;
-    [[nodiscard]] virtual bool write(const QString& app, const QString& section, const QString& key,
-                                     const QString& value) = 0;
+    virtual WriteResult write(const QString& app, const QString& section, const QString& key,
+                              const QString& value) = 0;
     virtual void deleteKey(const QString& app, const QString& section, const QString& key) = 0;
     virtual void deleteSection(const QString& app, const QString& section) = 0;
     virtual SettingPairs listSection(const QString& app, const QString& section) = 0;
+    // Where each file found unreadable since the last call was kept, so it is told once.
+    virtual QStringList takeSetAside() = 0;
 };
 
 } // namespace platform

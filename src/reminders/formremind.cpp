@@ -19,6 +19,8 @@ namespace reminders {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The last year a four-digit key can hold.
+constexpr int kLastYear = 9999;
 
 QRect twips(int left, int top, int width, int height) {
     return palette::toPixels(left, top, width, height);
@@ -390,8 +392,10 @@ void FormRemind::enterReminder() {
             return;
     }
     // The new one is written before the old one goes, so a failed write loses nothing.
-    if (!store_.writeReminder(key, repeatYes->isChecked(), enteredDescription())) {
-        reportUnsaved();
+    if (const platform::WriteResult w =
+            store_.writeReminder(key, repeatYes->isChecked(), enteredDescription());
+        !w) {
+        reportUnsaved(w.reason);
         return;
     }
     if (!editedKey.isEmpty() && editedKey != key)
@@ -400,11 +404,10 @@ void FormRemind::enterReminder() {
     editedKey.clear();
 }
 
-void FormRemind::reportUnsaved() {
-    platform_.dialogs.messageBox(
-        QStringLiteral("Unable to save the reminder.") + kCrLf +
-            QStringLiteral("Check that the settings folder can be written, then try again."),
-        platform::mb::Style::OkOnly | platform::mb::Style::Exclamation, windowTitle());
+void FormRemind::reportUnsaved(const QString& reason) {
+    platform_.dialogs.messageBox(QStringLiteral("Unable to save the reminder: ") + reason,
+                                 platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
+                                 windowTitle());
 }
 
 void FormRemind::cancelEditor() {
@@ -461,13 +464,24 @@ void FormRemind::finishDue() {
 }
 
 bool FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
-    QString next = QString::number(dueKey.left(4).toInt() + 1) + dueKey.mid(4);
+    const QString head = dateLabel->text() + kCrLf + kCrLf + descriptionOf(value) + kCrLf + kCrLf;
+    const int nextYear = dueKey.left(4).toInt() + 1;
+    if (nextYear > kLastYear) {
+        // A key has four digits of year: a later copy would be a key no list shows.
+        platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
+                                         QStringLiteral("Reminders end with the year ") +
+                                         QString::number(kLastYear) + kCrLf +
+                                         QStringLiteral("The reminder is kept"),
+                                     platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
+                                     QStringLiteral("Recurring Reminder Error"));
+        return false;
+    }
+    QString next = text::zeroPadded(nextYear, 4) + dueKey.mid(4);
     bool written = store_.readReminder(next).isEmpty();
     for (int minute = 0; !written && minute < 60; ++minute) {
         next = next.left(next.size() - 2) + text::zeroPadded(minute, 2);
         written = store_.readReminder(next).isEmpty();
     }
-    const QString head = dateLabel->text() + kCrLf + kCrLf + descriptionOf(value) + kCrLf + kCrLf;
     if (!written) {
         platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
                                          QStringLiteral("All similar times occupied") + kCrLf +
@@ -476,8 +490,8 @@ bool FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
                                      QStringLiteral("Recurring Reminder Error"));
         return true;
     }
-    if (!store_.writeValue(next, value)) {
-        reportUnsaved();
+    if (const platform::WriteResult w = store_.writeValue(next, value); !w) {
+        reportUnsaved(w.reason);
         return false;
     }
     platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),

@@ -104,7 +104,7 @@ class FormRemind : public QWidget {
     void clearDue();
     // false when the copy could not be written: the due reminder must then stay.
     bool copyToNextYear(const QString& dueKey, const QString& value);
-    void reportUnsaved();
+    void reportUnsaved(const QString& reason);
 
     platform::Platform platform_;
     ReminderStore store_;

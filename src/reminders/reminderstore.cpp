@@ -67,12 +67,12 @@ QString ReminderStore::readReminder(const QString& key) const {
     return store_.read(kApp, kSection, key, QString());
 }
 
-bool ReminderStore::writeReminder(const QString& key, bool repeat,
-                                  const QString& description) const {
+platform::WriteResult ReminderStore::writeReminder(const QString& key, bool repeat,
+                                                   const QString& description) const {
     return writeValue(key, QLatin1String(repeat ? "R" : "N") + description);
 }
 
-bool ReminderStore::writeValue(const QString& key, const QString& value) const {
+platform::WriteResult ReminderStore::writeValue(const QString& key, const QString& value) const {
     return store_.write(kApp, kSection, key, value);
 }
 

@@ -38,10 +38,10 @@ class ReminderStore {
   public:
     explicit ReminderStore(platform::SettingsStore& store) : store_(store) {}
     QString readReminder(const QString& key) const;
-    // false when the store could not be written.
-    [[nodiscard]] bool writeReminder(const QString& key, bool repeats,
-                                     const QString& description) const;
-    [[nodiscard]] bool writeValue(const QString& key, const QString& value) const;
+    // Says why when the store could not be written.
+    platform::WriteResult writeReminder(const QString& key, bool repeats,
+                                        const QString& description) const;
+    platform::WriteResult writeValue(const QString& key, const QString& value) const;
     void deleteReminder(const QString& key) const;
     // Every reminder whose key is a real key; other keys in the section are left alone.
     std::vector<std::pair<QString, QString>> listReminders() const;

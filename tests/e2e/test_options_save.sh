@@ -32,7 +32,9 @@ s=$(await_named 'Save Settings')
 e2e_window_shot "$s" save-settings
 click "$s" 60 248
 e2e_wait_for "grep -q '^Timer=30000' '$conf'" || e2e_fail "the interval was not saved"
-grep -q '^MEM=" 2"' "$conf" || e2e_fail "the memory figure was not saved: $(grep MEM "$conf")"
+# Each setting is its own write: the save may still be going on.
+e2e_wait_for "grep -q '^MEM=\" 2\"' '$conf'" ||
+    e2e_fail "the memory figure was not saved: $(grep MEM "$conf")"
 
 # Again with a fresh store file: what the new tower saves is what it started with.
 kill "$pid"
@@ -47,7 +49,7 @@ s=$(await_named 'Save Settings')
 click "$s" 60 248
 e2e_wait_for "grep -q '^Caption=' '$conf'" || e2e_fail "the second save wrote nothing"
 grep -q '^Timer=30000' "$conf" || e2e_fail "the interval was lost on restart"
-grep -q '^MEM=" 2"' "$conf" || e2e_fail "the memory figure was lost on restart"
+e2e_wait_for "grep -q '^MEM=\" 2\"' '$conf'" || e2e_fail "the memory figure was lost on restart"
 
 # A right press on the time: the pop-up with its four commands; Change Font opens the dialog.
 time_shot() { import -window "$w" -crop 65x17+96+0 +repage "$E2E_OUT/$1.png"; }

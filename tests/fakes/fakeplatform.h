@@ -6,6 +6,7 @@
 #include <QSet>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fakes {
@@ -19,15 +20,15 @@ class FakeStore : public platform::SettingsStore {
         const auto it = s.find(key.toLower());
         return it == s.end() ? fallback : it->second;
     }
-    bool write(const QString& app, const QString& section, const QString& key,
-               const QString& value) override {
+    platform::WriteResult write(const QString& app, const QString& section, const QString& key,
+                                const QString& value) override {
         ++writes;
         if (readOnly || failingKeys.contains(key.toLower()))
-            return false;
+            return platform::WriteResult::failed(failure);
         auto& s = data_[id(app, section)];
         const auto it = s.find(key.toLower());
         s[key.toLower()] = {it == s.end() ? key : it->first, value};
-        return true;
+        return {};
     }
     void deleteKey(const QString& app, const QString& section, const QString& key) override {
         data_[id(app, section)].remove(key.toLower());
@@ -42,8 +43,13 @@ class FakeStore : public platform::SettingsStore {
             out.append({k, v});
         return out;
     }
+    QStringList takeSetAside() override { return std::exchange(setAside, {}); }
     int writes = 0;
     int lists = 0;
+    // Files the store has found unreadable and kept aside, waiting to be told.
+    QStringList setAside;
+    // Why a write fails, as the real store says it.
+    QString failure = QStringLiteral("No space left on device");
     // A full disk or a folder the user may not write: every write fails and changes nothing.
     bool readOnly = false;
     // Keys (lower case) whose writes fail, as on a full disk.

@@ -1,11 +1,14 @@
 #include "fakes/fakeplatform.h"
+#include "platform/linux/inisettingsstore.h"
 #include "platform/linux/mountdrives.h"
 
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -99,4 +102,19 @@ TEST(DriveSpace, ADeadNetworkMountFailsWithinTheBoundAndStaysTheOnlyCall) {
     for (int i = 0; i < 100 && !d.networkConnected("F:\\"); ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(d.networkConnected("F:\\"));
+}
+
+TEST(DriveSpace, AStartWithTheSameMountsLeavesTheStoreFileAlone) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    FakeVolumes v;
+    const auto startAndStat = [&] {
+        MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
+        d.driveList();
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(store.fileFor("Pelmo")).constData(), &st), 0);
+        return std::pair(st.st_ino, st.st_mtim.tv_nsec);
+    };
+    const auto first = startAndStat();
+    EXPECT_EQ(startAndStat(), first);
 }

@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::IniSettingsStore;
 
@@ -16,7 +20,19 @@ QString writerPath() {
 }
 
 QStringList setAside(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("*.unreadable-*")},
+                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -92,27 +108,67 @@ TEST(SettingsStore, DeletesKeysAndSections) {
     EXPECT_EQ(store.read("Pelmo", "Colors2", "Time", ""), " 255");
 }
 
-TEST(SettingsStore, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
-    const QByteArray cases[] = {
-        QByteArray("\xff\xfe\x00garbage\x01\x02", 12),
-        QByteArray("[Options]\nthis line has no equals sign\n"),
-        QByteArray("[Options\nTimer=5000\n"),
+TEST(SettingsStore, AFileThatIsNoSettingsIsSetAsideToldOnceAndKept) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;
     };
-    for (const QByteArray& content : cases) {
+    const QByteArray binary("\xff\xfe\x00garbage\x01\x02", 12);
+    const Case cases[] = {
+        {"binary", [&](const QString& p) { writeFile(p, binary); }},
+        {"over 1 MiB",
+         [](const QString& p) {
+             writeFile(p, "[Options]\nTimer=5000\n" + QByteArray(1024 * 1024, ';'));
+         }},
+        {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p), 0600), 0); }},
+        {"a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); }},
+        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         IniSettingsStore store(dir.path());
-        QFile f(store.fileFor("Pelmo"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        f.close();
-        EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "5000"), "5000");
+        const QString path = store.fileFor("Pelmo");
+        c.make(path);
+        const bool link = QFileInfo(path).isSymLink();
+        EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "fallback"), "fallback");
         const QStringList aside = setAside(dir.path());
         ASSERT_EQ(aside.size(), 1);
-        QFile kept(dir.path() + "/" + aside[0]);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), content);
+        const QString kept = dir.path() + "/" + aside[0];
+        EXPECT_EQ(store.takeSetAside(), QStringList{kept});
+        EXPECT_TRUE(store.takeSetAside().isEmpty()); // told once
+        EXPECT_EQ(QFileInfo(kept).isSymLink(), link);
+        if (c.what == std::string("binary")) {
+            EXPECT_EQ(readFile(kept), binary);
+        }
         EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "1000"));
+        EXPECT_EQ(readFile(path), "[Options]\nTimer=1000\n");
+        EXPECT_EQ(setAside(dir.path()).size(), 1);
     }
+}
+
+TEST(SettingsStore, LinesItDoesNotUnderstandAreKeptNotSetAside) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QByteArray content("[Options\nTimer=5000\nthis line has no equals sign\n");
+    writeFile(store.fileFor("Pelmo"), content);
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
+    EXPECT_TRUE(setAside(dir.path()).isEmpty());
+    EXPECT_TRUE(readFile(store.fileFor("Pelmo")).startsWith(content));
+}
+
+TEST(SettingsStore, AFileThatTurnsUnreadableWhileRunningIsNeverWrittenOver) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "5000"));
+    const QByteArray damaged("[Options]\nTimer=\x00\x01\x02", 19);
+    writeFile(store.fileFor("Pelmo"), damaged);
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
+    const QStringList aside = setAside(dir.path());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readFile(dir.path() + "/" + aside[0]), damaged);
+    EXPECT_EQ(store.takeSetAside(), QStringList{dir.path() + "/" + aside[0]});
+    EXPECT_EQ(store.read("Pelmo", "Options", "Graph", ""), "2");
 }
 
 TEST(SettingsStore, AHandWrittenFileIsRead) {
@@ -162,5 +218,191 @@ TEST(SettingsStore, AWriterKilledMidWayLeavesAWholeFile) {
         EXPECT_TRUE(setAside(dir.path()).isEmpty()) << "round " << round;
         for (const auto& [k, v] : pairs)
             EXPECT_TRUE(v.startsWith("value ")) << k.toStdString();
+    }
+}
+
+TEST(SettingsStore, WritingOneKeyLeavesEveryOtherLineAsItWas) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QByteArray before = "; my notes on Pelmo\r\n"
+                              "# the bar is elsewhere\n"
+                              "\n"
+                              "[Toggles]\n"
+                              "On%20Top = Yes   ; keep it up\n"
+                              "a line of my own\n"
+                              "\n"
+                              "[Form]\n"
+                              "Caption=Caf\xe9\n"
+                              "\n"
+                              "; colours last\n"
+                              "[Colors2]\n"
+                              "Time=255";
+    writeFile(store.fileFor("Pelmo"), before);
+    EXPECT_EQ(store.read("Pelmo", "Form", "Caption", ""), QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(store.read("Pelmo", "Toggles", "On Top", ""), "Yes");
+
+    EXPECT_TRUE(store.write("Pelmo", "toggles", "on top", "No"));
+    EXPECT_TRUE(store.write("Pelmo", "Form", "Top", " 600"));
+    EXPECT_TRUE(store.write("Pelmo", "Drives", " 0", "C"));
+    EXPECT_EQ(readFile(store.fileFor("Pelmo")), "; my notes on Pelmo\r\n"
+                                                "# the bar is elsewhere\n"
+                                                "\n"
+                                                "[Toggles]\n"
+                                                "On%20Top = No   ; keep it up\n"
+                                                "a line of my own\n"
+                                                "\n"
+                                                "[Form]\n"
+                                                "Caption=Caf\xe9\n"
+                                                "Top=\" 600\"\n"
+                                                "\n"
+                                                "; colours last\n"
+                                                "[Colors2]\n"
+                                                "Time=255\n"
+                                                "\n"
+                                                "[Drives]\n"
+                                                "%200=C\n");
+}
+
+TEST(SettingsStore, SectionsDifferingOnlyInCaseAreOne) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    writeFile(store.fileFor("Pelmo"), "[Options]\nTimer=1000\n[Form]\nTop=1\n[OPTIONS]\nGraph=2\n");
+    EXPECT_EQ(store.read("Pelmo", "options", "Timer", ""), "1000");
+    EXPECT_EQ(store.read("Pelmo", "Options", "Graph", ""), "2");
+    EXPECT_EQ(store.listSection("Pelmo", "Options").size(), 2);
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "0"));
+    EXPECT_TRUE(store.write("Pelmo", "OPTIONS", "Timer", "2000"));
+    EXPECT_EQ(readFile(store.fileFor("Pelmo")),
+              "[Options]\nTimer=2000\n[Form]\nTop=1\n[OPTIONS]\nGraph=0\n");
+    store.deleteSection("Pelmo", "options");
+    EXPECT_EQ(readFile(store.fileFor("Pelmo")), "[Form]\nTop=1\n");
+}
+
+TEST(SettingsStore, AnEditMadeWhileTheProgramRunsIsKept) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "5000"));
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "5000");
+    writeFile(store.fileFor("Pelmo"), "[Options]\nTimer=5000\n; added by hand\nGraph=0\n");
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "1000"));
+    EXPECT_EQ(readFile(store.fileFor("Pelmo")),
+              "[Options]\nTimer=1000\n; added by hand\nGraph=0\n");
+}
+
+TEST(SettingsStore, ASymlinkedFileStaysALinkAndItsTargetIsWritten) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path() + "/pelmo");
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/pelmo"));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/dotfiles"));
+    const QString target = dir.path() + "/dotfiles/pelmo.conf";
+    writeFile(target, "; mine\n[Options]\nTimer=5000\n");
+    ASSERT_TRUE(QFile::link("../dotfiles/pelmo.conf", store.fileFor("Pelmo")));
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "1000"));
+    EXPECT_TRUE(QFileInfo(store.fileFor("Pelmo")).isSymLink());
+    EXPECT_EQ(readFile(target), "; mine\n[Options]\nTimer=1000\n");
+}
+
+TEST(SettingsStore, AWriteThatChangesNothingLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    EXPECT_TRUE(store.write("Pelmo", "Drive Letters", "D", "/home"));
+    const QString path = store.fileFor("Pelmo");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path), &before), 0);
+    EXPECT_TRUE(store.write("PELMO", "drive letters", "d", "/home"));
+    store.deleteKey("Pelmo", "Drive Letters", "E");
+    store.deleteSection("Pelmo", "Fonts");
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // a write replaces the file with a new one
+}
+
+// Files of earlier versions were written by QSettings: each reads what the other wrote.
+TEST(SettingsStore, ValuesReadTheSameByQSettingsBothWays) {
+    const QStringList texts = {
+        " 5",
+        "5000",
+        "",
+        "a=b",
+        "semi;colon",
+        "comma, list",
+        "\"quoted\"",
+        "back\\slash",
+        "tab\there",
+        "line\nfeed",
+        "@at",
+        "caf\u00e9 \u65e5",
+        "trailing ",
+        "  both  ",
+        "\x01"
+        "0ctl",
+        "%25 percent",
+        "[bracket]",
+        "'single'",
+    };
+    const QStringList keys = {" 0", "On Top", "DS 5", "for/ward", "back\\slash", "caf\u00e9"};
+    QTemporaryDir dir;
+    const QString oldFile = dir.path() + "/old/pelmo.conf";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/old"));
+    {
+        QSettings old(oldFile, QSettings::IniFormat);
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString key = keys[i % keys.size()] + QString::number(i);
+            old.setValue(
+                "Odd%2Fsection/" +
+                    QString(key).replace("%", "%25").replace("/", "%2F").replace("\\", "%5C"),
+                texts[i]);
+        }
+    }
+    IniSettingsStore fromOld(dir.path() + "/old");
+    IniSettingsStore ours(dir.path() + "/new");
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = keys[i % keys.size()] + QString::number(i);
+        EXPECT_EQ(fromOld.read("Pelmo", "odd/section", key, "<missing>"), texts[i]) << i;
+        EXPECT_TRUE(ours.write("Pelmo", "Odd/section", key, texts[i]));
+    }
+    QSettings reader(ours.fileFor("Pelmo"), QSettings::IniFormat);
+    reader.beginGroup("Odd%2Fsection");
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = keys[i % keys.size()] + QString::number(i);
+        EXPECT_EQ(
+            reader.value(QString(key).replace("%", "%25").replace("/", "%2F").replace("\\", "%5C"))
+                .toString(),
+            texts[i])
+            << i;
+    }
+    EXPECT_EQ(fromOld.listSection("Pelmo", "ODD/SECTION").size(), texts.size());
+}
+
+TEST(SettingsStore, AFailedWriteSaysWhy) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/pelmo", "a file where the folder should be");
+    IniSettingsStore store(dir.path() + "/pelmo");
+    const platform::WriteResult w = store.write("Quillet", "Reminders", "202612241405", "Nx");
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.reason.endsWith("is a file, not a folder.")) << w.reason.toStdString();
+    EXPECT_EQ(store.read("Quillet", "Reminders", "202612241405", "none"), "none");
+
+    IniSettingsStore none{QString()};
+    EXPECT_FALSE(none.write("Pelmo", "Options", "Timer", "1"));
+    EXPECT_EQ(none.read("Pelmo", "Options", "Timer", "5000"), "5000");
+}
+
+TEST(SettingsStore, WithoutHomeOrConfigFolderNothingGoesToTheRoot) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString folder = platform::defaultSettingsFolder();
+    qputenv("XDG_CONFIG_HOME", "relative/path");
+    const QString relative = platform::defaultSettingsFolder();
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+    for (const QString& f : {folder, relative}) {
+        EXPECT_TRUE(f.isEmpty() || (QDir::isAbsolutePath(f) && !f.startsWith("/.config")))
+            << f.toStdString();
     }
 }

@@ -59,7 +59,7 @@ TEST(Options, OpensOnTheLiveState) {
     m.form.setRemindInterval(15);
     m.form.setGraphSource(monitor::GraphSource::FreeResources);
     m.form.setClock24(true);
-    m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar");
+    EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar"));
     options::OptionsWindows windows(m.form);
     Form3& w = windows.showOptions();
     EXPECT_TRUE(w.isVisible());
@@ -250,7 +250,7 @@ TEST(Options, StartUpChoiceReplacesTheOtherEntryAndNoneRemovesBoth) {
 TEST(Options, AnUnwritableAutostartFolderSaysSoAndChangesNothing) {
     Monitor m;
     m.machine.autostart.entries["PelmoBar"] = "/opt/pelmo/pelmobar";
-    m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar");
+    EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar"));
     m.machine.autostart.writable = false;
     options::OptionsWindows windows(m.form);
     Form3& w = windows.showOptions();
@@ -265,9 +265,9 @@ TEST(Options, AnUnwritableAutostartFolderSaysSoAndChangesNothing) {
 TEST(Options, ResetsDeleteTheirSectionsAndShowTheDefaultsNow) {
     Monitor m;
     m.useSlots({"C", "D"});
-    m.machine.store.write("PELMO", "Fonts", " 0N", "Courier");
-    m.machine.store.write("PELMO", "Colors2", "Time", "255");
-    m.machine.store.write("PELMO", "Error", "Show", "No");
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Fonts", " 0N", "Courier"));
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Colors2", "Time", "255"));
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Error", "Show", "No"));
     m.form.it[monitor::Date]->setFontSize(14);
     m.form.it[monitor::Time]->setBackColor(palette::Red);
     m.form.Command3[1]->setBackColor(palette::Yellow);

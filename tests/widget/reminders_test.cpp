@@ -146,7 +146,8 @@ TEST(Reminders, AStoreThatCannotBeWrittenLosesNoReminder) {
     edited.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
     edited.w().enterButton->click();
     ASSERT_EQ(edited.machine.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(edited.machine.dialogs.shown[1].text.startsWith("Unable to save the reminder."));
+    EXPECT_EQ(edited.machine.dialogs.shown[1].text,
+              "Unable to save the reminder: No space left on device");
     EXPECT_EQ(edited.stored("202701010900"), "Nold time");
     EXPECT_EQ(edited.w().page(), FormRemind::EditorPage); // the entry is there to try again
 
@@ -154,8 +155,29 @@ TEST(Reminders, AStoreThatCannotBeWrittenLosesNoReminder) {
     due.at(15, 0);
     due.openDue("202512241405", "RBuy tickets");
     due.machine.store.readOnly = true;
+    due.machine.store.failure = "Permission denied";
     due.w().finishedButton->click();
     EXPECT_EQ(due.stored("202512241405"), "RBuy tickets");
+    ASSERT_FALSE(due.machine.dialogs.shown.empty());
+    EXPECT_EQ(due.machine.dialogs.shown.back().text,
+              "Unable to save the reminder: Permission denied");
+}
+
+TEST(Reminders, ARepeatingReminderOfTheLastYearIsKeptNotCopied) {
+    for (const bool sleep : {false, true}) {
+        SCOPED_TRACE(sleep ? "sleep" : "finished");
+        Reminders r;
+        r.machine.clock.time = QDateTime(QDate(9999, 12, 24), QTime(15, 0));
+        r.openDue("999912241405", "Rlast party");
+        (sleep ? r.w().sleepButton : r.w().finishedButton)->click();
+        EXPECT_EQ(r.stored("999912241405"), "Rlast party");
+        for (const auto& [key, value] : r.machine.store.listSection("Quillet", "Reminders"))
+            EXPECT_EQ(key.size(), 12) << key.toStdString();
+        ASSERT_EQ(r.machine.dialogs.shown.size(), 1u);
+        EXPECT_EQ(r.machine.dialogs.shown[0].title, "Recurring Reminder Error");
+        EXPECT_TRUE(r.machine.dialogs.shown[0].text.startsWith(
+            "12-24-9999 02:05 PM\r\n\r\nlast party\r\n\r\nUnable to copy to Next Year!"));
+    }
 }
 
 TEST(Reminders, SleepingMovesTheReminderIntoTheEditor) {

@@ -20,7 +20,7 @@ QString stored(Monitor& m, const char* section, const QString& key) {
 
 TEST(SaveSettings, OpensWithItsControlsAndTheStoredStartChoice) {
     Monitor m;
-    m.machine.store.write("PELMO", "Form", "Hidden", "1");
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Form", "Hidden", "1"));
     options::OptionsWindows windows(m.form);
     Form4& w = windows.showSaveSettings();
     EXPECT_TRUE(w.isVisible());
@@ -40,8 +40,8 @@ TEST(SaveSettings, TitleAndVersionPutABlankBeforeEachNumber) {
 
 TEST(SaveSettings, ThreeDrivesWriteTheirLettersAndLeaveUnusedSlotsAlone) {
     Monitor m;
-    m.machine.store.write("PELMO", "Fonts", "DN 5", "Old Font");
-    m.machine.store.write("PELMO", "Colors2", "Drive 5", "255");
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Fonts", "DN 5", "Old Font"));
+    EXPECT_TRUE(m.machine.store.write("PELMO", "Colors2", "Drive 5", "255"));
     m.useSlots({"C", "D", "N"}, {"N"});
     m.form.Command2[1]->setForeColor(palette::Red);
     m.form.it[monitor::Time]->setFontSize(8.25);

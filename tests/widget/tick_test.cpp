@@ -131,3 +131,14 @@ TEST(Tick, TickCountCyclesSoEveryTenthTickReachesEleven) {
     EXPECT_EQ(seen[10], 1); // the 11th tick ran with 11, then wrapped
     EXPECT_EQ(seen[20], 1);
 }
+
+TEST(Tick, ASettingsFileSetAsideIsToldOnceNamingTheKeptFile) {
+    Monitor m;
+    m.machine.store.setAside = {"/home/u/.config/pelmo/pelmo.conf.unreadable-20261213-101500"};
+    m.ticks(3);
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 1u);
+    const fakes::ShownMessage& told = m.machine.dialogs.shown[0];
+    EXPECT_TRUE(told.text.contains("/home/u/.config/pelmo/pelmo.conf.unreadable-20261213-101500"));
+    EXPECT_EQ(told.title, "Pelmo");
+    EXPECT_EQ(told.buttons, std::vector<platform::mb::Answer>{platform::mb::Answer::Ok});
+}
