@@ -127,7 +127,7 @@ LinuxProcesses::LinuxProcesses(QString procRoot)
 std::optional<int> LinuxProcesses::count() {
     // Runs every tick: the folder is read in as few calls as the kernel allows, into one buffer
     // kept for the next tick, and the names are looked at in place.
-    constexpr std::size_t kListing = 256 * 1024; // about 10,000 processes per call
+    constexpr std::size_t kListing = std::size_t{256} * 1024; // about 10,000 processes per call
     const int fd = ::open(rootPath_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
