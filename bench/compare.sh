@@ -46,7 +46,12 @@ CONF
 # CPU time of all the process's threads in nanoseconds (finer than the 10 ms of utime).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
 kib() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/smaps_rollup"; }
-referenced() { awk '$1 == "Referenced:" { s += $2 } END { print s + 0 }' "/proc/$1/smaps"; }
+# Pages touched since clear_refs: only the private anonymous ones count, since a shared library
+# page shows as referenced when any process on the machine touched it.
+referenced() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { anon = NF < 6 || $6 ~ /^\[(heap|stack|anon)/ }
+         anon && $1 == "Referenced:" { s += $2 } END { print s + 0 }' "/proc/$1/smaps"
+}
 machine() { awk '$1 == "cpu" { print $2 + $3 + $4 + $7 + $8, $2 + $3 + $4 + $5 + $6 + $7 + $8 }' /proc/stat; }
 processes() { find /proc -maxdepth 1 -name '[0-9]*' | wc -l; }
 
@@ -68,14 +73,15 @@ measure() { # name class|- command...
     touched=$(referenced "$pid") anon=$(kib "$pid" Pss_Anon) total=$(kib "$pid" Pss) n=$(processes)
     # Calls per refresh, counted apart from the CPU window since tracing slows the program.
     local calls
-    calls=$(timeout -s INT 10 strace -f -c -p "$pid" 2>&1 >/dev/null | awk '$NF == "total" { print $(NF - 2) }')
+    calls=$( (timeout -s INT 10 strace -f -c -p "$pid" 2>&1 >/dev/null || true) |
+        awk '$NF == "total" { print $4 }')
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     echo "$name $(( (t1 - t0) / seconds )) $ms $anon $total $touched ${calls:-0} $m0 $m1 $n" |
         awk -v s="$seconds" '{
             busy = ($10 - $8) / ($11 - $9) * 100
             printf "%s %.3f %s %.1f %.1f %.1f %.0f %.0f %d\n", $1, $2 / 1e6, $3, $4 / 1024, $5 / 1024,
-                $6 / 1024 * 60 / s, $7 / 10, busy, $12
+                $6 / 1024, $7 / 10, busy, $12
         }' | tee -a "$work/results"
 }
 
@@ -98,12 +104,12 @@ table() { # title column unit
 }
 echo
 echo "Every run: name, CPU ms per refresh, ms to first content, PSS anon and total MiB, MiB"
-echo "touched per minute, calls per refresh, machine busy %, processes:"
+echo "of private pages touched in the $seconds s window, calls per refresh, machine busy %, processes:"
 cat "$work/results"
 table "CPU ms per refresh" 2 ""
 table "start to first content" 3 " ms"
 table "PSS anon" 4 " MiB"
 table "PSS total" 5 " MiB"
-table "pages touched per minute" 6 " MiB"
+table "private pages touched in $seconds s" 6 " MiB"
 table "system calls per refresh" 7 ""
 table "machine busy" 8 " %"
