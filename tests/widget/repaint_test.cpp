@@ -17,7 +17,7 @@ QImage drawnAfresh(QWidget& w) {
 } // namespace
 
 // Each tick repaints only what it changed; what the screen then shows must be what a fresh
-// drawing of the whole window shows, with no part of an older text, bar or colour left over.
+// drawing of the whole window shows, with nothing of an older text, bar or colour left over.
 TEST(Repaint, ChangedFiguresLeaveNothingBehind) {
     struct Step {
         QTime time;
