@@ -93,7 +93,14 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // For a window this small, sending the picture costs less than the shared-memory upload
+    // with its round trip before every flush. Not passed on to the programs it starts.
+    const bool shmChosenHere = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (shmChosenHere)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
+    if (shmChosenHere)
+        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication::setApplicationName(variant.programName.toLower());
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
     // After QApplication, which has taken its own options (-platform and the like) away.

@@ -79,8 +79,8 @@ void Form1::refreshDriveRow() {
                 continue;
             }
         }
+        // Local volumes answer at once: the tick's own yield after the row lets events run.
         showFreeSpace(i, slot.fat32 ? GetDiskSpace32(root) : GetDiskSpace(root));
-        QCoreApplication::processEvents();
     }
 }
 

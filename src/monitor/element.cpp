@@ -22,6 +22,7 @@ Element::Element(QWidget* parent, platform::Display& display, QString caption,
     setMouseTracking(true);
     // Screen readers (and the end-to-end tests) read what an element shows by its name.
     setAccessibleName(caption_);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the window need not paint what a field covers
 }
 
 namespace {
@@ -73,16 +74,35 @@ void Element::mouseMoveEvent(QMouseEvent* event) {
 void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
+    const QRect before = captionRect();
     caption_ = caption;
     setAccessibleName(caption_);
     layoutDirty_ = true;
-    update();
+    // Only the old and the new text are repainted: the border, the rest of the field and the
+    // neighbours that share its border pixels stay as they are.
+    const QRect changed = before.united(captionRect());
+    if (changed.isNull() || !rect().adjusted(1, 1, -1, -1).contains(changed))
+        update();
+    else
+        update(changed);
+}
+
+QRect Element::captionRect() {
+    if (!isVisible() || width() <= 2)
+        return {};
+    if (layoutDirty_)
+        layoutCaption();
+    const QSizeF size = layout_.size();
+    const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+    // A glyph may reach a little past its advance box (bold, antialiased edges).
+    return QRectF(at, size).toAlignedRect().adjusted(-2, -1, 2, 1);
 }
 
 void Element::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         layoutDirty_ = true;
         fittedFonts_.clear();
+        fittedPixels_.clear();
         basePixels_ = 0;
     }
     QWidget::changeEvent(event);
@@ -90,31 +110,55 @@ void Element::changeEvent(QEvent* event) {
 
 void Element::resizeEvent(QResizeEvent* event) {
     layoutDirty_ = true;
+    fittedPixels_.clear();
     QWidget::resizeEvent(event);
 }
 
 void Element::layoutCaption() {
     // Today's figures can be longer than the cells were made for (24 GB free is "24307084K"):
     // such a caption is drawn smaller rather than cut. Laid out once per change, as a refresh
-    // repaints far more often than a caption changes.
-    const qreal room = width() - 2;
-    if (basePixels_ == 0)
-        basePixels_ = fontInfo().pixelSize();
+    // repaints far more often than a caption changes; the size that fits is kept per width at
+    // the element's own font, since a new figure mostly has the width of the last one.
     layout_.setText(caption_);
     layout_.setTextFormat(Qt::PlainText);
     drawFont_ = font();
     layout_.prepare(QTransform(), drawFont_);
-    for (int px = basePixels_ - 1; px >= 6 && layout_.size().width() > room; --px) {
-        auto smaller = fittedFonts_.find(px);
-        if (smaller == fittedFonts_.end()) {
-            QFont f = font();
-            f.setPixelSize(px);
-            smaller = fittedFonts_.emplace(px, f).first;
-        }
-        drawFont_ = smaller->second;
-        layout_.prepare(QTransform(), drawFont_);
-    }
     layoutDirty_ = false;
+    const qreal natural = layout_.size().width();
+    if (natural <= width() - 2)
+        return;
+    auto fitted = fittedPixels_.find(natural);
+    if (fitted == fittedPixels_.end())
+        fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
+    if (fitted->second == 0)
+        return;
+    drawFont_ = fontOfPixels(fitted->second);
+    layout_.prepare(QTransform(), drawFont_);
+}
+
+int Element::fittingPixels() {
+    const qreal room = width() - 2;
+    if (basePixels_ == 0)
+        basePixels_ = fontInfo().pixelSize();
+    int fit = 0; // the element's own font
+    QStaticText trial(caption_);
+    trial.setTextFormat(Qt::PlainText);
+    trial.prepare(QTransform(), font());
+    for (int px = basePixels_ - 1; px >= 6 && trial.size().width() > room; --px) {
+        fit = px;
+        trial.prepare(QTransform(), fontOfPixels(px));
+    }
+    return fit;
+}
+
+const QFont& Element::fontOfPixels(int px) {
+    auto f = fittedFonts_.find(px);
+    if (f == fittedFonts_.end()) {
+        QFont smaller = font();
+        smaller.setPixelSize(px);
+        f = fittedFonts_.emplace(px, smaller).first;
+    }
+    return f->second;
 }
 
 void Element::setTwips(const TwipRect& r) {
@@ -139,6 +183,7 @@ void Element::setBackColor(std::uint32_t c) {
 
 void Element::setTransparent(bool on) {
     transparent_ = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 

@@ -72,9 +72,14 @@ class Element : public QWidget {
     QString fontName_;
     double fontSize_ = 8.25;
     void layoutCaption();
+    int fittingPixels();
+    const QFont& fontOfPixels(int px);
+    QRect captionRect();
     QStaticText layout_;
     QFont drawFont_;
-    std::map<int, QFont> fittedFonts_; // by pixel size, so font lookups happen once
+    std::map<int, QFont> fittedFonts_;  // by pixel size, so font lookups happen once
+    std::map<qreal, int> fittedPixels_; // by the caption's width at the element's font; 0 fits
+
     bool layoutDirty_ = true;
     bool pressed_ = false;
     int basePixels_ = 0;

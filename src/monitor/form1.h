@@ -258,6 +258,7 @@ class Form1 : public QWidget {
 
     void showStopwatch();
     void showMemoryFigure();
+    void letEventsRunUnpainted();
     void showFreeSpace(std::size_t slot, std::int64_t bytes);
     void graphCpu();
     void graphDialUp();

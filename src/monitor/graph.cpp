@@ -30,7 +30,7 @@ void Form1::initializemodemkeys() {
         return;
     graph_.setColour(Green);
     graph_.flatten();
-    panel3d3->update();
+    panel3d3->updateBars();
 }
 
 int Form1::graphTopAt(double percentFree) const {
@@ -70,7 +70,7 @@ void Form1::graphCpu() {
     else if (v >= 0)
         colour = Green;
     graph_.addReading(clampToGraph(graphTopAt(100.0 - static_cast<double>(v))), colour);
-    panel3d3->update();
+    panel3d3->updateBars();
 }
 
 void Form1::graphDialUp() {
@@ -94,7 +94,7 @@ void Form1::graphFreeResources() {
                          QLatin1Char('%'));
     const std::uint32_t colour = v >= 70 ? Green : v >= 30 ? Yellow : Red;
     graph_.fill(clampToGraph(graphTopAt(100.0 - v)), colour);
-    panel3d3->update();
+    panel3d3->updateBars();
 }
 
 std::int8_t Form1::checkDialUp() {
@@ -126,7 +126,7 @@ std::int8_t Form1::checkDialUp() {
             return 0;
         panel3d3->setCaption(QStringLiteral("00.0"));
         graph_.flatten();
-        panel3d3->update();
+        panel3d3->updateBars();
     }
     return 0;
 }
@@ -140,7 +140,7 @@ void Form1::sampleDialActivity() {
         const bool moved = dialUp_.takeBytes(d, probes::readStatistic(platform_.counters, counter));
         if (dialGraph) {
             graph_.setActivity(firstBar, 5, moved, panel3d3->twips().top);
-            panel3d3->update();
+            panel3d3->updateBars();
         }
         return moved;
     };
@@ -173,7 +173,7 @@ void Form1::changeGraph(GraphSource s, bool trayDial) {
     panel3d3->setCaption(QString());
     graph_.flatten();
     graph_.setColour(Green);
-    panel3d3->update();
+    panel3d3->updateBars();
     if (Timer2.enabled())
         Timer2.setEnabled(false);
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);

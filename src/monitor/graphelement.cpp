@@ -12,6 +12,17 @@ GraphElement::GraphElement(QWidget* parent, platform::Display& display, const Gr
     setFontBold(false);
 }
 
+void GraphElement::updateBars() {
+    const TwipRect me = twips();
+    QRect columns;
+    for (const GraphBar& b : bars_) {
+        // A bar's old top may lie anywhere in the column, so the column is repainted whole.
+        const int x = (b.x - me.left) / kTwipsPerPixel;
+        columns |= QRect(x - b.widthPx / 2 - 1, 0, b.widthPx + 2, height());
+    }
+    update(columns & rect());
+}
+
 void GraphElement::paintBehindCaption(QPainter& p) {
     const TwipRect me = twips();
     for (const GraphBar& b : bars_) {

@@ -10,6 +10,8 @@ namespace monitor {
 class GraphElement : public Element {
   public:
     GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars);
+    // Repaints the columns the bars stand in, after their heights or colours changed.
+    void updateBars();
 
   protected:
     void paintBehindCaption(QPainter& p) override;

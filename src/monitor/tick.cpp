@@ -82,12 +82,20 @@ void Form1::monitorTick() {
 
     if (graph_.tickCount() != 0)
         updateGraph();
-    QCoreApplication::processEvents();
+    letEventsRunUnpainted();
     showMemoryFigure();
     graph_.countTick();
     refreshDriveRow();
     graph_.wrapTickCount();
     QCoreApplication::processEvents();
+}
+
+void Form1::letEventsRunUnpainted() {
+    // The figures changed so far reach the screen with the rest of the tick's, in one flush
+    // instead of two: the window's pending repaint waits out this pass.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void Form1::showStopwatch() {

@@ -5,6 +5,36 @@
 
 namespace platform {
 
+namespace {
+
+const QString kZoneFile = QStringLiteral("/etc/localtime");
+const QByteArray kZoneByFile = QByteArrayLiteral(":/etc/localtime");
+
+} // namespace
+
+LinuxClock::LinuxClock() {
+    // Without TZ the C library checks /etc/localtime again at every local time conversion (a
+    // stat per tick). Named in TZ, the zone is read once; a change of the file, or of the link
+    // to it in /etc, has it read again.
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", kZoneByFile);
+    tzset();
+    zoneWatch_.addPaths({kZoneFile, QStringLiteral("/etc")});
+    QObject::connect(&zoneWatch_, &QFileSystemWatcher::fileChanged, [this] { rereadZone(); });
+    QObject::connect(&zoneWatch_, &QFileSystemWatcher::directoryChanged, [this] { rereadZone(); });
+}
+
+void LinuxClock::rereadZone() {
+    // The C library reads the zone again only when TZ changes.
+    qunsetenv("TZ");
+    tzset();
+    qputenv("TZ", kZoneByFile);
+    tzset();
+    if (!zoneWatch_.files().contains(kZoneFile))
+        zoneWatch_.addPath(kZoneFile); // a replaced file ends its watch
+}
+
 QDateTime LinuxClock::now() {
     return QDateTime::currentDateTime();
 }

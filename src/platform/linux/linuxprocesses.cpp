@@ -5,7 +5,11 @@
 #include <QHash>
 #include <array>
 #include <climits>
+#include <cstddef>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -117,12 +121,33 @@ std::vector<MappedFile> parseMaps(QByteArrayView maps) {
     return files;
 }
 
-LinuxProcesses::LinuxProcesses(QString procRoot) : procRoot_(std::move(procRoot)) {}
+LinuxProcesses::LinuxProcesses(QString procRoot)
+    : procRoot_(std::move(procRoot)), rootPath_(procRoot_.toLocal8Bit()) {}
 
 std::optional<int> LinuxProcesses::count() {
-    int n = 0;
-    if (!forEachPid(procRoot_, [&n](std::uint32_t) { ++n; }))
+    // Runs every tick: the folder is read in as few calls as the kernel allows, into one buffer
+    // kept for the next tick, and the names are looked at in place.
+    constexpr std::size_t kListing = std::size_t{256} * 1024; // about 10,000 processes per call
+    const int fd = ::open(rootPath_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    if (!listing_)
+        listing_ = std::make_unique_for_overwrite<char[]>(kListing);
+    int n = 0;
+    for (;;) {
+        const auto got = ::syscall(SYS_getdents64, fd, listing_.get(), kListing);
+        if (got <= 0)
+            break;
+        for (long at = 0; at < got;) {
+            dirent64 entry{};
+            std::memcpy(&entry, listing_.get() + at, offsetof(dirent64, d_name));
+            const char* name = listing_.get() + at + offsetof(dirent64, d_name);
+            if (pidOf(name))
+                ++n;
+            at += entry.d_reclen;
+        }
+    }
+    ::close(fd);
     return n;
 }
 

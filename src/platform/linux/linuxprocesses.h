@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <memory>
 
 namespace platform {
 
@@ -32,6 +33,8 @@ class LinuxProcesses : public Processes {
   private:
     std::optional<std::vector<std::uint32_t>> pids() const;
     QString procRoot_;
+    QByteArray rootPath_;             // procRoot_ as the kernel takes it
+    std::unique_ptr<char[]> listing_; // getdents64 records, kept from tick to tick
 };
 
 } // namespace platform

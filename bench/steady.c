@@ -1,0 +1,71 @@
+/* Preloaded under bench/pixelshots.sh so two builds draw the same figures: the wall clock
+ * stands at the seconds since 1970 written in the file PELMO_STEADY_TIME (read at each call,
+ * so a script can move it), and every volume reports the same sizes. Monotonic clocks run on,
+ * so timers still fire. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/statvfs.h>
+#include <sys/time.h>
+#include <time.h>
+
+static long steadyTime(void) {
+    char text[32] = {0};
+    const int fd = open(getenv("PELMO_STEADY_TIME"), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (read(fd, text, sizeof text - 1) < 0)
+            text[0] = 0;
+        close(fd);
+    }
+    return atol(text);
+}
+
+int clock_gettime(clockid_t id, struct timespec* ts) {
+    static int (*real)(clockid_t, struct timespec*);
+    if (!real)
+        real = (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
+    if (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE) {
+        ts->tv_sec = steadyTime();
+        ts->tv_nsec = 0;
+        return 0;
+    }
+    return real(id, ts);
+}
+
+int gettimeofday(struct timeval* tv, void* tz) {
+    (void)tz;
+    tv->tv_sec = steadyTime();
+    tv->tv_usec = 0;
+    return 0;
+}
+
+time_t time(time_t* t) {
+    const time_t now = steadyTime();
+    if (t)
+        *t = now;
+    return now;
+}
+
+static void fill(struct statvfs* s) {
+    memset(s, 0, sizeof *s);
+    s->f_bsize = s->f_frsize = 4096;
+    s->f_blocks = 5000000;
+    s->f_bfree = s->f_bavail = 1234567;
+    s->f_files = s->f_ffree = s->f_favail = 100000;
+    s->f_namemax = 255;
+}
+
+int statvfs(const char* path, struct statvfs* s) {
+    (void)path;
+    fill(s);
+    return 0;
+}
+
+int statvfs64(const char* path, struct statvfs64* s) {
+    (void)path;
+    fill((struct statvfs*)s); /* the same layout on 64-bit Linux */
+    return 0;
+}
