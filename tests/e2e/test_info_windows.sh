@@ -5,6 +5,10 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_accessibility
+# Processes come and go (a build beside the test starts hundreds): the shown count is held
+# against the fewest and the most seen from the start to the reading.
+count_procs() { ls /proc | grep -c '^[0-9]\+$'; }
+procs_seen=$(count_procs)
 e2e_run pelmo
 w=$(e2e_await_window pelmo)
 sleep 0.5
@@ -21,6 +25,7 @@ within() { # value reference percent
 }
 
 # The right press on M opens the summary.
+procs_seen="$procs_seen $(count_procs)"
 xdotool mousemove --window "$w" 40 40 click 3
 f=$(await_named "DOS and Windows Information")
 sleep 1
@@ -33,8 +38,12 @@ shown_kb=$(grep -E '^[0-9,]+K$' <<<"$texts" | tr -d ,K | sort -n | tail -n 1)
 real_kb=$(awk '/^MemTotal:/ { print $2 }' /proc/meminfo)
 within "$shown_kb" "$real_kb" 1 || e2e_fail "memory total $shown_kb K against $real_kb K"
 shown_procs=$(sed -n 's/^\([0-9]\+\)  Processes Running.*/\1/p' <<<"$texts")
-real_procs=$(ls /proc | grep -c '^[0-9]\+$')
-within "${shown_procs:-0}" "$real_procs" 10 || e2e_fail "$shown_procs processes against $real_procs"
+procs_seen="$procs_seen $(count_procs)"
+awk -v v="${shown_procs:-0}" -v seen="$procs_seen" 'BEGIN {
+    n = split(seen, c, " "); lo = c[1]; hi = c[1]
+    for (i = 2; i <= n; i++) { if (c[i] < lo) lo = c[i]; if (c[i] > hi) hi = c[i] }
+    exit !(v >= lo * 0.9 && v <= hi * 1.1) }' ||
+    e2e_fail "$shown_procs processes against $procs_seen seen meanwhile"
 
 # Each list command hides the summary, shows its list, and closing the list brings it back.
 open_list() { # x y title screenshot close-y
