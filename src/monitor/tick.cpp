@@ -54,7 +54,7 @@ void Form1::monitorTick() {
     const TickGuard guard(ticking_);
     const bool reminderFirst = !variant_.isBar;
 
-    if (saverPending_ != 0)
+    if (saverRestore_)
         runPendingSaver();
     if (reminderFirst && remindInterval_ != 0)
         checkremindtime(remindInterval_);
