@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
-    clang-format clang-tidy
+    clang-format clang-tidy clang libclang-rt-14-dev
     desktop-file-utils appstream file dpkg-dev dbus-daemon
 )
 missing=()
