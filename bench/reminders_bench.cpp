@@ -4,6 +4,7 @@
 #include "reminders/formremind.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,10 @@ struct ManyReminders {
             return;
         QByteArray text = "[Reminders]\n";
         for (int i = 0; i < n; ++i) {
-            const int year = i < due ? 1990 + i % 30 : 2027 + i % 70;
-            const QString key =
-                reminders::reminderKey(year, 1 + i * 7 % 12, 1 + i * 11 % 28, i % 24, i % 60);
+            // One minute apart over 28 days a month, so no two share a key.
+            const int month = 1 + i / 40320 % 12;
+            const QString key = reminders::reminderKey(i < due ? 2000 : 2030, month,
+                                                       1 + i / 1440 % 28, i / 60 % 24, i % 60);
             text += key.toLatin1() + "=NReminder number " + QByteArray::number(i) + '\n';
         }
         file.write(text);
@@ -43,6 +45,7 @@ void BM_OpenReminderList(benchmark::State& state) {
     reminders::FormRemind w(m.platform());
     for (auto _ : state)
         w.loadallreminders();
+    state.counters["lines"] = w.reminderList->count();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenReminderList)
@@ -59,7 +62,7 @@ void BM_PastDueSearch(benchmark::State& state) {
     reminders::FormRemind w(m.platform());
     for (auto _ : state)
         w.dooldreminder(QString());
-    state.SetComplexityN(state.range(0));
+    state.counters["lines"] = w.reminderList->count();
 }
 BENCHMARK(BM_PastDueSearch)
     ->Args({1000, 0})

@@ -35,6 +35,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "ASan build" build_in build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON
 step "ASan tests" test_in build-asan
-# About 25 s per fuzz target; FUZZ_SECONDS changes it.
+# About 20 s per fuzz target; FUZZ_SECONDS changes it.
 step "fuzz" scripts/fuzz.sh
 echo "All tests passed in $SECONDS s."
