@@ -5,13 +5,17 @@
 #include "text/numberpattern.h"
 #include "text/numbertext.h"
 
+#include <cmath>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = fuzz::firstLineAndRest(fuzz::bytes(data, size));
     const QString& pattern = input.first;
     const QString& value = input.second;
     const double v = text::readNumber(value);
     (void)text::formatNumber(v, pattern);
-    (void)text::blankLed(v);
+    // A whole number the store holds reads back as written: colours, places, sizes.
+    if (v == std::trunc(v) && std::abs(v) < 1e15 && text::readNumber(text::blankLed(v)) != v)
+        __builtin_trap();
     (void)text::roundHalfEven(v);
     const auto decodes = [&](auto decode) {
         try {
