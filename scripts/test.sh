@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, then builds and runs the whole suite twice: a
 # normal build (also packed as a .deb that is checked, and checked by clang-tidy), and one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors here.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a bounded time.
+# Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -34,4 +35,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "ASan build" build_in build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON
 step "ASan tests" test_in build-asan
+# About 20 s per fuzz target; FUZZ_SECONDS changes it.
+step "fuzz" scripts/fuzz.sh
 echo "All tests passed in $SECONDS s."

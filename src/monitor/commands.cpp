@@ -20,13 +20,13 @@ void Form1::startScreenSaver() {
 }
 
 void Form1::deferScreenSaver() {
-    saverPending_ = Timer1.interval() + 1;
+    saverRestore_ = Timer1.interval();
     Timer1.setInterval(1000);
 }
 
 void Form1::runPendingSaver() {
-    Timer1.setInterval(saverPending_ - 1);
-    saverPending_ = 0;
+    Timer1.setInterval(*saverRestore_);
+    saverRestore_.reset();
     startScreenSaver();
 }
 

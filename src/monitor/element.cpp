@@ -161,7 +161,9 @@ const QFont& Element::fontOfPixels(int px) {
     return f->second;
 }
 
-void Element::setTwips(const TwipRect& r) {
+void Element::setTwips(const TwipRect& wanted) {
+    const TwipRect r{boundedTwips(wanted.left), boundedTwips(wanted.top),
+                     boundedTwips(wanted.width, 0), boundedTwips(wanted.height, 0)};
     twips_ = r;
     setGeometry(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
                 std::max(1, r.width / kTwipsPerPixel), std::max(1, r.height / kTwipsPerPixel));

@@ -171,22 +171,23 @@ void Form1::applyWindowFlags() {
 }
 
 void Form1::setLeftTwips(double left) {
-    window_.left = static_cast<int>(left);
+    window_.left = boundedTwips(left);
     move(window_.left / kTwipsPerPixel, y());
 }
 
 void Form1::setTopTwips(double top) {
-    window_.top = static_cast<int>(top);
+    window_.top = boundedTwips(top);
     move(x(), window_.top / kTwipsPerPixel);
 }
 
+// No window grows beyond the screen, whatever size was stored.
 void Form1::setWidthTwips(double width) {
-    window_.width = static_cast<int>(width);
+    window_.width = std::min(boundedTwips(width, 0), screenWidthTwips());
     setFixedWidth(std::max(1, window_.width / kTwipsPerPixel));
 }
 
 void Form1::setHeightTwips(double height) {
-    window_.height = static_cast<int>(height);
+    window_.height = std::min(boundedTwips(height, 0), screenHeightTwips());
     setFixedHeight(std::max(1, window_.height / kTwipsPerPixel));
 }
 
@@ -203,6 +204,8 @@ double Form1::defaultTopTwips() const {
 }
 
 void Form1::setUpdateInterval(int ms) {
+    // A shorter interval would keep the machine busy refreshing figures no one can read.
+    ms = std::max(ms, kShortestUpdateMs);
     Timer1.setInterval(ms);
     lit[IntervalButton]->setCaption(intervalCaption(ms));
     stopwatch_.setIntervalSeconds(ms / 1000.0);

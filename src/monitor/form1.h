@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace reminders {
@@ -101,8 +102,10 @@ class Form1 : public QWidget {
     void setWinVersion(std::int8_t v) { winVersion_ = v; }
     void setClock24(bool on) { flags_.setClock24(on); }
     void setDayFirst(bool on) { flags_.setDayFirst(on); }
-    // The update interval in milliseconds; the interval button shows it in seconds.
+    // The update interval in milliseconds, at least kShortestUpdateMs; the interval button
+    // shows it in seconds.
     void setUpdateInterval(int ms);
+    static constexpr int kShortestUpdateMs = 100;
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
     void setDrives(std::vector<DriveSlot> list);
     // The system's drives as the Options and information windows list them: "c: [/]".
@@ -121,7 +124,8 @@ class Form1 : public QWidget {
     void toggleTitleBar();
     void setOnTop(bool on);
     bool isOnTop() const { return flags_.onTop(); }
-    // After a drive change only the bottom edge is kept (and the bar's left edge at 0 or more).
+    // At start the whole window is brought onto the screen. After a drive change only the
+    // bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
     // "More", "Less" or "Reset"; false when the height is at its limit.
     bool adjustBarHeight(const QString& choice);
@@ -174,7 +178,7 @@ class Form1 : public QWidget {
     void startScreenSaver();
     void deferScreenSaver();
     void runPendingSaver();
-    bool saverPending() const { return saverPending_ != 0; }
+    bool saverPending() const { return saverRestore_.has_value(); }
     void setTimeDialog();
     void setDateDialog();
     void showWindowsRunTime();
@@ -291,8 +295,8 @@ class Form1 : public QWidget {
     bool warnExit_ = false;
     std::int8_t remindInterval_ = 0;
     std::int8_t winVersion_ = 0;
-    // The update interval plus 1 while a screen-saver start waits for the next tick.
-    int saverPending_ = 0;
+    // The update interval to go back to while a screen-saver start waits for the next tick.
+    std::optional<int> saverRestore_;
 
     // Drive1: the system's drives.
     QStringList Drive1;

@@ -369,6 +369,10 @@ void Form1::keepOnScreen(bool afterDriveChange) {
     }
     if (window_.left > screenWidthTwips() - window_.width)
         setLeftTwips(screenWidthTwips() - window_.width - 50);
+    // A stored place above or left of the screen, or one the rules above reach from a window
+    // almost as large as the screen, would leave the window out of reach.
+    setTopTwips(std::max(window_.top, 0));
+    setLeftTwips(std::max(window_.left, 0));
 }
 
 bool Form1::adjustBarHeight(const QString& choice) {
@@ -412,7 +416,7 @@ std::vector<Element*> Form1::allElements() const {
 
 void Form1::setElementHeights(int height) {
     for (Element* e : allElements())
-        setHeight(e, height);
+        setHeight(e, std::min(height, screenHeightTwips()));
 }
 
 } // namespace monitor

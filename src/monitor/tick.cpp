@@ -55,7 +55,7 @@ void Form1::monitorTick() {
     tellSetAsideSettings();
     const bool reminderFirst = !variant_.isBar;
 
-    if (saverPending_ != 0)
+    if (saverRestore_)
         runPendingSaver();
     if (reminderFirst && remindInterval_ != 0)
         checkremindtime(remindInterval_);

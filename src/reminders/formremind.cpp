@@ -229,32 +229,36 @@ void FormRemind::setFieldsFromKey(const QString& key) {
     setField(Minute, key.mid(10, 2).toInt());
 }
 
-void FormRemind::addLine(const QString& line) {
-    // Sorted as text without regard to case, as the list always is.
-    int row = 0;
-    while (row < reminderList->count() &&
-           QString::compare(reminderList->item(row)->text(), line, Qt::CaseInsensitive) <= 0)
-        ++row;
-    reminderList->insertItem(row, line);
+void FormRemind::showLines(QStringList lines) {
+    // Sorted as text without regard to case, as the list always is; equal lines keep the
+    // store's order. Sorted once and shown in one step, thousands open as fast as a few.
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    reminderList->clear();
+    reminderList->addItems(lines);
 }
 
 void FormRemind::loadallreminders() {
-    reminderList->clear();
+    QStringList lines;
     for (const auto& [key, value] : store_.listReminders())
-        addLine(reminderLine(key, value));
+        lines.append(reminderLine(key, value));
+    showLines(std::move(lines));
 }
 
 void FormRemind::dooldreminder(const QString& stay) {
     if (!stay.isEmpty())
         stayMark = QStringLiteral("stay");
     const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
-    reminderList->clear();
+    QStringList due;
     for (const auto& [key, value] : store_.listReminders()) {
         const qint64 at = keyValue(key);
-        if (at == 0 || at > now)
-            continue;
+        if (at != 0 && at <= now)
+            due.append(reminderLine(key, value));
+    }
+    showLines(std::move(due));
+    if (reminderList->count() > 0) {
         pages[ListPage]->setTitle(QStringLiteral("Past Due Reminder Found"));
-        addLine(reminderLine(key, value));
         showPage(ListPage);
         listMode = QStringLiteral("details");
         actionButton->setText(QStringLiteral("Details"));

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "reminders/reminderstore.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -81,7 +82,8 @@ class FormRemind : public QWidget {
     void createDuePage();
     void fitButtonTexts();
     void showPage(Page p);
-    void addLine(const QString& line);
+    // Fills the list with these reminder lines, in the list's order.
+    void showLines(QStringList lines);
     void setField(Field field, int value);
     void setFieldsFromKey(const QString& key);
     // The description the editor starts with, and what Enter writes: the text as it was

@@ -45,7 +45,9 @@ QString descriptionOf(const QString& value) {
 QString reminderLine(const QString& key, const QString& value) {
     const int hour = key.mid(8, 2).toInt();
     QString clock;
-    if (hour < 12)
+    // An hour past the day's end comes only from a hand-edited store; shown as stored, its
+    // line still names its own key (as "PM 12" a 24 would name noon's).
+    if (hour < 12 || hour > 23)
         clock = QStringLiteral("AM ") + key.mid(8, 2);
     else if (hour == 12)
         clock = QStringLiteral("PM 12");

@@ -34,18 +34,109 @@ TEST(Mountinfo, FieldsAfterTheSeparatorAreTypeAndSource) {
 
 TEST(DriveLetters, RootIsCAndOthersKeepTheirFirstLetter) {
     const auto mounts = userMounts(parseMountinfo(fixture()));
-    const LetterMap first = assignLetters({}, mounts);
+    const QDate today(2026, 12, 13);
+    const LetterMap first = assignLetters({}, mounts, today).letters;
     EXPECT_EQ(first.value('C'), "/");
     EXPECT_EQ(first.value('D'), "/home");
     EXPECT_EQ(first.value('E'), "/media/usb stick");
 
     // A mount that went away keeps its letter; a new one takes the next free letter.
-    LetterMap known = first;
-    known['E'] = "/media/old";
-    const LetterMap again = assignLetters(known, mounts);
-    EXPECT_EQ(again.value('D'), "/home");
-    EXPECT_EQ(again.value('E'), "/media/old");
-    EXPECT_EQ(again.key("/media/usb stick"), QChar('I'));
+    LetterTable known{first, {}};
+    known.letters['E'] = "/media/old";
+    const LetterTable again = assignLetters(known, mounts, today);
+    EXPECT_EQ(again.letters.value('D'), "/home");
+    EXPECT_EQ(again.letters.value('E'), "/media/old");
+    EXPECT_EQ(again.letters.key("/media/usb stick"), QChar('I'));
+    EXPECT_EQ(again.goneSince.value('E'), today);
+}
+
+namespace {
+// Letters D..Z all taken by container mounts "/c/D".."/c/Z", the given ones gone since then.
+LetterTable fullTable(const QMap<QChar, QDate>& gone) {
+    LetterTable t;
+    for (char c = 'D'; c <= 'Z'; ++c)
+        t.letters[QLatin1Char(c)] = QStringLiteral("/c/") + QLatin1Char(c);
+    t.goneSince = gone;
+    return t;
+}
+QList<MountEntry> mountsAt(const QStringList& points) {
+    QList<MountEntry> out;
+    for (const QString& p : points)
+        out.append({"0:1", "/", p, "ext4", "/dev/x"});
+    return out;
+}
+} // namespace
+
+TEST(DriveLetters, OnceAllAreTakenANewMountTakesTheLetterGoneLongest) {
+    const QDate today(2026, 12, 13);
+    const struct {
+        const char* name;
+        QMap<QChar, QDate> gone;
+        QChar expected; // 0: the new mount gets no letter
+    } cases[] = {
+        {"none gone", {}, QChar()},
+        {"gone lately", {{'F', today.addDays(-(kLetterReuseDays - 1))}}, QChar()},
+        {"gone long enough", {{'F', today.addDays(-kLetterReuseDays)}}, 'F'},
+        {"the longest gone of several",
+         {{'E', today.addDays(-40)}, {'K', today.addDays(-400)}, {'M', today.addDays(-90)}},
+         'K'},
+        {"a tie goes to the first letter",
+         {{'R', today.addDays(-60)}, {'G', today.addDays(-60)}},
+         'G'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LetterTable before = fullTable(c.gone);
+        QStringList present{"/new"};
+        for (char l = 'D'; l <= 'Z'; ++l) {
+            if (!c.gone.contains(QLatin1Char(l)))
+                present << QStringLiteral("/c/") + QLatin1Char(l);
+        }
+        const LetterTable after = assignLetters(before, mountsAt(present), today);
+        EXPECT_EQ(after.letters.key("/new", QChar()), c.expected);
+        // Every other letter keeps its mount.
+        for (auto it = before.letters.cbegin(); it != before.letters.cend(); ++it) {
+            if (it.key() != c.expected) {
+                EXPECT_EQ(after.letters.value(it.key()), it.value()) << it.key().toLatin1();
+            }
+        }
+        EXPECT_FALSE(after.goneSince.contains(c.expected));
+    }
+}
+
+TEST(DriveLetters, ALetterIsFreedOnlyByAnAbsenceSeenForLongEnough) {
+    fakes::FakeStore store;
+    for (char c = 'D'; c <= 'Z'; ++c) {
+        EXPECT_TRUE(store.write("Pelmo", "Drive Letters", QString(QLatin1Char(c)),
+                                QStringLiteral("/c/") + QLatin1Char(c)));
+    }
+    // None of the 23 container mounts is there now: each is marked gone from today on, and the
+    // machine's own mounts must wait.
+    MountDrives drives(store, QStringLiteral(FIXTURES "/proc-mounts"));
+    EXPECT_EQ(drives.driveList(), QStringList{"c: [/]"});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(store.read("Pelmo", "Drive Letters Gone", "Q", ""), today);
+
+    // A month later by the marks, their letters go to the mounts in order of absence.
+    EXPECT_TRUE(store.write("Pelmo", "Drive Letters Gone", "Q",
+                            QDate::currentDate().addDays(-365).toString(Qt::ISODate)));
+    EXPECT_TRUE(store.write("Pelmo", "Drive Letters Gone", "E",
+                            QDate::currentDate().addDays(-31).toString(Qt::ISODate)));
+    const QStringList list =
+        MountDrives(store, QStringLiteral(FIXTURES "/proc-mounts")).driveList();
+    EXPECT_EQ(list, (QStringList{"c: [/]", "e: [/media/usb stick]", "q: [/home]"}));
+    EXPECT_EQ(store.read("Pelmo", "Drive Letters", "Q", ""), "/home");
+    EXPECT_EQ(store.read("Pelmo", "Drive Letters Gone", "Q", "none"), "none");
+    EXPECT_EQ(store.read("Pelmo", "Drive Letters", "F", ""), "/c/F");
+}
+
+TEST(DriveLetters, AStartThatFindsTheSameMountsWritesNothing) {
+    fakes::FakeStore store;
+    EXPECT_TRUE(store.write("pelmo", "drive letters", "d", "/gone"));
+    MountDrives(store, QStringLiteral(FIXTURES "/proc-mounts")).driveList();
+    const int writes = store.writes;
+    MountDrives(store, QStringLiteral(FIXTURES "/proc-mounts")).driveList();
+    EXPECT_EQ(store.writes, writes);
 }
 
 TEST(DriveLetters, TheListShowsMountedDrivesAndKeepsLettersInTheStore) {

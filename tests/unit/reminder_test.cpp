@@ -22,6 +22,10 @@ TEST(Reminder, LinesAndTheirKeys) {
         {"199912241405", "RBuy tickets", "12-24-1999  PM 02:05  Buy tickets"},
         {"199912241159", "R", "12-24-1999  AM 11:59  "},
         {"203102290057", "Nleap?", "02-29-2031  AM 00:57  leap?"},
+        // Hours no editor makes, from a hand-edited store: the line still names the key.
+        {"116302240000", "r", "02-24-1163  AM 00:00  "},
+        {"116302242400", "r", "02-24-1163  AM 24:00  "},
+        {"202001019960", "Nodd", "01-01-2020  AM 99:60  odd"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reminderLine(c.key, c.value), c.line);

@@ -293,6 +293,37 @@ TEST(LoadStep, AWindowBelowTheScreenIsPulledBackUp) {
     EXPECT_EQ(f.twips().left, screenW - f.twips().width - 50);
 }
 
+TEST(LoadStep, AnyStoredPlaceAndHeightLeavesTheWholeWindowOnTheScreen) {
+    const QRect screen(0, 0, 1024 * 15, 768 * 15);
+    const char* extremes[] = {"-2147483648", "2147483647", "1000000000", "-1000000000", "-300"};
+    for (const Variant* v : {&Variant::tower(), &Variant::bar()}) {
+        for (const char* place : extremes) {
+            for (const char* height : extremes) {
+                SCOPED_TRACE(QStringLiteral("%1 place %2 height %3")
+                                 .arg(v->programName, QLatin1String(place), QLatin1String(height))
+                                 .toStdString());
+                Started s(*v);
+                s.set("Form", "Top", QLatin1String(place))
+                    .set("Form", "Left", QLatin1String(place));
+                s.set("Form", "Height1", QLatin1String(height));
+                s.set("Form", "Height2", QLatin1String(height));
+                Form1& f = s.start();
+                const monitor::TwipRect w = f.twips();
+                EXPECT_TRUE(screen.contains(QRect(w.left, w.top, w.width, w.height)));
+                EXPECT_TRUE(f.isVisible());
+            }
+        }
+    }
+}
+
+TEST(LoadStep, AStoredIntervalOfAFewMillisecondsIsRaisedToTheShortest) {
+    for (const char* timer : {"1", "99"}) {
+        Started s;
+        s.set("Options", "Timer", QLatin1String(timer));
+        EXPECT_EQ(s.start().Timer1.interval(), Form1::kShortestUpdateMs) << timer;
+    }
+}
+
 TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
     const struct {
         const char* stored;

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using reminders::FormRemind;
@@ -101,6 +103,37 @@ TEST(Reminders, ListOrderRunsByMonthDayYearThenAmBeforePm) {
               (QStringList{"01-01-2020  AM 00:00  midnight", "01-01-2020  AM 09:00  nine",
                            "01-01-2020  PM 11:00  eleven pm", "01-01-2020  PM 12:00  noon",
                            "01-02-2019  AM 09:00  next day"}));
+}
+
+TEST(Reminders, ThousandsOfRemindersFillTheListInOneStepAndInListOrder) {
+    Reminders r;
+    r.at(12, 0);
+    for (int i = 0; i < 3000; ++i) {
+        const QString key =
+            reminders::reminderKey(1998 + i % 40, 1 + i * 7 % 12, 1 + i * 11 % 28, i % 24, i % 60);
+        const QString value = QLatin1String(i % 2 ? "NItem " : "Nitem ") + QString::number(i);
+        EXPECT_TRUE(r.machine.store.write("Quillet", "Reminders", key, value));
+    }
+    const auto stored = r.machine.store.listSection("Quillet", "Reminders").size();
+    const auto inListOrder = [](const QStringList& lines) {
+        return std::is_sorted(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    };
+    // Each insertion of a line into a long list moves the ones after it: one step for all.
+    QSignalSpy inserted(r.w().reminderList->model(), &QAbstractItemModel::rowsInserted);
+    r.w().seeButton->click();
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(r.lines().size(), stored);
+    EXPECT_TRUE(inListOrder(r.lines()));
+
+    inserted.clear();
+    r.w().checkButton->click(); // the due ones: those up to 2026
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_GT(r.lines().size(), 0);
+    EXPECT_LT(r.lines().size(), stored);
+    EXPECT_TRUE(inListOrder(r.lines()));
+    EXPECT_EQ(r.w().reminderList->currentRow(), 0);
 }
 
 TEST(Reminders, FinishingARepeatingReminderCopiesItToNextYear) {

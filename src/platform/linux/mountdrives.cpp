@@ -10,25 +10,6 @@
 
 namespace platform {
 
-LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts) {
-    known[QLatin1Char('C')] = QStringLiteral("/");
-    QSet<QString> lettered;
-    for (const QString& path : std::as_const(known))
-        lettered.insert(path);
-    for (const MountEntry& m : mounts) {
-        if (lettered.contains(m.mountPoint))
-            continue;
-        for (char c = 'D'; c <= 'Z'; ++c) {
-            if (!known.contains(QLatin1Char(c))) {
-                known[QLatin1Char(c)] = m.mountPoint;
-                lettered.insert(m.mountPoint);
-                break;
-            }
-        }
-    }
-    return known;
-}
-
 bool isNetworkFileSystem(const QString& type) {
     static const QSet<QString> network = {
         QStringLiteral("nfs"),        QStringLiteral("nfs4"),       QStringLiteral("cifs"),
@@ -72,24 +53,12 @@ MountDrives::MountDrives(SettingsStore& store, const QString& procRoot, QString 
       table_(procRoot + QLatin1String("/self/mountinfo")), direct_(stat),
       bounded_(std::move(stat), bound) {}
 
-LetterMap MountDrives::storedLetters() {
-    LetterMap known;
-    for (const auto& [key, path] : store_.listSection(kApp, kSection)) {
-        if (key.size() == 1 && key[0].isLetter() && !path.isEmpty())
-            known[key[0].toUpper()] = path;
-    }
-    return known;
-}
-
 QStringList MountDrives::driveList() {
     const QList<MountEntry> mounts = userMounts(table_.current());
-    const LetterMap known = storedLetters();
-    letters_ = assignLetters(known, mounts);
-    for (auto it = letters_.cbegin(); it != letters_.cend(); ++it) {
-        // Unsaved, a letter is assigned again at the next start, in the same order.
-        if (!known.contains(it.key()) && it.key() != QLatin1Char('C'))
-            (void)store_.write(kApp, kSection, QString(it.key()), it.value());
-    }
+    const LetterTable known = readLetters(store_);
+    const LetterTable now = assignLetters(known, mounts, QDate::currentDate());
+    saveLetters(store_, known, now);
+    letters_ = now.letters;
 
     QSet<QString> mounted;
     for (const MountEntry& m : mounts)
@@ -108,7 +77,7 @@ std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
     const QChar letter = root[0].toUpper();
     // The other program may have lettered a new mount since we last looked.
     if (!letters_.contains(letter))
-        letters_ = assignLetters(storedLetters(), {});
+        letters_ = readLetters(store_).letters;
     const QString point = letters_.value(letter);
     if (point.isEmpty())
         return std::nullopt;

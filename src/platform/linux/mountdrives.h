@@ -2,18 +2,11 @@
 
 #include "platform/drives.h"
 #include "platform/linux/boundedstat.h"
+#include "platform/linux/driveletters.h"
 #include "platform/linux/mountinfo.h"
 #include "platform/settingsstore.h"
 
-#include <QMap>
-
 namespace platform {
-
-// Letters for mount points, like a table of DOS devices: C is the root, the other user
-// mounts take the first free letter from D when first seen and keep it for good.
-using LetterMap = QMap<QChar, QString>; // upper-case letter -> mount point
-
-LetterMap assignLetters(LetterMap known, const QList<MountEntry>& mounts);
 
 // File systems whose calls wait on a server.
 bool isNetworkFileSystem(const QString& type);
@@ -48,12 +41,7 @@ class MountDrives : public Drives {
     DriveType driveType(const QString& root) override;
     std::optional<VolumeInfo> volumeInformation(const QString& root) override;
 
-    // Where the letters are kept, shared by both programs.
-    static inline const QString kApp = QStringLiteral("Pelmo");
-    static inline const QString kSection = QStringLiteral("Drive Letters");
-
   private:
-    LetterMap storedLetters();
     std::optional<MountEntry> mountOf(const QString& root);
     std::optional<VolumeStat> stat(const MountEntry& m);
     std::uint64_t sectorSize(const QString& device);

@@ -1,0 +1,21 @@
+// The mount table and the drive letters made from it.
+#include "fuzzinput.h"
+#include "platform/linux/driveletters.h"
+#include "platform/linux/mountinfo.h"
+
+#include <QSet>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QList<platform::MountEntry> all =
+        platform::parseMountinfo(fuzz::bytes(data, size).toByteArray());
+    const QList<platform::MountEntry> mounts = platform::userMounts(all);
+    const platform::LetterTable t = platform::assignLetters({}, mounts, QDate(2026, 12, 13));
+    // The root is always C, and no mount point holds two letters.
+    if (t.letters.value(QLatin1Char('C')) != QLatin1String("/"))
+        __builtin_trap();
+    const QList<QString> points = t.letters.values();
+    if (QSet<QString>(points.begin(), points.end()).size() != points.size())
+        __builtin_trap();
+    (void)platform::assignLetters(t, {}, QDate(2027, 6, 1));
+    return 0;
+}
