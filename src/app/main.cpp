@@ -94,9 +94,12 @@ bool displayGiven(int argc, char** argv) {
         return true;
     for (int i = 1; i < argc; ++i) {
         const QByteArray word(argv[i]);
-        if (word == "-platform" || word == "--platform" || word.startsWith("-platform=") ||
-            word.startsWith("--platform="))
-            return true;
+        for (const char* option : {"-platform", "-display"}) {
+            if (word == option || word == QByteArray("-") + option ||
+                word.startsWith(QByteArray(option) + '=') ||
+                word.startsWith(QByteArray("-") + option + '='))
+                return true;
+        }
     }
     return false;
 }

@@ -117,3 +117,17 @@ TEST(DriveSpace, AStuckMountOfAnyTypeFailsWithinTheBoundWhileTheOthersGoOn) {
         EXPECT_EQ(d.statWorkersStarted(), 2) << stuck;
     }
 }
+
+TEST(DriveSpace, AWorkerFreedByALateAnswerServesTheNextMountWithoutANewOne) {
+    fakes::FakeStore store;
+    SharedVolumes v(60s);
+    v.set("/", {4096, 100, 50});
+    v.stick("/srv/merged");
+    MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call(), 50ms);
+    d.driveList();
+    EXPECT_FALSE(d.freeBytes("E:\\"));
+    v.release(); // the overlay's layer answers; E is not asked again
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 50);
+    EXPECT_EQ(d.statWorkersStarted(), 1);
+}

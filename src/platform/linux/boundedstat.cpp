@@ -78,6 +78,14 @@ std::optional<std::size_t> BoundedStat::idleWorker() {
         if (workers_[i].busyWith.empty())
             return i;
     }
+    // A call that overran and has since come back frees its worker, even when its mount is
+    // never asked again.
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        if (readable(workers_[i].fd, std::chrono::milliseconds(0))) {
+            (void)takeAnswer(i);
+            return idleWorker();
+        }
+    }
     std::array<int, 2> fds{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
         return std::nullopt;
