@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # A drive whose statfs never returns (an overlay whose top layer is a FUSE file system that
 # stopped answering) leaves the window responsive, lets the program end by Q and by SIGTERM,
-# and never keeps a new copy from starting. Needs root, /dev/fuse and a mount namespace of its
-# own; skipped (exit 77) where the machine has none of these.
+# and never keeps a new copy from starting. Needs /dev/fuse and a mount namespace of its
+# own; skipped (exit 77) where the machine has none of these. A user other than root gets a
+# user namespace of its own, where the kernel allows one.
 skip() { echo "SKIP: $*"; exit 77; }
 if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
-    [ "$(id -u)" = 0 ] || skip "needs root to mount a FUSE file system"
     [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
-    unshare -m --propagation private true 2>/dev/null || skip "no private mount namespace allowed"
-    E2E_PRIVATE_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
+    [ -r /dev/fuse ] && [ -w /dev/fuse ] || skip "/dev/fuse cannot be opened by $(id -un)"
+    namespace=(unshare -m --propagation private)
+    [ "$(id -u)" = 0 ] || namespace=(unshare -Urm --propagation private)
+    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace allowed for $(id -un)"
+    E2E_PRIVATE_MOUNTS=1 exec "${namespace[@]}" bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 e2e_start
