@@ -50,14 +50,17 @@ e2e_wait_for "[ \$(held) -gt $calls ]" || e2e_fail "the drive was never asked"
 e2e_click "$w" "${E2E_TOWER[Q]}"
 ended "after Q" "$first"
 
-# A new copy starts although the old one's call is still stuck; SIGTERM ends it.
+# A new copy starts although the old one's call is still stuck; SIGTERM ends it, and the
+# output it was started with closes, for whoever waits on that.
 calls=$(held)
-e2e_run pelmo
-second=$E2E_LAST_PID
+"$PELMO_BIN/pelmo" > >(cat >/dev/null; touch "$E2E_HOME/output-closed") 2>&1 &
+second=$!
+E2E_PIDS+=($second)
 e2e_await_ready pelmo >/dev/null
 e2e_wait_for "[ \$(held) -gt $calls ]" || e2e_fail "the second copy never asked the drive"
 kill -TERM "$second"
 ended "after SIGTERM" "$second"
+e2e_wait_for "[ -e '$E2E_HOME/output-closed' ]" || e2e_fail "the output stayed open"
 
 e2e_run pelmo
 e2e_await_window pelmo >/dev/null

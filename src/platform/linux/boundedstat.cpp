@@ -92,10 +92,12 @@ std::optional<std::size_t> BoundedStat::idleWorker() {
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // Only the socket: the instance lock and the display connection stay the program's, so
-        // a stuck worker never keeps a new copy from starting or the window on screen.
+        // Only the socket: the instance lock, the display connection and the output a caller
+        // may wait on stay the program's, so a stuck worker never keeps a new copy from
+        // starting, the window on screen or a pipe open.
         if (::dup2(fds[1], kWorkerSocket) != kWorkerSocket)
             ::_exit(1);
+        ::close_range(0, kWorkerSocket - 1, 0);
         ::close_range(kWorkerSocket + 1, ~0U, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
