@@ -85,9 +85,42 @@ monitor::Form1::Windows windowsOf(monitor::Form1& form, Above& above) {
     return w;
 }
 
+// Whether Qt has somewhere to show the window; without one it aborts with lines meant for
+// developers.
+bool displayGiven(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        for (const char* option : {"-platform", "-display"}) {
+            if (word == option || word == QByteArray("-") + option ||
+                word.startsWith(QByteArray(option) + '=') ||
+                word.startsWith(QByteArray("-") + option + '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+// --help and --version still answer; anything else gets one line and exit code 1.
+int refuseWithoutDisplay(int argc, char** argv, const monitor::Variant& variant) {
+    const QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(variant.programName.toLower());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
+    if (const std::optional<int> answer = answerCommandLine(QCoreApplication::arguments()))
+        return *answer;
+    std::fprintf(stderr, "%s: no display to show the window on (DISPLAY is not set)\n",
+                 variant.programName.toLower().toLocal8Bit().constData());
+    return 1;
+}
+
 } // namespace
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
+    if (!displayGiven(argc, argv))
+        return refuseWithoutDisplay(argc, argv, variant);
     // The window places itself and stays on top, which a Wayland compositor does not allow a
     // client; XWayland does. A platform the user chose is kept.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&

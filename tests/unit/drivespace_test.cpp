@@ -1,59 +1,29 @@
 #include "fakes/fakeplatform.h"
+#include "fakes/sharedvolumes.h"
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/mountdrives.h"
 
 #include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <sys/stat.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
+using fakes::SharedVolumes;
 
 namespace {
 
 const QString kMounts = QStringLiteral(FIXTURES "/proc-mounts");
-
-// Free space by mount point; a path listed in `stuck` never answers until released,
-// like statvfs on a mount whose server is gone.
-struct FakeVolumes {
-    std::mutex m;
-    std::condition_variable cv;
-    bool released = false;
-    std::atomic<int> calls{0};
-    std::map<std::string, VolumeStat> volumes;
-    std::string stuck;
-
-    StatCall call() {
-        return [this](const std::string& path) -> std::optional<VolumeStat> {
-            ++calls;
-            if (path == stuck) {
-                std::unique_lock lock(m);
-                cv.wait(lock, [this] { return released; });
-            }
-            const auto it = volumes.find(path);
-            return it == volumes.end() ? std::nullopt : std::optional(it->second);
-        };
-    }
-    void release() {
-        {
-            const std::lock_guard lock(m);
-            released = true;
-        }
-        cv.notify_all();
-    }
-    ~FakeVolumes() { release(); }
-};
+// C /, D /home (ext4), E /srv/merged (overlay on F), F /srv/fuse, G /mnt/nfs.
+const QString kStacked = QStringLiteral(FIXTURES "/proc-stacked");
 
 } // namespace
 
 TEST(DriveSpace, FreeBytesOfATwoTerabyteDriveAreExact) {
     fakes::FakeStore store;
-    FakeVolumes v;
-    v.volumes["/"] = {4096, 1ull << 30, 1ull << 29}; // 4 TB, 2 TB free
+    SharedVolumes v;
+    v.set("/", {4096, 1ull << 30, 1ull << 29}); // 4 TB, 2 TB free
     MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
     d.driveList();
     EXPECT_EQ(d.freeBytes("C:\\"), 1ull << 41);
@@ -68,22 +38,23 @@ TEST(DriveSpace, FreeBytesOfATwoTerabyteDriveAreExact) {
 
 TEST(DriveSpace, LettersFollowTheMapAndBlanksInMountPoints) {
     fakes::FakeStore store;
-    FakeVolumes v;
-    v.volumes["/media/usb stick"] = {32768, 70000, 1000};
+    SharedVolumes v;
+    v.set("/media/usb stick", {32768, 70000, 1000});
     MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
     d.driveList();
     EXPECT_EQ(d.freeBytes("E:\\"), 32768u * 1000);
     // FAT32 or FAT follows from the cluster count.
     EXPECT_EQ(d.fileSystemName("E:\\"), "FAT32");
-    v.volumes["/media/usb stick"].blocks = 60000;
+    v.set("/media/usb stick", {32768, 60000, 1000});
     EXPECT_EQ(d.fileSystemName("E:\\"), "FAT");
 }
 
 TEST(DriveSpace, ADeadNetworkMountFailsWithinTheBoundAndStaysTheOnlyCall) {
     fakes::FakeStore store;
-    FakeVolumes v;
-    v.volumes["/"] = {4096, 1000, 500};
-    v.stuck = "/mnt/back\\slash\ttab"; // F, an nfs4 mount
+    SharedVolumes v(60s);
+    v.set("/", {4096, 1000, 500});
+    const char* const dead = "/mnt/back\\slash\ttab"; // F, an nfs4 mount
+    v.stick(dead);
     MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call(), 50ms);
     d.driveList();
 
@@ -92,12 +63,12 @@ TEST(DriveSpace, ADeadNetworkMountFailsWithinTheBoundAndStaysTheOnlyCall) {
     EXPECT_FALSE(d.freeBytes("F:\\"));
     EXPECT_FALSE(d.networkConnected("F:\\"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(v.calls.load(), 1); // one call in flight for the mount, not one per query
+    EXPECT_EQ(v.calls(dead), 1); // one call in flight for the mount, not one per query
     EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 500); // local drives go on
     EXPECT_FALSE(d.networkConnected("C:\\"));    // not a network drive
 
     // Once the server answers, the mount is connected again.
-    v.volumes[v.stuck] = {4096, 10, 5};
+    v.set(dead, {4096, 10, 5});
     v.release();
     for (int i = 0; i < 100 && !d.networkConnected("F:\\"); ++i)
         std::this_thread::sleep_for(10ms);
@@ -107,7 +78,7 @@ TEST(DriveSpace, ADeadNetworkMountFailsWithinTheBoundAndStaysTheOnlyCall) {
 TEST(DriveSpace, AStartWithTheSameMountsLeavesTheStoreFileAlone) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());
-    FakeVolumes v;
+    SharedVolumes v;
     const auto startAndStat = [&] {
         MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
         d.driveList();
@@ -117,4 +88,62 @@ TEST(DriveSpace, AStartWithTheSameMountsLeavesTheStoreFileAlone) {
     };
     const auto first = startAndStat();
     EXPECT_EQ(startAndStat(), first);
+TEST(DriveSpace, NoMountIsAskedByTheProgramsOwnProcessWhateverItsType) {
+    // A call stuck in the kernel holds its caller for good: only a worker may be held.
+    struct Case {
+        const char* root;
+        const char* mountPoint;
+    };
+    const Case cases[] = {
+        {"C:\\", "/"},         {"D:\\", "/home"},    {"E:\\", "/srv/merged"},
+        {"F:\\", "/srv/fuse"}, {"G:\\", "/mnt/nfs"},
+    };
+    fakes::FakeStore store;
+    SharedVolumes v;
+    for (const Case& c : cases)
+        v.set(c.mountPoint, {4096, 100, 50});
+    MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call());
+    d.driveList();
+    for (const Case& c : cases) {
+        EXPECT_EQ(d.freeBytes(c.root), 4096u * 50) << c.root;
+        EXPECT_NE(v.askedBy(c.mountPoint), 0) << c.root;
+        EXPECT_NE(v.askedBy(c.mountPoint), ::getpid()) << c.root;
+    }
+}
+
+TEST(DriveSpace, AStuckMountOfAnyTypeFailsWithinTheBoundWhileTheOthersGoOn) {
+    for (const char* stuck : {"/srv/merged", "/home", "/srv/fuse", "/mnt/nfs"}) {
+        fakes::FakeStore store;
+        SharedVolumes v(60s);
+        for (const char* p : {"/", "/home", "/srv/merged", "/srv/fuse", "/mnt/nfs"})
+            v.set(p, {4096, 100, 50});
+        v.stick(stuck);
+        MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call(), 50ms);
+        d.driveList();
+        const auto start = std::chrono::steady_clock::now();
+        int answered = 0;
+        for (int tick = 0; tick < 20; ++tick) {
+            for (const char* root : {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\"})
+                answered += d.freeBytes(root).has_value() ? 1 : 0;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << stuck;
+        EXPECT_EQ(answered, 20 * 4) << stuck;
+        EXPECT_EQ(v.calls(stuck), 1) << stuck;
+        // One worker serves every tick; the stuck call holds one more, started once.
+        EXPECT_EQ(d.statWorkersStarted(), 2) << stuck;
+    }
+}
+
+TEST(DriveSpace, AWorkerFreedByALateAnswerServesTheNextMountWithoutANewOne) {
+    fakes::FakeStore store;
+    SharedVolumes v(60s);
+    v.set("/", {4096, 100, 50});
+    v.stick("/srv/merged");
+    MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call(), 50ms);
+    d.driveList();
+    EXPECT_FALSE(d.freeBytes("E:\\"));
+    v.release(); // the overlay's layer answers; E is not asked again
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 50);
+    EXPECT_EQ(d.statWorkersStarted(), 1);
 }

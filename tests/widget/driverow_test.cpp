@@ -1,10 +1,11 @@
 #include "monitor.h"
 
+#include "fakes/sharedvolumes.h"
+#include "info/drivereport.h"
 #include "platform/linux/mountdrives.h"
 
-#include <atomic>
-#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using fakes::FakeDrives;
 
@@ -89,28 +90,32 @@ TEST(DriveRow, ANetworkDriveShowingXXXIsLeftAlone) {
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
 }
 
-TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
-    // statvfs on the nfs mount F: blocks until the test ends, as on a dead server.
-    std::promise<void> serverBack;
-    std::shared_future<void> back = serverBack.get_future().share();
-    std::atomic<int> calls{0};
-    const platform::StatCall stat = [&calls, back](const std::string& path) {
-        if (path != "/") {
-            ++calls;
-            back.wait();
-        }
-        return std::optional(platform::VolumeStat{4096, 1000, 256});
-    };
+namespace {
+
+// The platform with real mount drives over a fixture table and calls that the test scripts.
+struct WithMounts {
+    WithMounts(const char* procRoot, fakes::SharedVolumes& v)
+        : drives(fake.store, QString::fromLatin1(procRoot), QStringLiteral("/nonexistent"),
+                 v.call(), std::chrono::milliseconds(100)) {
+        drives.driveList();
+    }
     fakes::FakePlatform fake;
-    platform::MountDrives drives(fake.store, QStringLiteral(FIXTURES "/proc-mounts"),
-                                 QStringLiteral("/nonexistent"), stat,
-                                 std::chrono::milliseconds(100));
-    drives.driveList();
+    platform::MountDrives drives;
     platform::Platform p = fake.platform();
-    platform::Platform withMounts{p.store,   p.clock,    p.system,    p.dialogs, p.display,
-                                  drives,    p.counters, p.registry,  p.memory,  p.processes,
-                                  p.session, p.dialUp,   p.autostart, p.machine};
-    monitor::Form1 form(withMounts, monitor::Variant::tower());
+    platform::Platform platform{p.store,   p.clock,    p.system,    p.dialogs, p.display,
+                                drives,    p.counters, p.registry,  p.memory,  p.processes,
+                                p.session, p.dialUp,   p.autostart, p.machine};
+};
+
+} // namespace
+
+TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
+    // statfs on the nfs mount F: blocks until the test ends, as on a dead server.
+    fakes::SharedVolumes v(std::chrono::seconds(60));
+    v.set("/", {4096, 1000, 256});
+    v.stick("/mnt/back\\slash\ttab");
+    WithMounts m(FIXTURES "/proc-mounts", v);
+    monitor::Form1 form(m.platform, monitor::Variant::tower());
     form.setDrives({{"C"}, {"F", true}});
 
     const auto start = std::chrono::steady_clock::now();
@@ -119,6 +124,35 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(form.Command2[0]->caption(), "1024K");
     EXPECT_EQ(form.Command2[1]->caption(), "X");
-    EXPECT_EQ(calls.load(), 1);
-    serverBack.set_value();
+    EXPECT_EQ(v.calls("/mnt/back\\slash\ttab"), 1);
+}
+
+TEST(DriveRow, AStuckOverlayShowsTheFailureMarkUntilItsLayerAnswers) {
+    // E is an overlay whose top layer is the FUSE mount F; its statfs hangs (3 s here).
+    fakes::SharedVolumes v;
+    v.set("/", {4096, 1000, 256});
+    v.set("/srv/merged", {4096, 1000, 512});
+    v.stick("/srv/merged");
+    WithMounts m(FIXTURES "/proc-stacked", v);
+    monitor::Form1 form(m.platform, monitor::Variant::tower());
+    form.setDrives({{"C"}, {"E"}});
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int tick = 1; tick <= 5; ++tick)
+        form.monitorTick();
+    info::showdiskinf(m.platform, "E:\\");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(form.Command2[0]->caption(), "1024K");
+    EXPECT_EQ(form.Command2[1]->caption(), "XXX");
+    EXPECT_EQ(form.Command3[1]->foreColor(), 128u);
+    ASSERT_EQ(m.fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(m.fake.dialogs.shown[0].text, "Unable to Get Info");
+    EXPECT_EQ(v.calls("/srv/merged"), 1);
+
+    v.release();
+    for (int i = 0; i < 100 && form.Command2[1]->caption() == "XXX"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        form.monitorTick();
+    }
+    EXPECT_EQ(form.Command2[1]->caption(), "2048K");
 }

@@ -1,40 +1,173 @@
 #include "platform/linux/boundedstat.h"
 
-#include <sys/statvfs.h>
-#include <thread>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+struct Answer {
+    std::uint64_t ok = 0;
+    VolumeStat stat;
+};
+
+constexpr int kWorkerSocket = 3;
+
+// The worker's whole life: one call per message until the program goes away.
+[[noreturn]] void serve(const StatCall& call) {
+    std::array<char, PATH_MAX + 1> path{};
+    for (;;) {
+        const ssize_t n = ::recv(kWorkerSocket, path.data(), PATH_MAX, 0);
+        if (n <= 0)
+            ::_exit(0);
+        const auto s = call(std::string(path.data(), static_cast<std::size_t>(n)));
+        const Answer a{s ? 1U : 0U, s.value_or(VolumeStat{})};
+        if (::send(kWorkerSocket, &a, sizeof a, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof a))
+            ::_exit(0);
+    }
+}
+
+// True when the socket has an answer, or is closed, within the time given.
+bool readable(int fd, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (n >= 0 || errno != EINTR)
+            return n > 0;
+    }
+}
+
+} // namespace
+
 std::optional<VolumeStat> statVolume(const std::string& path) {
-    struct statvfs s {};
-    if (::statvfs(path.c_str(), &s) != 0)
+    struct statfs s {};
+    if (::statfs(path.c_str(), &s) != 0)
         return std::nullopt;
-    return VolumeStat{s.f_frsize, s.f_blocks, s.f_bavail};
+    const auto frsize = static_cast<std::uint64_t>(s.f_frsize != 0 ? s.f_frsize : s.f_bsize);
+    return VolumeStat{frsize, s.f_blocks, s.f_bavail};
 }
 
 BoundedStat::BoundedStat(StatCall call, std::chrono::milliseconds bound)
     : call_(std::move(call)), bound_(bound) {}
 
-std::optional<VolumeStat> BoundedStat::query(const QString& path) {
-    using std::future_status;
-    const auto pending = inFlight_.find(path);
-    if (pending != inFlight_.end()) {
-        if (pending->second.wait_for(std::chrono::seconds(0)) != future_status::ready)
-            return std::nullopt;
-        // The stuck call came back: its answer is recent enough to use.
-        const auto late = pending->second.get();
-        inFlight_.erase(pending);
-        return late;
+BoundedStat::~BoundedStat() {
+    for (Worker& w : workers_) {
+        ::close(w.fd);
+        ::kill(w.pid, SIGKILL);
+        // An idle worker dies at once; one stuck in the kernel is left to whoever inherits it.
+        if (w.busyWith.empty())
+            ::waitpid(w.pid, nullptr, 0);
     }
-    std::packaged_task<std::optional<VolumeStat>()> task(
-        [call = call_, p = path.toStdString()] { return call(p); });
-    std::shared_future<std::optional<VolumeStat>> answer = task.get_future().share();
-    // Detached: a call stuck in the kernel cannot be cancelled, and must not hold up exit.
-    std::thread(std::move(task)).detach();
-    if (answer.wait_for(bound_) == future_status::ready)
-        return answer.get();
-    inFlight_.emplace(path, std::move(answer));
-    return std::nullopt;
+    reapRetired();
+}
+
+std::optional<std::size_t> BoundedStat::idleWorker() {
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        if (workers_[i].busyWith.empty())
+            return i;
+    }
+    // A call that overran and has since come back frees its worker, even when its mount is
+    // never asked again.
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        if (readable(workers_[i].fd, std::chrono::milliseconds(0))) {
+            (void)takeAnswer(i);
+            return idleWorker();
+        }
+    }
+    std::array<int, 2> fds{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
+        return std::nullopt;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only the socket: the instance lock, the display connection and the output a caller
+        // may wait on stay the program's, so a stuck worker never keeps a new copy from
+        // starting, the window on screen or a pipe open.
+        if (::dup2(fds[1], kWorkerSocket) != kWorkerSocket)
+            ::_exit(1);
+        ::close_range(0, kWorkerSocket - 1, 0);
+        ::close_range(kWorkerSocket + 1, ~0U, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(0);
+        serve(call_);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    ++started_;
+    workers_.push_back(Worker{pid, fds[0], {}});
+    return workers_.size() - 1;
+}
+
+std::optional<VolumeStat> BoundedStat::takeAnswer(std::size_t index) {
+    Answer a;
+    if (::recv(workers_[index].fd, &a, sizeof a, 0) != static_cast<ssize_t>(sizeof a)) {
+        retire(index); // the worker died
+        return std::nullopt;
+    }
+    workers_[index].busyWith.clear();
+    // A worker freed from a stuck call makes one too many idle ones.
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        if (i != index && workers_[i].busyWith.empty()) {
+            retire(index);
+            break;
+        }
+    }
+    return a.ok != 0 ? std::optional(a.stat) : std::nullopt;
+}
+
+void BoundedStat::retire(std::size_t index) {
+    ::close(workers_[index].fd);
+    ::kill(workers_[index].pid, SIGKILL);
+    retired_.push_back(workers_[index].pid);
+    workers_.erase(workers_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void BoundedStat::reapRetired() {
+    std::erase_if(retired_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+std::optional<VolumeStat> BoundedStat::query(const QString& path) {
+    reapRetired();
+    const std::string p = path.toStdString();
+    if (p.empty() || p.size() > PATH_MAX)
+        return std::nullopt;
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        if (workers_[i].busyWith != p)
+            continue;
+        // The call that overran came back: its answer is recent enough to use.
+        if (!readable(workers_[i].fd, std::chrono::milliseconds(0)))
+            return std::nullopt;
+        return takeAnswer(i);
+    }
+    const auto index = idleWorker();
+    if (!index)
+        return std::nullopt;
+    Worker& w = workers_[*index];
+    if (::send(w.fd, p.data(), p.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(p.size())) {
+        retire(*index);
+        return std::nullopt;
+    }
+    if (!readable(w.fd, bound_)) {
+        w.busyWith = p;
+        return std::nullopt;
+    }
+    return takeAnswer(*index);
 }
 
 } // namespace platform

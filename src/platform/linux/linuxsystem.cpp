@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdio>
 #include <sys/utsname.h>
 
 namespace platform {
@@ -51,15 +52,17 @@ QString LinuxSystem::programFolder() {
 }
 
 bool LinuxSystem::lockSingleInstance(const QString& programName) {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    auto lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + programName.toLower() +
-                                            QLatin1String(".lock"));
-    lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!lock->tryLock(0))
+    const QString path = instanceLockPath(programName, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    instanceLock_ = std::make_unique<InstanceLock>(path);
+    if (instanceLock_->state() == InstanceLock::State::HeldByOther)
         return false;
-    instanceLock_ = std::move(lock);
+    if (instanceLock_->state() == InstanceLock::State::Unusable) {
+        // Better two copies than none that ends without a word.
+        std::fprintf(
+            stderr, "%s: cannot use the lock %s (%s); starting without the one-copy check\n",
+            programName.toLower().toLocal8Bit().constData(), path.toLocal8Bit().constData(),
+            instanceLock_->problem().toLocal8Bit().constData());
+    }
     return true;
 }
 

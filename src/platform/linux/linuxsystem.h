@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/linux/instancelock.h"
 #include "platform/system.h"
 
-#include <QLockFile>
 #include <memory>
 
 namespace platform {
@@ -21,7 +21,7 @@ class LinuxSystem : public System {
 
   private:
     QString etcRoot_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
 };
 
 // Where the pictures and the help page are: an installed program finds them in

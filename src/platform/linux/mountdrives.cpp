@@ -50,8 +50,7 @@ const QList<MountEntry>& MountTable::current() {
 MountDrives::MountDrives(SettingsStore& store, const QString& procRoot, QString sysRoot,
                          StatCall stat, std::chrono::milliseconds bound, QString devRoot)
     : store_(store), sysRoot_(std::move(sysRoot)), devRoot_(std::move(devRoot)),
-      table_(procRoot + QLatin1String("/self/mountinfo")), direct_(stat),
-      bounded_(std::move(stat), bound) {}
+      table_(procRoot + QLatin1String("/self/mountinfo")), bounded_(std::move(stat), bound) {}
 
 QStringList MountDrives::driveList() {
     const QList<MountEntry> mounts = userMounts(table_.current());
@@ -90,9 +89,8 @@ std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
 }
 
 std::optional<VolumeStat> MountDrives::stat(const MountEntry& m) {
-    if (isNetworkFileSystem(m.fsType) || m.fsType.startsWith(QLatin1String("fuse")))
-        return bounded_.query(m.mountPoint);
-    return direct_(m.mountPoint.toStdString());
+    // Any type may hang: an overlay stacked on a stuck layer, a local disk in an I/O stall.
+    return bounded_.query(m.mountPoint);
 }
 
 std::optional<QString> MountDrives::fileSystemName(const QString& root) {

@@ -40,6 +40,8 @@ class MountDrives : public Drives {
     bool networkConnected(const QString& root) override;
     DriveType driveType(const QString& root) override;
     std::optional<VolumeInfo> volumeInformation(const QString& root) override;
+    // The worker processes the bounded calls have started so far.
+    int statWorkersStarted() const { return bounded_.workersStarted(); }
 
   private:
     std::optional<MountEntry> mountOf(const QString& root);
@@ -51,7 +53,6 @@ class MountDrives : public Drives {
     QString sysRoot_;
     QString devRoot_;
     MountTable table_;
-    StatCall direct_;
     BoundedStat bounded_;
     LetterMap letters_;
     QMap<QString, std::uint64_t> sectorSizes_;
