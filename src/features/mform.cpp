@@ -139,7 +139,8 @@ void MForm::runCommand(FeatureButton b) {
     case SaverButton:
         return form_.startScreenSaver();
     case RemindersButton:
-        return form_.remindWindow().dooldreminder(QStringLiteral("stay"));
+        form_.remindWindow().dooldreminder(QStringLiteral("stay"));
+        return;
     case CloseButton:
     case FeatureButtonCount:
         return;

@@ -289,6 +289,7 @@ class Form1 : public QWidget {
     DialUpActivity dialUp_;
     Stopwatch stopwatch_;
     reminders::RemindSchedule remindSchedule_;
+    reminders::DueWatch dueWatch_;
 
     std::int16_t memMode_ = 0;
     bool trayDial_ = false;

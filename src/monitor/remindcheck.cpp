@@ -1,5 +1,6 @@
 #include "monitor/form1.h"
 #include "reminders/formremind.h"
+#include "reminders/reminderstore.h"
 
 #include <QTimer>
 
@@ -26,8 +27,12 @@ void Form1::checkremindtime(int chremint) {
     // The user is working in the window: no search may change what it shows.
     if (formremind_ != nullptr && formremind_->isVisible() && formremind_->searchMark.isEmpty())
         return;
-    if (remindSchedule_.due(platform_.clock.now().time(), chremint))
-        remindWindow().dooldreminder(QString());
+    if (!remindSchedule_.due(platform_.clock.now().time(), chremint))
+        return;
+    const QString revision = platform_.store.revision(reminders::ReminderStore::kApp);
+    const qint64 now = reminders::keyValue(reminders::nowReminderKey(platform_.clock.now()));
+    if (dueWatch_.mayFindDue(now, revision))
+        dueWatch_.walked(revision, remindWindow().dooldreminder(QString()));
 }
 
 } // namespace monitor

@@ -34,6 +34,12 @@ class SettingsStore {
     virtual SettingPairs listSection(const QString& app, const QString& section) = 0;
     // Where each file found unreadable since the last call was kept, so it is told once.
     virtual QStringList takeSetAside() = 0;
+    // Changes whenever the application's stored values may have changed, whoever changed
+    // them; empty when the store cannot tell, so a caller must read again.
+    virtual QString revision(const QString& app) {
+        (void)app;
+        return {};
+    }
 };
 
 } // namespace platform

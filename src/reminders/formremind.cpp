@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
+#include <limits>
 
 namespace reminders {
 
@@ -246,14 +247,18 @@ void FormRemind::loadallreminders() {
     showLines(std::move(lines));
 }
 
-void FormRemind::dooldreminder(const QString& stay) {
+qint64 FormRemind::dooldreminder(const QString& stay) {
     if (!stay.isEmpty())
         stayMark = QStringLiteral("stay");
     const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
     QStringList due;
+    qint64 earliest = std::numeric_limits<qint64>::max();
     for (const auto& [key, value] : store_.listReminders()) {
         const qint64 at = keyValue(key);
-        if (at != 0 && at <= now)
+        if (at == 0)
+            continue;
+        earliest = std::min(earliest, at);
+        if (at <= now)
             due.append(reminderLine(key, value));
     }
     showLines(std::move(due));
@@ -277,6 +282,7 @@ void FormRemind::dooldreminder(const QString& stay) {
     } else {
         hide();
     }
+    return earliest;
 }
 
 QListWidgetItem* FormRemind::selectedLine() const {

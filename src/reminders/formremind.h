@@ -28,7 +28,8 @@ class FormRemind : public QWidget {
 
     explicit FormRemind(const platform::Platform& platform);
 
-    void dooldreminder(const QString& stay);
+    // Answers the earliest key value of all stored reminders (the largest value when none).
+    qint64 dooldreminder(const QString& stay);
     void loadallreminders();
     Page page() const { return page_; }
 

@@ -18,4 +18,23 @@ class RemindSchedule {
     QString lastMinute_;
 };
 
+// Lets the automatic check skip the walk over every reminder (and the window it needs) while
+// the stored reminders are as they were at the last walk and the earliest of them is ahead.
+class DueWatch {
+  public:
+    // Whether a walk at `now` (a key value) could find a reminder due.
+    bool mayFindDue(qint64 now, const QString& revision) const {
+        return revision.isEmpty() || revision != revision_ || now >= earliest_;
+    }
+    // After a walk of the reminders stored at `revision`, whose earliest key is `earliest`.
+    void walked(const QString& revision, qint64 earliest) {
+        revision_ = revision;
+        earliest_ = earliest;
+    }
+
+  private:
+    QString revision_;
+    qint64 earliest_ = 0;
+};
+
 } // namespace reminders

@@ -28,13 +28,16 @@ class FakeStore : public platform::SettingsStore {
         auto& s = data_[id(app, section)];
         const auto it = s.find(key.toLower());
         s[key.toLower()] = {it == s.end() ? key : it->first, value};
+        ++changes_;
         return {};
     }
     void deleteKey(const QString& app, const QString& section, const QString& key) override {
         data_[id(app, section)].remove(key.toLower());
+        ++changes_;
     }
     void deleteSection(const QString& app, const QString& section) override {
         data_.remove(id(app, section));
+        ++changes_;
     }
     platform::SettingPairs listSection(const QString& app, const QString& section) override {
         ++lists;
@@ -44,6 +47,10 @@ class FakeStore : public platform::SettingsStore {
         return out;
     }
     QStringList takeSetAside() override { return std::exchange(setAside, {}); }
+    QString revision(const QString& app) override {
+        (void)app;
+        return QString::number(changes_);
+    }
     int writes = 0;
     int lists = 0;
     // Files the store has found unreadable and kept aside, waiting to be told.
@@ -60,6 +67,7 @@ class FakeStore : public platform::SettingsStore {
         return app.toLower() + QLatin1Char('\n') + section.toLower();
     }
     QMap<QString, QMap<QString, std::pair<QString, QString>>> data_;
+    int changes_ = 0;
 };
 
 class FakeClock : public platform::Clock {

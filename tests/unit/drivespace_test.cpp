@@ -88,6 +88,8 @@ TEST(DriveSpace, AStartWithTheSameMountsLeavesTheStoreFileAlone) {
     };
     const auto first = startAndStat();
     EXPECT_EQ(startAndStat(), first);
+}
+
 TEST(DriveSpace, NoMountIsAskedByTheProgramsOwnProcessWhateverItsType) {
     // A call stuck in the kernel holds its caller for good: only a worker may be held.
     struct Case {

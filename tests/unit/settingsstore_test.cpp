@@ -289,6 +289,21 @@ TEST(SettingsStore, AnEditMadeWhileTheProgramRunsIsKept) {
               "[Options]\nTimer=1000\n; added by hand\nGraph=0\n");
 }
 
+TEST(SettingsStore, TheRevisionMovesWithEveryChangeWhoeverMakesIt) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    IniSettingsStore otherProgram(dir.path());
+    const QString none = store.revision("Quillet");
+    EXPECT_FALSE(none.isEmpty());
+    EXPECT_TRUE(store.write("Quillet", "Reminders", "202612131100", "Nlater"));
+    const QString first = store.revision("Quillet");
+    EXPECT_NE(first, none);
+    EXPECT_EQ(store.read("Quillet", "Reminders", "202612131100", ""), "Nlater");
+    EXPECT_EQ(store.revision("Quillet"), first);
+    EXPECT_TRUE(otherProgram.write("Quillet", "Reminders", "202612130930", "Nmissed"));
+    EXPECT_NE(store.revision("Quillet"), first);
+}
+
 TEST(SettingsStore, ASymlinkedFileStaysALinkAndItsTargetIsWritten) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path() + "/pelmo");

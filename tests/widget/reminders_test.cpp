@@ -51,17 +51,43 @@ TEST(ReminderCheck, SearchesOncePerSlotOfTheInterval) {
     const Step fifteen[] = {{10, 7, 1}, // the first check searches at once
                             {10, 7, 0},  {10, 15, 1}, {10, 15, 0}, {10, 20, 0},
                             {10, 30, 1}, {10, 45, 1}, {11, 0, 1}};
+    // One reminder stays past due, so every search has something to find.
     Reminders r;
+    r.store("202612130900", "Npast");
     for (const Step& s : fifteen) {
         r.at(s.h, s.m);
         EXPECT_EQ(r.searchesAfterCheck(15), s.searches) << s.h << ":" << s.m;
     }
     const Step hourly[] = {{10, 7, 1}, {11, 0, 1}, {11, 0, 0}, {11, 30, 0}, {12, 0, 1}};
     Reminders h;
+    h.store("202612130900", "Npast");
     for (const Step& s : hourly) {
         h.at(s.h, s.m);
         EXPECT_EQ(h.searchesAfterCheck(60), s.searches) << s.h << ":" << s.m;
     }
+}
+
+TEST(ReminderCheck, AStoreUnchangedWithNothingDueIsNotSearchedAgain) {
+    Reminders r;
+    r.store("202612131100", "Nlater");
+    r.at(10, 0);
+    EXPECT_EQ(r.searchesAfterCheck(5), 1);
+    r.at(10, 5);
+    EXPECT_EQ(r.searchesAfterCheck(5), 0);
+    EXPECT_FALSE(r.w().isVisible());
+    r.at(11, 0);
+    EXPECT_EQ(r.searchesAfterCheck(5), 1);
+    EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 11:00  later"});
+
+    // The other program adds one that is already due: the next slot finds it.
+    Reminders other;
+    other.store("202612131100", "Nlater");
+    other.at(10, 0);
+    EXPECT_EQ(other.searchesAfterCheck(5), 1);
+    other.store("202612130930", "Nmissed");
+    other.at(10, 5);
+    EXPECT_EQ(other.searchesAfterCheck(5), 1);
+    EXPECT_EQ(other.lines(), QStringList{"12-13-2026  AM 09:30  missed"});
 }
 
 TEST(ReminderCheck, TheWindowInUseBlocksTheCheck) {

@@ -109,6 +109,20 @@ bool IniSettingsStore::setAside(const QString& path, QString* why) {
     return true;
 }
 
+QString IniSettingsStore::revision(const QString& app) {
+    if (folder_.isEmpty())
+        return {};
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileFor(app)).constData(), &st) != 0)
+        return QStringLiteral("none");
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec);
+}
+
 const IniDocument& IniSettingsStore::current(const QString& app) {
     static const IniDocument kEmpty;
     if (folder_.isEmpty())

@@ -32,6 +32,8 @@ class IniSettingsStore : public SettingsStore {
     void deleteSection(const QString& app, const QString& section) override;
     SettingPairs listSection(const QString& app, const QString& section) override;
     QStringList takeSetAside() override;
+    // The file's identity, size and time of change.
+    QString revision(const QString& app) override;
 
     QString fileFor(const QString& app) const;
 
