@@ -11,7 +11,7 @@ namespace {
 using Layout = Info1::Layout;
 using Marker = Info1::Marker;
 
-struct DetailSpec {
+struct DetailLook {
     Detail detail;
     const char* caption;
     Layout layout;
@@ -19,7 +19,7 @@ struct DetailSpec {
     Marker marker;
 };
 
-constexpr std::array<DetailSpec, 5> kDetails = {{
+constexpr std::array<DetailLook, 5> kDetails = {{
     {Detail::StartUp,
      "Programs Loading At StartUp",
      Layout::TwoColumns,
@@ -56,19 +56,19 @@ void fillColumns(Info1& w, const Columns& c, Info1::ListIndex left, Info1::ListI
 
 void openDetail(Info1& window, Detail detail, const platform::Platform& p,
                 const DetailSources& sources) {
-    const auto spec = std::find_if(kDetails.begin(), kDetails.end(),
-                                   [detail](const DetailSpec& s) { return s.detail == detail; });
-    window.setWindowTitle(QLatin1String(spec->caption));
-    window.arrange(spec->layout);
+    const auto look = std::find_if(kDetails.begin(), kDetails.end(),
+                                   [detail](const DetailLook& s) { return s.detail == detail; });
+    window.setWindowTitle(QLatin1String(look->caption));
+    window.arrange(look->layout);
     QStringList headers;
-    for (const char* h : spec->headers) {
+    for (const char* h : look->headers) {
         if (h != nullptr)
             headers.append(QLatin1String(h));
     }
     window.setHeaders(headers, detail == Detail::Memory ? QStringList{QStringLiteral("Memory Info"),
                                                                       QStringLiteral("Item")}
                                                         : QStringList{});
-    window.setMarker(spec->marker);
+    window.setMarker(look->marker);
     switch (detail) {
     case Detail::StartUp:
         listStartUp(window, p.machine);
