@@ -25,7 +25,8 @@ test_in() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300; 
 
 step "install" scripts/install-deps.sh
 step "format" scripts/check-format.sh
-step "build" build_in build -DCMAKE_BUILD_TYPE=Debug
+# The benchmarks are built too, so a change that breaks them shows here; they are not run.
+step "build" build_in build -DCMAKE_BUILD_TYPE=Debug -DPELMO_BENCH=ON
 step "tests" test_in build
 step "package" cmake --build build --target package
 step "package check" tests/e2e/check_deb.sh build
