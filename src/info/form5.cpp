@@ -1,6 +1,7 @@
 #include "info/form5.h"
 
 #include "info/detailrows.h"
+#include "monitor/windowstyle.h"
 #include "probes/statistics.h"
 
 #include <QCloseEvent>
@@ -123,14 +124,7 @@ Form5::Form5(monitor::Form1& form)
       platform_(form.platform()) {
     setObjectName(QStringLiteral("form5"));
     setWindowTitle(QStringLiteral("DOS and Windows Information"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, palette::toQColor(palette::LightGrey));
-    setPalette(pal);
-    QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    monitor::styleWindow(*this, platform_.display);
     setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
     createRows();
     createCommands();

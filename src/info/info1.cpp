@@ -2,6 +2,7 @@
 
 #include "info/detailrows.h"
 #include "info/drivereport.h"
+#include "monitor/windowstyle.h"
 #include "platform/palette.h"
 #include "text/oneline.h"
 
@@ -49,14 +50,7 @@ Info1::Info1(const platform::Platform& platform)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       platform_(platform) {
     setObjectName(QStringLiteral("info1"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, palette::toQColor(palette::LightGrey));
-    setPalette(pal);
-    QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    monitor::styleWindow(*this, platform_.display);
     for (std::size_t i = 0; i < Command3d1.size(); ++i) {
         Command3d1[i] = new monitor::Element(this, platform_.display, {}, palette::Black);
         Command3d1[i]->setTwips(at(kHeader, kColumn * static_cast<int>(i), 0));

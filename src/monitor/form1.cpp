@@ -1,5 +1,6 @@
 #include "monitor/form1.h"
 
+#include "monitor/windowstyle.h"
 #include "reminders/formremind.h"
 
 #include <QCloseEvent>
@@ -17,14 +18,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
       caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")),
       graph_(variant.design.bars), drives_(variant.slotCount) {
     setObjectName(QStringLiteral("Form1"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, palette::toQColor(palette::LightGrey));
-    setPalette(pal);
-    QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    styleWindow(*this, platform_.display);
     createElements();
     createTrayMenu();
     wireTrayMenu();

@@ -1,5 +1,6 @@
 #include "options/form3.h"
 
+#include "monitor/windowstyle.h"
 #include "options/twips.h"
 #include "settings/schema.h"
 
@@ -47,7 +48,7 @@ Form3::Form3(monitor::Form1& form, std::function<void()> openSaveSettings)
                    Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
-    styleWindow(*this, f_.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
     for (std::size_t i = 0; i < Frame1.size(); ++i) {
         Frame1[i] = frame(this, QStringLiteral(" "), {0, 480, 4335, 4815});

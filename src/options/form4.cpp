@@ -2,6 +2,7 @@
 
 #include "version.h"
 
+#include "monitor/windowstyle.h"
 #include "options/savesettings.h"
 #include "options/twips.h"
 #include "settings/schema.h"
@@ -33,7 +34,7 @@ Form4::Form4(monitor::Form1& form) : f_(form) {
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Save Settings"));
-    styleWindow(*this, f_.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, 4440, 4185).size());
     createControls();
     load();

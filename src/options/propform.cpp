@@ -1,5 +1,6 @@
 #include "options/propform.h"
 
+#include "monitor/windowstyle.h"
 #include "options/twips.h"
 #include "settings/failure.h"
 
@@ -33,7 +34,7 @@ PropForm::PropForm(monitor::Form1& form) : f_(form) {
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Properties"));
-    styleWindow(*this, f_.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    monitor::styleWindow(*this, f_.platform().display);
     const std::array<const char*, 5> captions{"Change Font", "Change Background Color", "Do This",
                                               "Do That", "Do the Other"};
     for (std::size_t i = 0; i < Command1.size(); ++i) {

@@ -17,9 +17,6 @@ inline void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(pixels(left, top, width, height));
 }
 
-// Light grey background and the bold 8.25 pt dialog font, as every window of ours has.
-void styleWindow(QWidget& w, const QString& family);
-
 // Centres a window on a screen of this size (logical pixels).
 void centre(QWidget& w, QSize screen);
 
