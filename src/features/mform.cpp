@@ -37,10 +37,6 @@ constexpr int kClientWidth = 4710;
 constexpr int kClientHeight = 3480;
 constexpr double kFontPoints = 8.25;
 
-int px(int twips) {
-    return twips / palette::kTwipsPerPixel;
-}
-
 QString caption(FeatureButton b, const monitor::Form1& form) {
     switch (b) {
     case RunProgramButton:
@@ -94,12 +90,12 @@ MForm::MForm(monitor::Form1& form) : QDialog(&form), form_(form) {
     f.setPointSizeF(kFontPoints);
     f.setBold(true);
     setFont(f);
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setFixedSize(palette::toPixels(0, 0, kClientWidth, kClientHeight).size());
     for (const ButtonPlace& p : kPlaces) {
         auto* b = new QPushButton(caption(p.button, form), this);
         b->setObjectName(QStringLiteral("Command3d1_%1").arg(p.button));
         const int width = p.button == CloseButton ? kCloseWidth : kButtonWidth;
-        b->setGeometry(px(p.left), px(p.top), px(width), px(kButtonHeight));
+        b->setGeometry(palette::toPixels(p.left, p.top, width, kButtonHeight));
         connect(b, &QPushButton::clicked, this, [this, button = p.button] { press(button); });
         Command3d1[p.button] = b;
     }
