@@ -11,7 +11,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace app {
 
@@ -116,6 +120,44 @@ int refuseWithoutDisplay(int argc, char** argv, const monitor::Variant& variant)
     return 1;
 }
 
+// Settings of Qt's own that make a refresh cheaper, made only while QApplication starts (when
+// Qt reads them) and only where the user chose nothing, so the programs the monitor starts
+// never inherit them.
+class QtChoicesForStart {
+  public:
+    QtChoicesForStart() {
+        // For a window this small, sending the picture costs less than the shared-memory upload
+        // with its round trip before every flush.
+        choose("QT_XCB_NO_MITSHM");
+        // Qt's own event loop wakes for a timer at a quarter less cost than GLib's. A GTK
+        // platform theme runs its dialogs on GLib's loop, so where one is installed GLib's stays.
+        if (!gtkThemeInstalled())
+            choose("QT_NO_GLIB");
+    }
+    ~QtChoicesForStart() {
+        for (const char* name : chosen_)
+            qunsetenv(name);
+    }
+    QtChoicesForStart(const QtChoicesForStart&) = delete;
+    QtChoicesForStart& operator=(const QtChoicesForStart&) = delete;
+
+  private:
+    std::vector<const char*> chosen_;
+
+    void choose(const char* name) {
+        if (qEnvironmentVariableIsSet(name))
+            return;
+        qputenv(name, "1");
+        chosen_.push_back(name);
+    }
+
+    static bool gtkThemeInstalled() {
+        const QDir themes(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QLatin1String("/platformthemes"));
+        return !themes.entryList({QStringLiteral("*gtk*")}, QDir::Files).isEmpty();
+    }
+};
+
 } // namespace
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
@@ -126,14 +168,11 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // For a window this small, sending the picture costs less than the shared-memory upload
-    // with its round trip before every flush. Not passed on to the programs it starts.
-    const bool shmChosenHere = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (shmChosenHere)
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication application(argc, argv);
-    if (shmChosenHere)
-        qunsetenv("QT_XCB_NO_MITSHM");
+    std::optional<QApplication> application;
+    {
+        const QtChoicesForStart choices;
+        application.emplace(argc, argv);
+    }
     QApplication::setApplicationName(variant.programName.toLower());
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
     // After QApplication, which has taken its own options (-platform and the like) away.

@@ -16,7 +16,8 @@ using palette::toQColor;
 
 Element::Element(QWidget* parent, platform::Display& display, QString caption,
                  std::uint32_t foreColor)
-    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor) {
+    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor),
+      metrics_(font()) {
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
     setMouseTracking(true);
@@ -100,6 +101,7 @@ QRect Element::captionRect() {
 
 void Element::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        metrics_ = QFontMetricsF(font());
         layoutDirty_ = true;
         fittedFonts_.clear();
         fittedPixels_.clear();
@@ -119,21 +121,34 @@ void Element::layoutCaption() {
     // such a caption is drawn smaller rather than cut. Laid out once per change, as a refresh
     // repaints far more often than a caption changes; the size that fits is kept per width at
     // the element's own font, since a new figure mostly has the width of the last one.
+    // The width is measured without a layout, so the text is laid out once, at the size it is
+    // drawn at.
+    drawFont_ = font();
+    layoutDirty_ = false;
+    const qreal natural = naturalWidth();
+    if (natural > width() - 2) {
+        auto fitted = fittedPixels_.find(natural);
+        if (fitted == fittedPixels_.end())
+            fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
+        if (fitted->second != 0)
+            drawFont_ = fontOfPixels(fitted->second);
+    }
     layout_.setText(caption_);
     layout_.setTextFormat(Qt::PlainText);
-    drawFont_ = font();
     layout_.prepare(QTransform(), drawFont_);
-    layoutDirty_ = false;
-    const qreal natural = layout_.size().width();
-    if (natural <= width() - 2)
-        return;
-    auto fitted = fittedPixels_.find(natural);
-    if (fitted == fittedPixels_.end())
-        fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
-    if (fitted->second == 0)
-        return;
-    drawFont_ = fontOfPixels(fitted->second);
-    layout_.prepare(QTransform(), drawFont_);
+}
+
+qreal Element::naturalWidth() const {
+    // Figures and Latin text need no shaping: the advances of their characters add up, at a
+    // sixth of the cost of measuring the string. Kerning may differ by a fraction of a pixel,
+    // which only decides whether a caption is drawn smaller.
+    qreal width = 0;
+    for (const QChar c : caption_) {
+        if (c.unicode() >= 0x300)
+            return metrics_.horizontalAdvance(caption_);
+        width += metrics_.horizontalAdvance(c);
+    }
+    return width;
 }
 
 int Element::fittingPixels() {
@@ -237,14 +252,24 @@ void Element::setFontUnderline(bool on) {
     setFont(f);
 }
 
+void Element::drawFrame(QPainter& p, const QRect& r, const QColor& colour) {
+    // Four fills are the pixels of a one-pixel outline at a fraction of a stroke's cost, which
+    // matters as every caption change repaints a frame.
+    if (r.width() < 2 && r.height() < 2)
+        return; // an outline of one pixel draws nothing
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (!transparent_)
         p.fillRect(rect(), toQColor(back_));
     paintBehindCaption(p);
     if (bordered_) {
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawFrame(p, rect(), QColor(128, 128, 128));
     }
     p.setPen(toQColor(fore_));
     if (layoutDirty_)

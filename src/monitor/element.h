@@ -2,6 +2,7 @@
 
 #include "monitor/geometry.h"
 
+#include <QFontMetricsF>
 #include <QStaticText>
 #include <QWidget>
 #include <cstdint>
@@ -72,10 +73,13 @@ class Element : public QWidget {
     QString fontName_;
     double fontSize_ = 8.25;
     void layoutCaption();
+    qreal naturalWidth() const;
     int fittingPixels();
+    static void drawFrame(QPainter& p, const QRect& r, const QColor& colour);
     const QFont& fontOfPixels(int px);
     QRect captionRect();
     QStaticText layout_;
+    QFontMetricsF metrics_; // of the element's own font
     QFont drawFont_;
     std::map<int, QFont> fittedFonts_;  // by pixel size, so font lookups happen once
     std::map<qreal, int> fittedPixels_; // by the caption's width at the element's font; 0 fits

@@ -1,6 +1,8 @@
 #include "monitor/graphelement.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 namespace monitor {
 
@@ -26,12 +28,15 @@ void GraphElement::updateBars() {
 void GraphElement::paintBehindCaption(QPainter& p) {
     const TwipRect me = twips();
     for (const GraphBar& b : bars_) {
+        // The pixels of a flat-capped line of the bar's width, filled rather than stroked, at a
+        // fraction of the cost. A line one pixel wide still marks its point when it has no length.
         const int x = (b.x - me.left) / kTwipsPerPixel;
-        QPen pen(palette::toQColor(b.colour));
-        pen.setWidth(b.widthPx);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.drawLine(x, (b.y1 - me.top) / kTwipsPerPixel, x, (b.y2 - me.top) / kTwipsPerPixel);
+        const int y1 = (b.y1 - me.top) / kTwipsPerPixel;
+        const int y2 = (b.y2 - me.top) / kTwipsPerPixel;
+        const int length = std::abs(y2 - y1);
+        p.fillRect(QRect(x - b.widthPx / 2, std::min(y1, y2), b.widthPx,
+                         length == 0 && b.widthPx == 1 ? 1 : length),
+                   palette::toQColor(b.colour));
     }
 }
 

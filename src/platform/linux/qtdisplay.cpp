@@ -13,18 +13,25 @@ bool isClassicDialogFont(const QString& family) {
 } // namespace
 
 bool QtDisplay::hasFont(const QString& family) {
-    return isClassicDialogFont(family) || QFontDatabase::hasFamily(family);
+    if (isClassicDialogFont(family))
+        return true;
+    auto known = known_.constFind(family);
+    if (known == known_.cend())
+        known = known_.insert(family, QFontDatabase::hasFamily(family));
+    return *known;
 }
 
 QString QtDisplay::drawingFamily(const QString& family) {
     if (!isClassicDialogFont(family))
         return family;
+    if (!classicFamily_.isEmpty())
+        return classicFamily_;
     static const char* const sans[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
     for (const char* candidate : sans) {
-        if (QFontDatabase::hasFamily(QLatin1String(candidate)))
-            return QLatin1String(candidate);
+        if (hasFont(QLatin1String(candidate)))
+            return classicFamily_ = QLatin1String(candidate);
     }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return classicFamily_ = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 QSize QtDisplay::screenSize() {

@@ -2,6 +2,8 @@
 
 #include "platform/display.h"
 
+#include <QHash>
+
 namespace platform {
 
 class QtDisplay : public Display {
@@ -9,6 +11,11 @@ class QtDisplay : public Display {
     bool hasFont(const QString& family) override;
     QString drawingFamily(const QString& family) override;
     QSize screenSize() override;
+
+  private:
+    // Every field asks at start; each answer is a font-configuration search.
+    QHash<QString, bool> known_;
+    QString classicFamily_;
 };
 
 } // namespace platform
