@@ -3,6 +3,7 @@
 #include "text/numberpattern.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <limits>
 
 namespace monitor {
@@ -61,6 +62,16 @@ std::int64_t Form1::GetDiskSpace32(const QString& root) {
 }
 
 void Form1::refreshDriveRow() {
+    // Slots showing the same drive ask once per tick: each question is a round trip to the
+    // process that may wait on the drive.
+    QHash<QString, std::int64_t> answered;
+    const auto freeSpace = [&](const QString& root, bool fat32) {
+        const QString key = (fat32 ? QStringLiteral("32 ") : QString()) + root;
+        auto known = answered.constFind(key);
+        if (known == answered.cend())
+            known = answered.insert(key, fat32 ? GetDiskSpace32(root) : GetDiskSpace(root));
+        return *known;
+    };
     for (int n = 0; n < drives_.used(); ++n) {
         const DriveSlot& slot = drives_[n];
         const auto i = static_cast<std::size_t>(n);
@@ -80,7 +91,7 @@ void Form1::refreshDriveRow() {
             }
         }
         // Local volumes answer at once: the tick's own yield after the row lets events run.
-        showFreeSpace(i, slot.fat32 ? GetDiskSpace32(root) : GetDiskSpace(root));
+        showFreeSpace(i, freeSpace(root, slot.fat32));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/linux/linuxregistry.h"
 #include "platform/linux/procfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,6 +120,46 @@ TEST(LinuxCounters, ThePointToPointLinkIsTheDialUpAdapter) {
 TEST(LinuxProcesses, CountReadsOnlyTheFolder) {
     EXPECT_EQ(LinuxProcesses(kProc).count(), 4); // 1, 42, 77, 100; no file is opened
     EXPECT_EQ(LinuxProcesses(QStringLiteral("/nonexistent")).count(), std::nullopt);
+}
+
+TEST(LinuxProcesses, EveryTickCountsTheWholeFolderAgain) {
+    LinuxProcesses real;
+    const auto first = real.count();
+    ASSERT_TRUE(first);
+    EXPECT_GT(*first, 0);
+    EXPECT_GT(real.count().value_or(0), 0); // the kept folder is listed from its start
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("proc/7"));
+    LinuxProcesses fixture(dir.path() + "/proc");
+    EXPECT_EQ(fixture.count(), 1);
+    ASSERT_TRUE(QDir(dir.path() + "/proc").removeRecursively()); // a root put back anew
+    ASSERT_TRUE(QDir(dir.path()).mkpath("proc/7"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("proc/8"));
+    EXPECT_EQ(fixture.count(), 2);
+}
+
+TEST(KeptProcFile, EachReadIsTheWholeTextAsItIsNow) {
+    KeptProcFile self(QStringLiteral("/proc/self/stat"));
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + ' ';
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(self.read().value_or(QByteArray()).startsWith(pid)) << "read " << i;
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/meminfo";
+    const auto put = [&path](const QByteArray& text) {
+        QFile::remove(path); // replaced, not rewritten: a new file at the name
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    KeptProcFile fixture(path);
+    put("MemFree: 1 kB\n");
+    EXPECT_EQ(fixture.read(), QByteArray("MemFree: 1 kB\n"));
+    put("MemFree: 2 kB\n");
+    EXPECT_EQ(fixture.read(), QByteArray("MemFree: 2 kB\n"));
+    QFile::remove(path);
+    EXPECT_EQ(fixture.read(), std::nullopt);
 }
 
 TEST(LinuxProcesses, WalkSkipsVanishedAndCutShortProcesses) {

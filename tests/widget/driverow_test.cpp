@@ -53,6 +53,21 @@ TEST(DriveRow, Fat32UsesTheExtendedCallOthersTheClassicOne) {
     EXPECT_EQ(m.slotText(1), "6144M");
 }
 
+TEST(DriveRow, SlotsOnOneDriveAskItOncePerTick) {
+    Monitor m;
+    m.useSlots({"C", "D", "C"});
+    m.machine.drives.drives['C'] = {"EXT4", 3ull << 30};
+    m.machine.drives.drives['D'] = {"EXT4", 1ull << 30};
+    m.form.refreshDriveRow();
+    EXPECT_EQ(m.machine.drives.calls, (QStringList{"classic C:\\", "classic D:\\"}));
+    EXPECT_EQ(m.slotText(0), "3072M");
+    EXPECT_EQ(m.slotText(2), "3072M");
+    m.machine.drives.drives['C'].free = 2ull << 30;
+    m.form.refreshDriveRow(); // the next tick asks again
+    EXPECT_EQ(m.machine.drives.calls.count("classic C:\\"), 2);
+    EXPECT_EQ(m.slotText(2), "2048M");
+}
+
 TEST(DriveRow, StopsAtTheFirstUnusedSlot) {
     Monitor m;
     m.useSlots({"C", "D", "", "F"});

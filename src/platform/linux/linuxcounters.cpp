@@ -63,7 +63,8 @@ std::optional<DialLink> findDialLink(const QString& sysRoot) {
 }
 
 LinuxCounters::LinuxCounters(QString procRoot, QString sysRoot)
-    : procRoot_(std::move(procRoot)), sysRoot_(std::move(sysRoot)) {}
+    : procRoot_(std::move(procRoot)), sysRoot_(std::move(sysRoot)),
+      stat_(procRoot_ + QLatin1String("/stat")) {}
 
 void LinuxCounters::touch(const QString& controlKey, const QString& valueName) {
     // Switching the CPU counter on starts a fresh measuring period.
@@ -84,7 +85,7 @@ std::optional<std::int64_t> LinuxCounters::read(const QString& counter) {
 }
 
 std::optional<std::int64_t> LinuxCounters::cpuUsage() {
-    const auto text = readProcFile(procRoot_ + QLatin1String("/stat"));
+    const auto text = stat_.read();
     const auto now = text ? parseCpuLine(*text) : std::nullopt;
     if (!now)
         return std::nullopt;

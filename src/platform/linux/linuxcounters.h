@@ -38,6 +38,7 @@ class LinuxCounters : public Counters {
 
     QString procRoot_;
     QString sysRoot_;
+    KeptProcFile stat_;
     std::optional<CpuTimes> cpuBase_;
     std::int64_t lastCpu_ = 0;
 };

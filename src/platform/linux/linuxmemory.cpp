@@ -6,10 +6,10 @@
 
 namespace platform {
 
-LinuxMemory::LinuxMemory(QString procRoot) : procRoot_(std::move(procRoot)) {}
+LinuxMemory::LinuxMemory(QString procRoot) : meminfo_(procRoot + QLatin1String("/meminfo")) {}
 
 std::optional<MemoryStatus> LinuxMemory::status() {
-    const auto text = readProcFile(procRoot_ + QLatin1String("/meminfo"));
+    const auto text = meminfo_.read();
     if (!text)
         return std::nullopt;
     const auto total = meminfoValue(*text, "MemTotal");

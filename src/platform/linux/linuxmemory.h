@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/procfiles.h"
 #include "platform/memory.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class LinuxMemory : public Memory {
     std::optional<MemoryStatus> status() override;
 
   private:
-    QString procRoot_;
+    KeptProcFile meminfo_;
 };
 
 } // namespace platform

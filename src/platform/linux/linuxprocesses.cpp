@@ -128,7 +128,7 @@ std::optional<int> LinuxProcesses::count() {
     // Runs every tick: the folder is read in as few calls as the kernel allows, into one buffer
     // kept for the next tick, and the names are looked at in place.
     constexpr std::size_t kListing = std::size_t{256} * 1024; // about 10,000 processes per call
-    const int fd = ::open(rootPath_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = listedFolder();
     if (fd < 0)
         return std::nullopt;
     if (!listing_)
@@ -147,8 +147,29 @@ std::optional<int> LinuxProcesses::count() {
             at += entry.d_reclen;
         }
     }
-    ::close(fd);
+    if (fd != procFd_)
+        ::close(fd);
     return n;
+}
+
+int LinuxProcesses::listedFolder() {
+    // On procfs the folder stays open and is listed again from its start, so a tick spends no
+    // path lookup on it; a test's fixture folder may be replaced, so it is opened each time.
+    if (procFd_ >= 0 && ::lseek(procFd_, 0, SEEK_SET) == 0)
+        return procFd_;
+    if (procFd_ >= 0) {
+        ::close(procFd_);
+        procFd_ = -1;
+    }
+    const int fd = ::open(rootPath_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && onProcfs(fd))
+        procFd_ = fd;
+    return fd;
+}
+
+LinuxProcesses::~LinuxProcesses() {
+    if (procFd_ >= 0)
+        ::close(procFd_);
 }
 
 std::optional<std::vector<std::uint32_t>> LinuxProcesses::pids() const {

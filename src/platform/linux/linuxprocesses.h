@@ -26,15 +26,20 @@ std::vector<MappedFile> parseMaps(QByteArrayView maps);
 class LinuxProcesses : public Processes {
   public:
     explicit LinuxProcesses(QString procRoot = QStringLiteral("/proc"));
+    ~LinuxProcesses() override;
+    LinuxProcesses(const LinuxProcesses&) = delete;
+    LinuxProcesses& operator=(const LinuxProcesses&) = delete;
     std::optional<int> count() override;
     std::optional<std::vector<ProcessRecord>> processes() override;
     std::optional<std::vector<ModuleRecord>> modules(std::uint32_t pid) override;
 
   private:
     std::optional<std::vector<std::uint32_t>> pids() const;
+    int listedFolder();
     QString procRoot_;
     QByteArray rootPath_;             // procRoot_ as the kernel takes it
     std::unique_ptr<char[]> listing_; // getdents64 records, kept from tick to tick
+    int procFd_ = -1;                 // the folder, kept open on procfs
 };
 
 } // namespace platform

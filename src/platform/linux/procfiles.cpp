@@ -2,28 +2,66 @@
 
 #include <array>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+std::optional<QByteArray> readToEnd(int fd) {
+    QByteArray out;
+    std::array<char, 4096> buf{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return out;
+        out.append(buf.data(), n);
+    }
+}
+
+} // namespace
+
+bool onProcfs(int fd) {
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
 
 std::optional<QByteArray> readProcFile(const QString& path) {
     const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    QByteArray out;
-    std::array<char, 4096> buf{};
-    for (;;) {
-        const ssize_t n = ::read(fd, buf.data(), buf.size());
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        out.append(buf.data(), n);
-    }
+    auto text = readToEnd(fd);
     ::close(fd);
-    return out;
+    return text;
+}
+
+KeptProcFile::~KeptProcFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<QByteArray> KeptProcFile::read() {
+    if (fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0) {
+        if (auto text = readToEnd(fd_))
+            return text;
+    }
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    const int fd = ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    auto text = readToEnd(fd);
+    if (text && onProcfs(fd))
+        fd_ = fd;
+    else
+        ::close(fd);
+    return text;
 }
 
 std::optional<std::uint64_t> leadingNumber(QByteArrayView text) {

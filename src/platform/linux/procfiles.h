@@ -11,6 +11,26 @@ namespace platform {
 // The whole of a small kernel file in one read; nullopt when it cannot be opened.
 std::optional<QByteArray> readProcFile(const QString& path);
 
+// Whether an open file or folder lives on procfs, whose texts are made afresh at each read.
+bool onProcfs(int fd);
+
+// A kernel file read every tick. On procfs it stays open and is read again from its start,
+// which the kernel answers with fresh text, so a tick spends no path lookup on it; any other
+// file (a test's fixture, which may be replaced) is opened for each read.
+class KeptProcFile {
+  public:
+    explicit KeptProcFile(QString path) : path_(std::move(path)) {}
+    ~KeptProcFile();
+    KeptProcFile(const KeptProcFile&) = delete;
+    KeptProcFile& operator=(const KeptProcFile&) = delete;
+
+    std::optional<QByteArray> read();
+
+  private:
+    QString path_;
+    int fd_ = -1;
+};
+
 // The number after "Name:" in /proc/meminfo-style text, in the unit written (kB);
 // nullopt when the line is missing or holds no number.
 std::optional<std::uint64_t> meminfoValue(QByteArrayView text, QByteArrayView name);
