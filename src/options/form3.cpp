@@ -39,6 +39,20 @@ QPushButton* button(QWidget* parent, const QString& text, const TwipRect& r) {
     return b;
 }
 
+// A frame set past its page's left edge hides its border there, but here its title starts at
+// that edge and would lose its first letters: the frame starts at the edge, and what it holds
+// stays where it was.
+void keepTitlesInside(QWidget* page) {
+    for (QGroupBox* f : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        const int past = -f->x();
+        if (past <= 0)
+            continue;
+        f->setGeometry(0, f->y(), f->width() - past, f->height());
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->move(w->x() - past, w->y());
+    }
+}
+
 } // namespace
 
 Form3::Form3(monitor::Form1& form, std::function<void()> openSaveSettings)
@@ -60,6 +74,8 @@ Form3::Form3(monitor::Form1& form, std::function<void()> openSaveSettings)
     createStartUpPage();
     createDisplayPage();
     createRemindersPage();
+    for (QGroupBox* page : Frame1)
+        keepTitlesInside(page);
     load();
 }
 

@@ -3,6 +3,7 @@
 #include "reminders/formremind.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,25 @@ TEST(Options, OpensOnTheLiveState) {
     EXPECT_TRUE(w.Option4[1]->isChecked());
     EXPECT_TRUE(w.Option6[Form3::StartPelmoBar]->isChecked());
     EXPECT_TRUE(w.Check3d1->isChecked()); // network drives off until the user allows them
+}
+
+TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
+    for (const bool bar : {false, true}) {
+        Monitor m(bar ? monitor::Variant::bar() : monitor::Variant::tower());
+        options::OptionsWindows windows(m.form);
+        Form3& w = windows.showOptions();
+        for (QGroupBox* page : w.Frame1) {
+            for (const QGroupBox* f : page->findChildren<QGroupBox*>()) {
+                EXPECT_GE(f->x(), 0) << f->title().toStdString() << (bar ? " (bar)" : "");
+                EXPECT_LE(f->geometry().right(), page->width()) << f->title().toStdString();
+            }
+        }
+        // In the tower the memory choices still line up with the update choices above them.
+        if (!bar) {
+            EXPECT_EQ(w.Option1[0]->mapTo(&w, QPoint()).x(),
+                      w.Option3d1[0]->mapTo(&w, QPoint()).x());
+        }
+    }
 }
 
 TEST(Options, EachChangeAppliesNowAndSaysSo) {
