@@ -43,8 +43,14 @@ MEM=1
 %201=C
 CONF
 
-# CPU time of all the process's threads in nanoseconds (finer than the 10 ms of utime).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+# CPU time of all the process's threads in nanoseconds (finer than the 10 ms of utime), with
+# its child processes' (the tower's kept stat workers), which work for it.
+cpu_ns() {
+    local kids
+    kids=$(cat /proc/"$1"/task/*/children 2>/dev/null || true)
+    for p in "$1" $kids; do cat /proc/"$p"/task/*/schedstat 2>/dev/null || true; done |
+        awk '{ s += $1 } END { print s + 0 }'
+}
 kib() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/smaps_rollup"; }
 # Pages touched since clear_refs: only the private anonymous ones count, since a shared library
 # page shows as referenced when any process on the machine touched it.
