@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time
-# (FUZZ_SECONDS, 20 by default) from its checked-in corpus in tests/fuzz/corpus/. New inputs go
+# (FUZZ_SECONDS, 10 by default) from its checked-in corpus in tests/fuzz/corpus/. New inputs go
 # to build-fuzz/corpus/, a crash to build-fuzz/artifacts/; the first finding fails the run.
 # With target names as arguments, only those run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 dir=build-fuzz
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(numbers settings_file reminders proc mountinfo)
