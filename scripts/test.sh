@@ -21,9 +21,10 @@ step() {
     echo "== $name: $((SECONDS - start)) s"
 }
 
+# lld links the test programs in a fraction of the time of the default linker.
 build_in() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja -DPELMO_WERROR=ON "$@"
+    cmake -S . -B "$dir" -G Ninja -DPELMO_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld "$@"
     cmake --build "$dir" -j "$jobs"
 }
 
