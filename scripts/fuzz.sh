@@ -11,7 +11,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(numbers settings_file reminders proc mountinfo)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPELMO_FUZZ=ON -DPELMO_TESTS=OFF -DPELMO_WERROR=ON >/dev/null
+    -DPELMO_FUZZ=ON -DPELMO_TESTS=OFF -DPELMO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1

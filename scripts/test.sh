@@ -4,11 +4,11 @@
 # with clang under AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a
 # bounded time. Warnings are errors here.
 #
-# Made for two cores. The GCC build is a unity build: GCC spends most of a file's time on the Qt
-# and GoogleTest headers, which a batch of files then parses once. The clang build compiles every
-# file on its own, so a file that misses an include still fails here. clang-tidy needs only the
-# first build, so it runs from there on at the lowest priority beside the other steps and takes
-# the time the tests leave the cores idle.
+# Made for two cores. Both builds are unity builds: most of a file's compile time goes to the Qt
+# and GoogleTest headers, which a batch of files then parses once. clang-tidy still parses each
+# source on its own, and the clang build compiles each test file on its own, so a file that misses
+# an include still fails here. clang-tidy needs only the first build, so it runs from there on at
+# the lowest priority beside the other steps and takes the time the tests leave the cores idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -49,7 +49,7 @@ export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "ASan build" build_in build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON
 step "ASan tests" test_in build-asan
 # About 10 s per fuzz target; FUZZ_SECONDS changes it.
 step "fuzz" scripts/fuzz.sh
