@@ -35,10 +35,14 @@ step "format" scripts/check-format.sh
 # The benchmarks are built too, so a change that breaks them shows here; they are not run.
 step "build" build_in build -DCMAKE_BUILD_TYPE=Debug -DPELMO_BENCH=ON -DCMAKE_UNITY_BUILD=ON
 
-# In a session of its own, so that a failing step can stop it with all its clang-tidy runs.
+# In a process group of its own, so that a failing step can stop it with all its clang-tidy runs.
+# Not in a session of its own: the kernel would then share the cores between the two sessions
+# regardless of nice.
 tidy_log=build/tidy.log tidy_start=$SECONDS
-setsid nice -n 19 env TIDY_JOBS="$jobs" scripts/tidy.sh build >"$tidy_log" 2>&1 &
+set -m
+nice -n 19 env TIDY_JOBS="$jobs" scripts/tidy.sh build >"$tidy_log" 2>&1 &
 tidy_pid=$!
+set +m
 trap 'kill -- -"$tidy_pid" 2>/dev/null || true' EXIT
 echo "== tidy: started beside the next steps; its output comes at the end"
 
