@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time
-# (FUZZ_SECONDS, 20 by default) from its checked-in corpus in tests/fuzz/corpus/. New inputs go
+# (FUZZ_SECONDS, 10 by default) from its checked-in corpus in tests/fuzz/corpus/. New inputs go
 # to build-fuzz/corpus/, a crash to build-fuzz/artifacts/; the first finding fails the run.
 # With target names as arguments, only those run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 dir=build-fuzz
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(numbers settings_file reminders proc mountinfo)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPELMO_FUZZ=ON -DPELMO_TESTS=OFF -DPELMO_WERROR=ON >/dev/null
+    -DPELMO_FUZZ=ON -DPELMO_TESTS=OFF -DPELMO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1

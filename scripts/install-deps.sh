@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    clang-format clang-tidy clang libclang-rt-14-dev
+    clang-format clang-tidy clang libclang-rt-14-dev lld
     desktop-file-utils appstream file dpkg-dev dbus-daemon
 )
 missing=()

@@ -9,6 +9,24 @@ dir=${1:-build}
 db=$dir/compile_commands.json
 [ -f "$db" ] || { echo "tidy: no $db; configure and build $dir first" >&2; exit 2; }
 
+# A unity build (scripts/test.sh makes one) lists its batches instead of the sources, so each
+# source of a batch gets the batch's command in a database of our own.
+TIDY_DIR=$dir/tidy
+mkdir -p "$TIDY_DIR"
+python3 - "$db" "$TIDY_DIR/compile_commands.json" <<'EOF'
+import json, re, sys
+
+entries = []
+for e in json.load(open(sys.argv[1])):
+    if not re.search(r"/Unity/unity_[^/]*\.cxx$", e["file"]):
+        entries.append(e)
+        continue
+    for source in re.findall(r'^#include "(.*)"$', open(e["file"]).read(), re.M):
+        entries.append(dict(e, file=source, command=e["command"].replace(e["file"], source)))
+json.dump(entries, open(sys.argv[2], "w"), indent=1)
+EOF
+db=$TIDY_DIR/compile_commands.json
+
 # Only files under src/: moc and resource files the build generates are not ours to fix.
 files=()
 while read -r f; do
@@ -27,7 +45,7 @@ tidy_one() {
     [ "$rc" -eq 0 ] || { echo "tidy: $1 has findings" >&2; return 1; }
 }
 export -f tidy_one
-export TIDY_DIR=$dir
+export TIDY_DIR
 
 printf '%s\0' "${files[@]}" | xargs -0 -r -n 1 -P "${TIDY_JOBS:-$(nproc)}" bash -c 'tidy_one "$1"' _ ||
     { echo "tidy: findings above" >&2; exit 1; }
