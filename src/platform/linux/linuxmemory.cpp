@@ -6,7 +6,8 @@
 
 namespace platform {
 
-LinuxMemory::LinuxMemory(QString procRoot) : meminfo_(procRoot + QLatin1String("/meminfo")) {}
+LinuxMemory::LinuxMemory(const QString& procRoot)
+    : meminfo_(procRoot + QLatin1String("/meminfo")) {}
 
 std::optional<MemoryStatus> LinuxMemory::status() {
     const auto text = meminfo_.read();

@@ -10,7 +10,7 @@ namespace platform {
 // Memory status from meminfo: what is available now, the load as its complement.
 class LinuxMemory : public Memory {
   public:
-    explicit LinuxMemory(QString procRoot = QStringLiteral("/proc"));
+    explicit LinuxMemory(const QString& procRoot = QStringLiteral("/proc"));
     std::optional<MemoryStatus> status() override;
 
   private:
