@@ -129,8 +129,9 @@ class QtChoicesForStart {
         // For a window this small, sending the picture costs less than the shared-memory upload
         // with its round trip before every flush.
         choose("QT_XCB_NO_MITSHM");
-        // Qt's own event loop wakes for a timer at a quarter less cost than GLib's. A GTK
-        // platform theme runs its dialogs on GLib's loop, so where one is installed GLib's stays.
+        // Qt's own event loop does less per wake-up than GLib's, which prepares, polls and
+        // checks every source on each pass. A GTK platform theme runs its dialogs on GLib's
+        // loop, so where one is installed GLib's stays.
         if (!gtkThemeInstalled())
             choose("QT_NO_GLIB");
     }
