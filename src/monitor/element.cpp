@@ -46,6 +46,17 @@ int keyState(Qt::KeyboardModifiers m) {
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+void drawFrame(QPainter& p, const QRect& r, const QColor& colour) {
+    // Four fills are the pixels of a one-pixel outline at a fraction of a stroke's cost, which
+    // matters as every caption change repaints a frame.
+    if (r.width() < 2 && r.height() < 2)
+        return; // an outline of one pixel draws nothing
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
 } // namespace
 
 void Element::mousePressEvent(QMouseEvent* event) {
@@ -250,17 +261,6 @@ void Element::setFontUnderline(bool on) {
     QFont f = font();
     f.setUnderline(on);
     setFont(f);
-}
-
-void Element::drawFrame(QPainter& p, const QRect& r, const QColor& colour) {
-    // Four fills are the pixels of a one-pixel outline at a fraction of a stroke's cost, which
-    // matters as every caption change repaints a frame.
-    if (r.width() < 2 && r.height() < 2)
-        return; // an outline of one pixel draws nothing
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
 }
 
 void Element::paintEvent(QPaintEvent* event) {

@@ -75,7 +75,6 @@ class Element : public QWidget {
     void layoutCaption();
     qreal naturalWidth() const;
     int fittingPixels();
-    static void drawFrame(QPainter& p, const QRect& r, const QColor& colour);
     const QFont& fontOfPixels(int px);
     QRect captionRect();
     QStaticText layout_;
