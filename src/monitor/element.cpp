@@ -16,8 +16,7 @@ using palette::toQColor;
 
 Element::Element(QWidget* parent, platform::Display& display, QString caption,
                  std::uint32_t foreColor)
-    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor),
-      metrics_(font()) {
+    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor) {
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
     setMouseTracking(true);
@@ -99,22 +98,23 @@ void Element::setCaption(const QString& caption) {
         update(changed);
 }
 
+QPointF Element::captionAt() const {
+    return {(width() - captionSize_.width()) / 2, (height() - captionSize_.height()) / 2};
+}
+
 QRect Element::captionRect() {
     if (!isVisible() || width() <= 2)
         return {};
     if (layoutDirty_)
         layoutCaption();
-    const QSizeF size = layout_.size();
-    const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
     // A glyph may reach a little past its advance box (bold, antialiased edges).
-    return QRectF(at, size).toAlignedRect().adjusted(-2, -1, 2, 1);
+    return QRectF(captionAt(), captionSize_).toAlignedRect().adjusted(-2, -1, 2, 1);
 }
 
 void Element::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        metrics_ = QFontMetricsF(font());
         layoutDirty_ = true;
-        fittedFonts_.clear();
+        glyphs_.clear();
         fittedPixels_.clear();
         basePixels_ = 0;
     }
@@ -132,34 +132,33 @@ void Element::layoutCaption() {
     // such a caption is drawn smaller rather than cut. Laid out once per change, as a refresh
     // repaints far more often than a caption changes; the size that fits is kept per width at
     // the element's own font, since a new figure mostly has the width of the last one.
-    // The width is measured without a layout, so the text is laid out once, at the size it is
-    // drawn at.
-    drawFont_ = font();
     layoutDirty_ = false;
-    const qreal natural = naturalWidth();
+    line_ = glyphsAt(0).layout(caption_);
+    const qreal natural = line_ ? line_->width : widthAt(0);
+    drawPixels_ = 0;
     if (natural > width() - 2) {
         auto fitted = fittedPixels_.find(natural);
         if (fitted == fittedPixels_.end())
             fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
-        if (fitted->second != 0)
-            drawFont_ = fontOfPixels(fitted->second);
+        drawPixels_ = fitted->second;
+        if (drawPixels_ != 0)
+            line_ = glyphsAt(drawPixels_).layout(caption_);
+    }
+    if (line_) {
+        captionSize_ = QSizeF(line_->width, glyphsAt(drawPixels_).lineHeight());
+        return;
     }
     layout_.setText(caption_);
     layout_.setTextFormat(Qt::PlainText);
-    layout_.prepare(QTransform(), drawFont_);
+    layout_.prepare(QTransform(), glyphsAt(drawPixels_).font());
+    captionSize_ = layout_.size();
 }
 
-qreal Element::naturalWidth() const {
-    // Figures and Latin text need no shaping: the advances of their characters add up, at a
-    // sixth of the cost of measuring the string. Kerning may differ by a fraction of a pixel,
-    // which only decides whether a caption is drawn smaller.
-    qreal width = 0;
-    for (const QChar c : caption_) {
-        if (c.unicode() >= 0x300)
-            return metrics_.horizontalAdvance(caption_);
-        width += metrics_.horizontalAdvance(c);
-    }
-    return width;
+qreal Element::widthAt(int pixels) {
+    CaptionGlyphs& glyphs = glyphsAt(pixels);
+    if (const auto line = glyphs.layout(caption_))
+        return line->width;
+    return QFontMetricsF(glyphs.font()).horizontalAdvance(caption_);
 }
 
 int Element::fittingPixels() {
@@ -167,24 +166,20 @@ int Element::fittingPixels() {
     if (basePixels_ == 0)
         basePixels_ = fontInfo().pixelSize();
     int fit = 0; // the element's own font
-    QStaticText trial(caption_);
-    trial.setTextFormat(Qt::PlainText);
-    trial.prepare(QTransform(), font());
-    for (int px = basePixels_ - 1; px >= 6 && trial.size().width() > room; --px) {
+    for (int px = basePixels_ - 1; px >= 6 && widthAt(fit) > room; --px)
         fit = px;
-        trial.prepare(QTransform(), fontOfPixels(px));
-    }
     return fit;
 }
 
-const QFont& Element::fontOfPixels(int px) {
-    auto f = fittedFonts_.find(px);
-    if (f == fittedFonts_.end()) {
-        QFont smaller = font();
-        smaller.setPixelSize(px);
-        f = fittedFonts_.emplace(px, smaller).first;
+CaptionGlyphs& Element::glyphsAt(int pixels) {
+    auto g = glyphs_.find(pixels);
+    if (g == glyphs_.end()) {
+        QFont f = font();
+        if (pixels != 0)
+            f.setPixelSize(pixels);
+        g = glyphs_.try_emplace(pixels, f).first;
     }
-    return f->second;
+    return g->second;
 }
 
 void Element::setTwips(const TwipRect& wanted) {
@@ -274,12 +269,15 @@ void Element::paintEvent(QPaintEvent* event) {
     p.setPen(toQColor(fore_));
     if (layoutDirty_)
         layoutCaption();
-    const QSizeF size = layout_.size();
-    const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+    const QPointF at = captionAt();
     // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
-    if (!event->rect().intersects(QRectF(at, size).toAlignedRect()))
+    if (!event->rect().intersects(QRectF(at, captionSize_).toAlignedRect()))
         return;
-    p.setFont(drawFont_);
+    if (line_) {
+        p.drawGlyphRun(at, line_->glyphs);
+        return;
+    }
+    p.setFont(glyphsAt(drawPixels_).font());
     p.drawStaticText(at, layout_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "monitor/captionglyphs.h"
 #include "monitor/geometry.h"
 
-#include <QFontMetricsF>
 #include <QStaticText>
 #include <QWidget>
 #include <cstdint>
@@ -73,15 +73,17 @@ class Element : public QWidget {
     QString fontName_;
     double fontSize_ = 8.25;
     void layoutCaption();
-    qreal naturalWidth() const;
     int fittingPixels();
-    const QFont& fontOfPixels(int px);
+    qreal widthAt(int pixels);
+    CaptionGlyphs& glyphsAt(int pixels);
+    QPointF captionAt() const;
     QRect captionRect();
+    std::map<int, CaptionGlyphs> glyphs_; // by pixel size, 0 the element's own font
+    std::map<qreal, int> fittedPixels_;   // by the caption's width at the element's font; 0 fits
+    int drawPixels_ = 0;
+    std::optional<CaptionGlyphs::Line> line_; // when the caption needs no full layout
     QStaticText layout_;
-    QFontMetricsF metrics_; // of the element's own font
-    QFont drawFont_;
-    std::map<int, QFont> fittedFonts_;  // by pixel size, so font lookups happen once
-    std::map<qreal, int> fittedPixels_; // by the caption's width at the element's font; 0 fits
+    QSizeF captionSize_;
 
     bool layoutDirty_ = true;
     bool pressed_ = false;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <optional>
+
+namespace monitor {
+
+// A one-line caption's glyphs from per-character glyphs and advances, kept per font. Figures
+// change every tick, and laying them out through the shaper costs far more than this; a
+// caption the shaper would draw differently (kerning, ligatures, marks, a fallback font, a
+// decoration) gets no run, and its caller lays it out in full.
+class CaptionGlyphs {
+  public:
+    explicit CaptionGlyphs(const QFont& font);
+
+    struct Line {
+        QGlyphRun glyphs; // placed from the caption's top-left corner, as a laid-out line is
+        qreal width = 0;
+    };
+
+    const QFont& font() const { return font_; }
+    std::optional<Line> layout(const QString& caption);
+    // The height a laid-out line of this font has.
+    qreal lineHeight() const { return lineHeight_; }
+
+  private:
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+        qreal overhang = 0; // past the advance, which a laid-out line's width takes in at its end
+    };
+    std::optional<Glyph> glyphOf(QChar c);
+    void learnCaption(const QString& caption);
+    void learnPairs(const QString& text);
+    bool pairsKnown(const QString& caption);
+
+    QFont font_;
+    QRawFont raw_;
+    bool usable_;
+    qreal lineHeight_;
+    QHash<char16_t, std::optional<Glyph>> glyphs_;
+    QHash<quint32, bool> plainPairs_; // neighbours the shaper leaves as they are, or not
+    bool digitsLearnt_ = false;
+};
+
+} // namespace monitor
