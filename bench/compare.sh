@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process cost of the tower beside two established monitors showing the same figures,
 # each refreshing every second in its own window under Xvfb, and beside the data-only floor
-# (bench/floor.c). Rounds alternate; prints the medians as one Markdown table per figure.
+# (bench/floor.c) and the toolkit's floor (bench/qtfloor.cpp, a bare Qt window redrawing a clock).
+# Rounds alternate; prints the medians as one Markdown table per figure.
 # Usage: bench/compare.sh [seconds-per-run, default 60] [rounds, default 3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -98,15 +99,18 @@ for round in $(seq "$rounds"); do
     measure conky ConkyPeer conky -c "$peers/conky.conf"
     measure gkrellm gkrellm gkrellm
     measure floor - "$work/floor"
+    # With the event loop and image upload the tower chooses for itself (src/app/main.cpp).
+    measure qtfloor qtfloor env QT_NO_GLIB=1 QT_XCB_NO_MITSHM=1 "$bin/bench/qtfloor"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 col() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/results" | median; }
 table() { # title column unit
     echo
-    echo "| $1 | Pelmo | conky | GKrellM | floor |"
-    echo "|---|---|---|---|---|"
-    echo "| median of $rounds | $(col pelmo "$2")$3 | $(col conky "$2")$3 | $(col gkrellm "$2")$3 | $(col floor "$2")$3 |"
+    echo "| $1 | Pelmo | conky | GKrellM | floor | Qt floor |"
+    echo "|---|---|---|---|---|---|"
+    echo "| median of $rounds | $(col pelmo "$2")$3 | $(col conky "$2")$3 | $(col gkrellm "$2")$3" \
+        "| $(col floor "$2")$3 | $(col qtfloor "$2")$3 |"
 }
 echo
 echo "Every run: name, CPU ms per refresh, ms to first content, PSS anon and total MiB, MiB"
