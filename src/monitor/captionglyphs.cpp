@@ -27,8 +27,9 @@ CaptionGlyphs::CaptionGlyphs(const QFont& font)
     : font_(font), raw_(QRawFont::fromFont(font)),
       usable_(raw_.isValid() && !font.underline() && !font.strikeOut() && !font.overline() &&
               font.letterSpacing() == 0 && font.wordSpacing() == 0),
+      ascent_(raw_.ascent()),
       // A laid-out line is as high as the font's ascent and descent, rounded up.
-      lineHeight_(std::ceil(raw_.ascent() + raw_.descent())) {}
+      lineHeight_(std::ceil(ascent_ + raw_.descent())) {}
 
 std::optional<CaptionGlyphs::Glyph> CaptionGlyphs::glyphOf(QChar c) {
     const auto known = glyphs_.constFind(c.unicode());
@@ -115,7 +116,7 @@ std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption)
         if (!glyph || (i > 0 && !plainPairs_.value(pairKey(caption[i - 1], caption[i]))))
             return std::nullopt;
         indexes.append(glyph->index);
-        positions.append(QPointF(x, raw_.ascent()));
+        positions.append(QPointF(x, ascent_));
         x += glyph->advance;
         overhang = glyph->overhang;
     }

@@ -40,6 +40,7 @@ class CaptionGlyphs {
     QFont font_;
     QRawFont raw_;
     bool usable_;
+    qreal ascent_;
     qreal lineHeight_;
     QHash<char16_t, std::optional<Glyph>> glyphs_;
     QHash<quint32, bool> plainPairs_; // neighbours the shaper leaves as they are, or not
