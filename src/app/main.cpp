@@ -50,7 +50,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
 
 void waitStartDelay(const platform::Platform& platform) {
     const double delay =
-        text::readNumber(platform.store.read(QStringLiteral("Pelmo"), QStringLiteral("Options"),
+        text::readNumber(platform.store.read(platform::kSharedStore, QStringLiteral("Options"),
                                              QStringLiteral("LoadDelay"), QStringLiteral("1")));
     if (delay > 0)
         platform.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));

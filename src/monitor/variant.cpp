@@ -1,5 +1,7 @@
 #include "monitor/variant.h"
 
+#include "platform/settingsstore.h"
+
 namespace monitor {
 
 namespace {
@@ -50,7 +52,7 @@ DesignGeometry barDesign() {
 
 const Variant& Variant::tower() {
     static const Variant v{QStringLiteral("Pelmo"),
-                           QStringLiteral("Pelmo"),
+                           platform::kSharedStore,
                            QStringLiteral("PelmoBar"),
                            QStringLiteral("pelmobar"),
                            false,

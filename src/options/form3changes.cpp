@@ -1,7 +1,9 @@
 // The Options window's opening state and its "Change" buttons.
 #include "options/form3.h"
 
+#include "monitor/variant.h"
 #include "options/twips.h"
+#include "platform/settingsstore.h"
 #include "settings/schema.h"
 
 #include <QCheckBox>
@@ -18,7 +20,6 @@ using platform::mb::Style;
 namespace {
 
 const QLatin1String kLfCr("\n\r");
-const QString kShared = QStringLiteral("Pelmo");
 
 template <std::size_t N>
 std::optional<std::size_t> checkedIndex(const std::array<QRadioButton*, N>& group) {
@@ -83,11 +84,11 @@ void Form3::load() {
     }
     checkWhere(Option7, kRemindMinutes, f_.remindInterval(), 0);
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
-    const QString shortcut = f_.platform().store.read(kShared, QLatin1String(sc.section),
-                                                      QLatin1String(sc.key), QString());
-    Option6[shortcut == QLatin1String("Pelmo")      ? StartPelmo
-            : shortcut == QLatin1String("PelmoBar") ? StartPelmoBar
-                                                    : StartNone]
+    const QString shortcut = f_.platform().store.read(
+        platform::kSharedStore, QLatin1String(sc.section), QLatin1String(sc.key), QString());
+    Option6[shortcut == monitor::Variant::tower().programName ? StartPelmo
+            : shortcut == monitor::Variant::bar().programName ? StartPelmoBar
+                                                              : StartNone]
         ->setChecked(true);
     if (f_.memMode() >= 1 && f_.memMode() <= 4)
         Option1[static_cast<std::size_t>(f_.memMode() - 1)]->setChecked(true);
@@ -203,7 +204,8 @@ void Form3::changeBarHeight() {
 }
 
 void Form3::changeStartUp() {
-    const std::array<QString, 2> programs{QStringLiteral("Pelmo"), QStringLiteral("PelmoBar")};
+    const std::array<QString, 2> programs{monitor::Variant::tower().programName,
+                                          monitor::Variant::bar().programName};
     const auto i = checkedIndex(Option6);
     const QString chosen = i && *i < programs.size() ? programs[*i] : QString();
     platform::Autostart& autostart = f_.platform().autostart;
@@ -222,7 +224,7 @@ void Form3::changeStartUp() {
         return;
     }
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
-    for (const QString& app : {QStringLiteral("PelmoBar"), kShared})
+    for (const QString& app : {monitor::Variant::bar().app, platform::kSharedStore})
         (void)f_.platform().store.write(app, QLatin1String(sc.section), QLatin1String(sc.key),
                                         chosen);
 }

@@ -10,6 +10,10 @@ namespace platform {
 
 using SettingPairs = QList<QPair<QString, QString>>;
 
+// The tower's store, where both programs keep what they share (the start delay, the drive
+// letters, the start-up choice).
+inline const QString kSharedStore = QStringLiteral("Pelmo");
+
 // Whether a write landed, and if not why, in words the user can act on ("No space left on
 // device").
 struct [[nodiscard]] WriteResult {

@@ -7,7 +7,6 @@ namespace platform {
 
 namespace {
 
-const QString kApp = QStringLiteral("Pelmo");
 const QString kSection = QStringLiteral("Drive Letters");
 const QString kGoneSection = QStringLiteral("Drive Letters Gone");
 const QChar kRoot = QLatin1Char('C');
@@ -73,11 +72,11 @@ LetterTable assignLetters(LetterTable t, const QList<MountEntry>& mounts, QDate 
 LetterTable readLetters(SettingsStore& store) {
     LetterTable t;
     t.letters[kRoot] = QStringLiteral("/");
-    for (const auto& [key, path] : store.listSection(kApp, kSection)) {
+    for (const auto& [key, path] : store.listSection(kSharedStore, kSection)) {
         if (const auto letter = singleLetter(key); letter && *letter != kRoot && !path.isEmpty())
             t.letters[*letter] = path;
     }
-    for (const auto& [key, day] : store.listSection(kApp, kGoneSection)) {
+    for (const auto& [key, day] : store.listSection(kSharedStore, kGoneSection)) {
         const QDate since = QDate::fromString(day, Qt::ISODate);
         if (const auto letter = singleLetter(key); letter && since.isValid())
             t.goneSince[*letter] = since;
@@ -89,16 +88,16 @@ void saveLetters(SettingsStore& store, const LetterTable& before, const LetterTa
     // Unsaved, a letter is assigned again at the next start, in the same order.
     for (auto it = after.letters.cbegin(); it != after.letters.cend(); ++it) {
         if (it.key() != kRoot && before.letters.value(it.key()) != it.value())
-            (void)store.write(kApp, kSection, QString(it.key()), it.value());
+            (void)store.write(kSharedStore, kSection, QString(it.key()), it.value());
     }
     for (auto it = after.goneSince.cbegin(); it != after.goneSince.cend(); ++it) {
         if (before.goneSince.value(it.key()) != it.value())
-            (void)store.write(kApp, kGoneSection, QString(it.key()),
+            (void)store.write(kSharedStore, kGoneSection, QString(it.key()),
                               it.value().toString(Qt::ISODate));
     }
     for (auto it = before.goneSince.cbegin(); it != before.goneSince.cend(); ++it) {
         if (!after.goneSince.contains(it.key()))
-            store.deleteKey(kApp, kGoneSection, QString(it.key()));
+            store.deleteKey(kSharedStore, kGoneSection, QString(it.key()));
     }
 }
 
