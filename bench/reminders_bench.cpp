@@ -1,7 +1,7 @@
 #include "fakes/fakeplatform.h"
 #include "platform/linux/inisettingsstore.h"
 #include "qtbench.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -42,9 +42,9 @@ struct ManyReminders {
 // Opening "Edit or See a Reminder" with n reminders: read, sort once, fill once.
 void BM_OpenReminderList(benchmark::State& state) {
     ManyReminders m(static_cast<int>(state.range(0)), 0);
-    reminders::FormRemind w(m.platform());
+    reminders::RemindersWindow w(m.platform());
     for (auto _ : state)
-        w.loadallreminders();
+        w.listAllReminders();
     state.counters["lines"] = w.reminderList->count();
     state.SetComplexityN(state.range(0));
 }
@@ -59,9 +59,9 @@ BENCHMARK(BM_OpenReminderList)
 void BM_PastDueSearch(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ManyReminders m(n, state.range(1) != 0 ? n : 0);
-    reminders::FormRemind w(m.platform());
+    reminders::RemindersWindow w(m.platform());
     for (auto _ : state)
-        w.dooldreminder(QString());
+        w.showDueReminders(QString());
     state.counters["lines"] = w.reminderList->count();
 }
 BENCHMARK(BM_PastDueSearch)

@@ -1,5 +1,5 @@
 #include "fakes/realmachine.h"
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 #include "qtbench.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@ namespace {
 void BM_MonitorTick(benchmark::State& state) {
     RealMachine m;
     m.drives.driveList();
-    monitor::Form1 form(m.platform(), monitor::Variant::tower());
+    monitor::MonitorWindow form(m.platform(), monitor::Variant::tower());
     form.setDrives({{QStringLiteral("C")}, {QStringLiteral("C")}});
     form.setGraphSource(monitor::GraphSource::Cpu);
     form.setMemMode(1);

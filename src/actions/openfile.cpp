@@ -160,7 +160,8 @@ QString driveFolder(const QStringList& driveList, const QString& letter) {
     return QStringLiteral("/");
 }
 
-void opfile(platform::System& system, platform::Dialogs& dialogs, const QString& folder) {
+void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs,
+                       const QString& folder) {
     using platform::mb::Style;
     // The Linux patterns sit beside the design's, which mean little here.
     const QStringList filters{QStringLiteral("All Files | *.* (*)"),

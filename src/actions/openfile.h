@@ -39,6 +39,6 @@ std::optional<QStringList> splitExec(const QString& exec);
 QString driveFolder(const QStringList& driveList, const QString& letter);
 
 // The open-file command: asks for a file starting in this folder and opens or runs it.
-void opfile(platform::System& system, platform::Dialogs& dialogs, const QString& folder);
+void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs, const QString& folder);
 
 } // namespace actions

@@ -7,7 +7,7 @@
 namespace app {
 
 using monitor::Element;
-using monitor::Form1;
+using monitor::MonitorWindow;
 using settings::Key;
 namespace decode = settings::decode;
 
@@ -20,7 +20,7 @@ const QLatin1String
 
 class LoadStep {
   public:
-    explicit LoadStep(Form1& form) : f_(form), isBar_(form.variant().isBar) {}
+    explicit LoadStep(MonitorWindow& form) : f_(form), isBar_(form.variant().isBar) {}
     bool run();
 
   private:
@@ -51,15 +51,15 @@ class LoadStep {
     void applySlotColours();
     void report();
 
-    Form1& f_;
+    MonitorWindow& f_;
     bool isBar_;
     LoadFailures failures_;
 };
 
 bool LoadStep::run() {
-    // Timer1 runs from its creation, but the first tick is the one at the end of this step,
+    // The tick timer runs from its creation, but the first tick is the one at the end of this step,
     // even while a message here waits for the user.
-    const monitor::TimerControl::Hold holdTicks(f_.Timer1);
+    const monitor::TimerControl::Hold holdTicks(f_.tickTimer);
     f_.setMemMode(1);
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
@@ -74,16 +74,16 @@ bool LoadStep::run() {
     applyTimers();
     applyBarHeight();
     applyCaptionAndClock();
-    f_.panel3d3->raise();
+    f_.graphView->raise();
     applyDriveSlots();
     applyPosition();
     applyToggles();
     for (int i = 0; i < 4; ++i) {
-        applyFonts(*f_.it[i], Key::FontSize, Key::FontName, Key::FontBold, Key::FontItalic, i,
+        applyFonts(*f_.figures[i], Key::FontSize, Key::FontName, Key::FontBold, Key::FontItalic, i,
                    QLatin1String(i == 0 ? "10" : "8"));
     }
     for (int i = 0; i < f_.variant().slotCount; ++i) {
-        applyFonts(*f_.Command2[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
+        applyFonts(*f_.driveFree[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
                    Key::DriveFontItalic, i, QStringLiteral("8"));
     }
     applyColours();
@@ -92,16 +92,16 @@ bool LoadStep::run() {
     report();
     f_.placeWindow();
     if (decode::number(read(Key::Hidden)) != 0)
-        f_.hibut();
+        f_.toggleButtons();
     f_.keepOnScreen();
     f_.addTrayIcon();
     f_.loadIconFiles();
-    if (f_.graph().source() == monitor::GraphSource::DialUp || f_.trayDial()) {
-        f_.initializemodemkeys();
+    if (f_.graph().source() == monitor::GraphSource::DialUp || f_.trayShowsDialUp()) {
+        f_.primeDialUpCounters();
         f_.loadDialIcons();
     }
     f_.monitorTick();
-    if (!f_.trayDial())
+    if (!f_.trayShowsDialUp())
         f_.useWindowIconInTray();
     return true;
 }
@@ -118,13 +118,13 @@ void LoadStep::applyOptions() {
     attempt([&] {
         f_.setGraphSource(static_cast<monitor::GraphSource>(decode::integer(read(Key::Graph))));
     });
-    f_.setTrayDial(read(Key::Traydial) == QLatin1String("1"));
+    f_.setTrayShowsDialUp(read(Key::Traydial) == QLatin1String("1"));
     f_.setWarnExit(read(Key::Warnexit) != QLatin1String("False"));
 }
 
 void LoadStep::applyTimers() {
     attempt([&] { f_.setRemindInterval(decode::byte(read(Key::RemindInterval))); });
-    int ms = f_.Timer1.interval();
+    int ms = f_.tickTimer.interval();
     attempt([&] {
         const std::int32_t stored = decode::longValue(read(Key::Timer));
         // 0 or less decodes fine but would stop refreshing for good: the design interval stays.
@@ -202,22 +202,23 @@ void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, 
 void LoadStep::applyColours() {
     const Key fore[] = {Key::TimeColour, Key::DateColour, Key::TasksColour, Key::MemColour};
     const Key back[] = {Key::TimeBack, Key::DateBack, Key::TasksBack, Key::MemBack};
-    const monitor::ItIndex element[] = {monitor::Time, monitor::Date, monitor::Tasks, monitor::Mem};
+    const monitor::Figure element[] = {monitor::Time, monitor::Date, monitor::Tasks, monitor::Mem};
     for (int i = 0; i < 4; ++i)
-        attempt([&] { f_.it[element[i]]->setForeColor(decode::colour(read(fore[i]))); });
+        attempt([&] { f_.figures[element[i]]->setForeColor(decode::colour(read(fore[i]))); });
     for (int i = 0; i < 4; ++i)
-        attempt([&] { f_.it[element[i]]->setBackColor(decode::colour(read(back[i]))); });
+        attempt([&] { f_.figures[element[i]]->setBackColor(decode::colour(read(back[i]))); });
 }
 
 void LoadStep::applySlotColours() {
     const int used = f_.usedSlots();
     for (int i = 0; i < used; ++i)
-        attempt([&] { f_.Command2[i]->setForeColor(decode::colour(read(Key::DriveColour, i))); });
+        attempt([&] { f_.driveFree[i]->setForeColor(decode::colour(read(Key::DriveColour, i))); });
     for (int i = 0; i < used; ++i)
-        attempt([&] { f_.Command2[i]->setBackColor(decode::colour(read(Key::DriveBack, i))); });
+        attempt([&] { f_.driveFree[i]->setBackColor(decode::colour(read(Key::DriveBack, i))); });
     for (int i = 0; i < used; ++i) {
-        attempt(
-            [&] { f_.Command3[i]->setBackColor(decode::colour(read(Key::DriveLetterBack, i))); });
+        attempt([&] {
+            f_.driveLetters[i]->setBackColor(decode::colour(read(Key::DriveLetterBack, i)));
+        });
     }
 }
 
@@ -266,7 +267,7 @@ QString otherFailureText(const monitor::Variant& variant) {
            QStringLiteral("Or Damaged %1 Registry Entry").arg(name) + lfcr + kContactLine;
 }
 
-void detectWindowsVersion(Form1& form) {
+void detectWindowsVersion(MonitorWindow& form) {
     const std::optional<platform::VersionRecord> v = form.platform().system.version();
     if (!v)
         return;
@@ -285,7 +286,7 @@ void detectWindowsVersion(Form1& form) {
     }
 }
 
-bool loadForm1(Form1& form) {
+bool loadMonitorWindow(MonitorWindow& form) {
     return LoadStep(form).run();
 }
 

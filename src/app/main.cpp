@@ -2,7 +2,7 @@
 
 #include "actions/hangup.h"
 #include "actions/openfile.h"
-#include "features/mform.h"
+#include "features/featureswindow.h"
 #include "info/infowindows.h"
 #include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
@@ -59,7 +59,7 @@ void waitStartDelay(const platform::Platform& platform) {
 namespace {
 
 // The folder the open dialog starts in for a drive slot; 99 and unused slots start at the root.
-QString slotFolder(const monitor::Form1& form, int slot) {
+QString slotFolder(const monitor::MonitorWindow& form, int slot) {
     if (slot < 0 || slot >= form.usedSlots())
         return QStringLiteral("/");
     return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
@@ -67,18 +67,19 @@ QString slotFolder(const monitor::Form1& form, int slot) {
 
 // The windows and commands above the monitor, each behind its hook.
 struct Above {
-    QPointer<features::MForm> mform;
+    QPointer<features::FeaturesWindow> featuresWindow;
     actions::DialUpHangUp hangUp;
     options::OptionsWindows options;
     info::InfoWindows info;
 };
 
-monitor::Form1::Windows windowsOf(monitor::Form1& form, Above& above) {
-    monitor::Form1::Windows w;
-    QPointer<features::MForm>& mform = above.mform;
-    w.features = [&form, &mform] { features::showFeatures(form, mform); };
+monitor::MonitorWindow::Windows windowsOf(monitor::MonitorWindow& form, Above& above) {
+    monitor::MonitorWindow::Windows w;
+    QPointer<features::FeaturesWindow>& featuresWindow = above.featuresWindow;
+    w.features = [&form, &featuresWindow] { features::showFeatures(form, featuresWindow); };
     w.openFile = [&form](int slot) {
-        actions::opfile(form.platform().system, form.platform().dialogs, slotFolder(form, slot));
+        actions::openFileOrProgram(form.platform().system, form.platform().dialogs,
+                                   slotFolder(form, slot));
     };
     w.hangUp = [&above] { above.hangUp.hangUpDialUp(); };
     w.elementPopup = [&above](monitor::Element* e) { above.options.showElementPopup(e); };
@@ -185,13 +186,13 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const platform::Platform p = machine.platform();
 
     waitStartDelay(p);
-    monitor::Form1 form(p, variant);
+    monitor::MonitorWindow form(p, variant);
     Above above{{},
                 {p.dialUp, p.dialogs, variant.programName},
                 options::OptionsWindows(form),
                 info::InfoWindows(form)};
     form.connectWindows(windowsOf(form, above));
-    if (!loadForm1(form))
+    if (!loadMonitorWindow(form))
         return 0;
     return QApplication::exec();
 }

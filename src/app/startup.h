@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 #include "monitor/variant.h"
 
 #include <QString>
@@ -21,9 +21,9 @@ void waitStartDelay(const platform::Platform& platform);
 
 // The monitor window's load step. False when another copy of the program already runs:
 // then nothing was shown or written and the program must end.
-bool loadForm1(monitor::Form1& form);
+bool loadMonitorWindow(monitor::MonitorWindow& form);
 
-void detectWindowsVersion(monitor::Form1& form);
+void detectWindowsVersion(monitor::MonitorWindow& form);
 
 // The reports the load step may end with.
 QString fontProblemText(const QString& problemFonts);

@@ -8,8 +8,8 @@ namespace info {
 
 namespace {
 
-using Layout = Info1::Layout;
-using Marker = Info1::Marker;
+using Layout = DetailListWindow::Layout;
+using Marker = DetailListWindow::Marker;
 
 struct DetailLook {
     Detail detail;
@@ -47,14 +47,15 @@ constexpr std::array<DetailLook, 5> kDetails = {{
      Marker::Ok},
 }};
 
-void fillColumns(Info1& w, const Columns& c, Info1::ListIndex left, Info1::ListIndex right) {
+void fillColumns(DetailListWindow& w, const Columns& c, DetailListWindow::ListIndex left,
+                 DetailListWindow::ListIndex right) {
     w.fill(left, c.left);
     w.fill(right, c.right);
 }
 
 } // namespace
 
-void openDetail(Info1& window, Detail detail, const platform::Platform& p,
+void openDetail(DetailListWindow& window, Detail detail, const platform::Platform& p,
                 const DetailSources& sources) {
     const auto look = std::find_if(kDetails.begin(), kDetails.end(),
                                    [detail](const DetailLook& s) { return s.detail == detail; });
@@ -75,12 +76,12 @@ void openDetail(Info1& window, Detail detail, const platform::Platform& p,
         break;
     case Detail::Memory:
         listMemoryInfo(window, p, sources.memory);
-        window.fill(Info1::List1, probes::listProcessesByThreads(p.processes));
+        window.fill(DetailListWindow::UpperLeft, probes::listProcessesByThreads(p.processes));
         break;
     case Detail::RunningProcesses: {
         const probes::NameFolderRows rows = probes::listProcessesByFolder(p.processes);
-        window.fill(Info1::List1, rows.names);
-        window.fill(Info1::List2, rows.folders);
+        window.fill(DetailListWindow::UpperLeft, rows.names);
+        window.fill(DetailListWindow::UpperMiddle, rows.folders);
         break;
     }
     case Detail::DiskDrives:
@@ -92,11 +93,12 @@ void openDetail(Info1& window, Detail detail, const platform::Platform& p,
     }
 }
 
-void listStartUp(Info1& window, platform::MachineFacts& machine) {
-    fillColumns(window, startupRows(machine.startupPrograms()), Info1::List1, Info1::List2);
+void listStartUp(DetailListWindow& window, platform::MachineFacts& machine) {
+    fillColumns(window, startupRows(machine.startupPrograms()), DetailListWindow::UpperLeft,
+                DetailListWindow::UpperMiddle);
 }
 
-void listMemoryInfo(Info1& window, const platform::Platform& p,
+void listMemoryInfo(DetailListWindow& window, const platform::Platform& p,
                     const std::optional<platform::MemoryStatus>& memory) {
     using platform::Root;
     const auto touch = [&p](const char* key, const char* name) {
@@ -111,19 +113,21 @@ void listMemoryInfo(Info1& window, const platform::Platform& p,
     touch("PerfStats\\StopSrv", "VMM");
     touch("PerfStats\\StopStat", "VMM\\cpgSwapfile");
     touch("PerfStats\\StopStat", "VMM\\cpgSwapfileInUse");
-    fillColumns(window, memoryRows(memory, swap, inUse), Info1::List4, Info1::List5);
+    fillColumns(window, memoryRows(memory, swap, inUse), DetailListWindow::LowerLeft,
+                DetailListWindow::LowerRight);
 }
 
-void listDrives(Info1& window, platform::Drives& drives, const QStringList& driveList) {
+void listDrives(DetailListWindow& window, platform::Drives& drives, const QStringList& driveList) {
     QStringList types;
     for (const QString& entry : driveList)
         types.append(driveTypeText(drives.driveType(driveRoot(entry))));
-    window.fill(Info1::List1, driveList);
-    window.fill(Info1::List2, types);
+    window.fill(DetailListWindow::UpperLeft, driveList);
+    window.fill(DetailListWindow::UpperMiddle, types);
 }
 
-void listDesktopSettings(Info1& window, platform::MachineFacts& machine) {
-    fillColumns(window, desktopRows(machine), Info1::List1, Info1::List2);
+void listDesktopSettings(DetailListWindow& window, platform::MachineFacts& machine) {
+    fillColumns(window, desktopRows(machine), DetailListWindow::UpperLeft,
+                DetailListWindow::UpperMiddle);
 }
 
 } // namespace info

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/info1.h"
+#include "info/detaillistwindow.h"
 #include "platform/platform.h"
 
 #include <optional>
@@ -18,13 +18,13 @@ struct DetailSources {
 };
 
 // Sets the window's caption, layout, headers and mode marker for a list, and fills it.
-void openDetail(Info1& window, Detail detail, const platform::Platform& p,
+void openDetail(DetailListWindow& window, Detail detail, const platform::Platform& p,
                 const DetailSources& sources);
 
-void listStartUp(Info1& window, platform::MachineFacts& machine);
-void listMemoryInfo(Info1& window, const platform::Platform& p,
+void listStartUp(DetailListWindow& window, platform::MachineFacts& machine);
+void listMemoryInfo(DetailListWindow& window, const platform::Platform& p,
                     const std::optional<platform::MemoryStatus>& memory);
-void listDrives(Info1& window, platform::Drives& drives, const QStringList& driveList);
-void listDesktopSettings(Info1& window, platform::MachineFacts& machine);
+void listDrives(DetailListWindow& window, platform::Drives& drives, const QStringList& driveList);
+void listDesktopSettings(DetailListWindow& window, platform::MachineFacts& machine);
 
 } // namespace info

@@ -103,7 +103,7 @@ QStringList driveReportLines(platform::Drives& drives, const QString& drive) {
            volumeLines(volume);
 }
 
-void showdiskinf(const platform::Platform& p, const QString& drive) {
+void showDriveReport(const platform::Platform& p, const QString& drive) {
     switch (typeStep(p, drive, kCrLf + kCrLf)) {
     case TypeStep::Stop:
         return;
@@ -117,7 +117,7 @@ void showdiskinf(const platform::Platform& p, const QString& drive) {
     }
 }
 
-ListReport listdiskinf(const platform::Platform& p, const QString& drive) {
+ListReport listDriveReport(const platform::Platform& p, const QString& drive) {
     switch (typeStep(p, drive, kLfCr + kLfCr)) {
     case TypeStep::Stop:
         return {};

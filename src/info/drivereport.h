@@ -15,13 +15,13 @@ inline const QString kCheckNetwork = QStringLiteral("Check Network Connection");
 QStringList driveReportLines(platform::Drives& drives, const QString& drive);
 
 // The report in a message box, after asking for a medium or checking the network.
-void showdiskinf(const platform::Platform& p, const QString& drive);
+void showDriveReport(const platform::Platform& p, const QString& drive);
 
 // What the report does to the detail window's third list.
 struct ListReport {
     enum Action { Leave, Append, Replace } action = Leave;
     QStringList lines;
 };
-ListReport listdiskinf(const platform::Platform& p, const QString& drive);
+ListReport listDriveReport(const platform::Platform& p, const QString& drive);
 
 } // namespace info

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "info/form5.h"
-#include "monitor/form1.h"
+#include "info/systeminfowindow.h"
+#include "monitor/monitorwindow.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace info {
 // gone when closed, and the drive report.
 class InfoWindows {
   public:
-    explicit InfoWindows(monitor::Form1& form) : form_(form) {}
+    explicit InfoWindows(monitor::MonitorWindow& form) : form_(form) {}
     ~InfoWindows();
     InfoWindows(const InfoWindows&) = delete;
     InfoWindows& operator=(const InfoWindows&) = delete;
@@ -19,11 +19,11 @@ class InfoWindows {
     // Opens the summary; one that is open already is brought to the front instead.
     void showInfo();
     void showDriveReport(const QString& root);
-    Form5* summary() const { return form5_.get(); }
+    SystemInfoWindow* summary() const { return summary_.get(); }
 
   private:
-    monitor::Form1& form_;
-    std::unique_ptr<Form5> form5_;
+    monitor::MonitorWindow& form_;
+    std::unique_ptr<SystemInfoWindow> summary_;
 };
 
 } // namespace info

@@ -1,4 +1,4 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "probes/processwalk.h"
 #include "probes/statistics.h"
@@ -8,64 +8,64 @@
 
 namespace monitor {
 
-void Form1::exitWindows(ExitCommand c) {
+void MonitorWindow::exitWindows(ExitCommand c) {
     const bool sent = actions_.exitWindows(c, warnExit_);
     // The tower's log-off button ends the tower too; the session takes the rest.
     if (sent && c == ExitCommand::LogOffButton && !variant_.isBar)
         quitProgram();
 }
 
-void Form1::startScreenSaver() {
+void MonitorWindow::startScreenSaver() {
     actions_.startScreenSaver();
 }
 
-void Form1::deferScreenSaver() {
-    saverRestore_ = Timer1.interval();
-    Timer1.setInterval(1000);
+void MonitorWindow::deferScreenSaver() {
+    saverRestore_ = tickTimer.interval();
+    tickTimer.setInterval(1000);
 }
 
-void Form1::runPendingSaver() {
-    Timer1.setInterval(*saverRestore_);
+void MonitorWindow::runPendingSaver() {
+    tickTimer.setInterval(*saverRestore_);
     saverRestore_.reset();
     startScreenSaver();
 }
 
-void Form1::setTimeDialog() {
+void MonitorWindow::setTimeDialog() {
     actions_.setTimeDialog();
 }
 
-void Form1::setDateDialog() {
+void MonitorWindow::setDateDialog() {
     actions_.setDateDialog();
 }
 
-void Form1::showWindowsRunTime() {
+void MonitorWindow::showWindowsRunTime() {
     actions_.showWindowsRunTime();
 }
 
-void Form1::toggleStopwatch() {
+void MonitorWindow::toggleStopwatch() {
     if (!stopwatch_.running()) {
-        it[Time]->setCaption(QStringLiteral("0:00"));
-        stopwatch_.start(platform_.clock.msSinceBoot() / 1000, Timer1.interval() / 1000.0);
-        Timer1.setInterval(1000);
+        figures[Time]->setCaption(QStringLiteral("0:00"));
+        stopwatch_.start(platform_.clock.msSinceBoot() / 1000, tickTimer.interval() / 1000.0);
+        tickTimer.setInterval(1000);
         return;
     }
-    Timer1.setInterval(stopwatch_.stop());
-    it[Time]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
+    tickTimer.setInterval(stopwatch_.stop());
+    figures[Time]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
 }
 
-void Form1::showRunningProcesses() {
+void MonitorWindow::showRunningProcesses() {
     if (const auto m = probes::runningProcessesMessage(platform_.processes))
         platform_.dialogs.messageBox(m->text, platform::mb::Style::OkOnly, m->title);
 }
 
-void Form1::quitProgram() {
-    Timer1.setInterval(0);
+void MonitorWindow::quitProgram() {
+    tickTimer.setInterval(0);
     probes::stopStatistics(platform_.counters);
     removeTrayIcon();
     QCoreApplication::quit();
 }
 
-void Form1::switchProgram() {
+void MonitorWindow::switchProgram() {
     // Whether or not the other program starts, this one ends.
     platform_.system.startProgram(variant_.partnerBinary);
     quitProgram();
@@ -80,35 +80,35 @@ template <typename Hook, typename... Args> void open(const Hook& hook, Args&&...
 
 } // namespace
 
-void Form1::showElementPopup(Element* element) {
+void MonitorWindow::showElementPopup(Element* element) {
     open(windows_.elementPopup, element);
 }
 
-void Form1::showOptionsWindow() {
+void MonitorWindow::showOptionsWindow() {
     open(windows_.options);
 }
 
-void Form1::showFeaturesWindow() {
+void MonitorWindow::showFeaturesWindow() {
     open(windows_.features);
 }
 
-void Form1::showInfoWindow() {
+void MonitorWindow::showInfoWindow() {
     open(windows_.info);
 }
 
-void Form1::showSaveSettingsWindow() {
+void MonitorWindow::showSaveSettingsWindow() {
     open(windows_.saveSettings);
 }
 
-void Form1::showDriveReport(const QString& root) {
+void MonitorWindow::showDriveReport(const QString& root) {
     open(windows_.driveReport, root);
 }
 
-void Form1::opfile(int slot) {
+void MonitorWindow::openFileOrProgram(int slot) {
     open(windows_.openFile, slot);
 }
 
-void Form1::hangUpDialUp() {
+void MonitorWindow::hangUpDialUp() {
     open(windows_.hangUp);
 }
 

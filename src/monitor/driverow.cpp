@@ -1,4 +1,4 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "text/numberpattern.h"
 
@@ -41,12 +41,12 @@ FreeSpaceClass freeSpaceClass(std::int64_t v) {
     return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), DarkRed};
 }
 
-void Form1::markFat32(const QString& letter, int slot) {
+void MonitorWindow::markFat32(const QString& letter, int slot) {
     const auto fs = platform_.drives.fileSystemName(rootOf(letter));
     drives_.setFat32(slot, fs && fs->startsWith(QLatin1String("FAT32")));
 }
 
-std::int64_t Form1::GetDiskSpace(const QString& root) {
+std::int64_t MonitorWindow::freeSpaceByClusters(const QString& root) {
     // The product is taken in 64 bits: today's drives pass 2 GB many times over.
     const auto s = platform_.drives.diskFreeSpace(root);
     if (!s)
@@ -57,11 +57,11 @@ std::int64_t Form1::GetDiskSpace(const QString& root) {
     return saturated(cluster * s->freeClusters);
 }
 
-std::int64_t Form1::GetDiskSpace32(const QString& root) {
+std::int64_t MonitorWindow::freeSpaceInBytes(const QString& root) {
     return saturated(platform_.drives.freeBytes(root).value_or(0));
 }
 
-void Form1::refreshDriveRow() {
+void MonitorWindow::refreshDriveRow() {
     // Slots showing the same drive ask once per tick: each question is a round trip to the
     // process that may wait on the drive.
     QHash<QString, std::int64_t> answered;
@@ -69,13 +69,14 @@ void Form1::refreshDriveRow() {
         const QString key = (fat32 ? QStringLiteral("32 ") : QString()) + root;
         auto known = answered.constFind(key);
         if (known == answered.cend())
-            known = answered.insert(key, fat32 ? GetDiskSpace32(root) : GetDiskSpace(root));
+            known =
+                answered.insert(key, fat32 ? freeSpaceInBytes(root) : freeSpaceByClusters(root));
         return *known;
     };
     for (int n = 0; n < drives_.used(); ++n) {
         const DriveSlot& slot = drives_[n];
         const auto i = static_cast<std::size_t>(n);
-        Element* space = Command2[i];
+        Element* space = driveFree[i];
         const QString root = rootOf(slot.letter);
         if (slot.network) {
             // Network drives are slow: measured once, then on every tenth tick.
@@ -95,10 +96,10 @@ void Form1::refreshDriveRow() {
     }
 }
 
-void Form1::showFreeSpace(std::size_t slot, std::int64_t bytes) {
+void MonitorWindow::showFreeSpace(std::size_t slot, std::int64_t bytes) {
     const FreeSpaceClass c = freeSpaceClass(bytes);
-    Command2[slot]->setCaption(c.text);
-    Command3[slot]->setForeColor(c.colour);
+    driveFree[slot]->setCaption(c.text);
+    driveLetters[slot]->setForeColor(c.colour);
 }
 
 } // namespace monitor

@@ -37,7 +37,7 @@ struct GraphBar {
     std::uint32_t colour = palette::LightGrey;
 };
 
-// Line1(0..10): the newest bar is Line1(0), at the right.
+// The eleven bars of the graph: the newest is bar 0, at the right.
 using GraphBars = std::array<GraphBar, 11>;
 
 } // namespace monitor

@@ -1,4 +1,4 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "probes/statistics.h"
 #include "text/numberpattern.h"
@@ -20,36 +20,36 @@ const QString kConnectSpeed = QStringLiteral("Dial-Up Adapter\\ConnectSpeed");
 
 } // namespace
 
-void Form1::startStatistics() {
+void MonitorWindow::startStatistics() {
     probes::startStatistics(platform_.counters);
 }
 
-void Form1::initializemodemkeys() {
+void MonitorWindow::primeDialUpCounters() {
     probes::startDialUpStatistics(platform_.counters);
     if (graph_.source() != GraphSource::DialUp)
         return;
     graph_.setColour(Green);
     graph_.flatten();
-    panel3d3->updateBars();
+    graphView->updateBars();
 }
 
-int Form1::graphTopAt(double percentFree) const {
-    const TwipRect panel = panel3d3->twips();
+int MonitorWindow::graphTopAt(double percentFree) const {
+    const TwipRect panel = graphView->twips();
     return panel.top + static_cast<int>(std::lround(percentFree / 100.0 * panel.height));
 }
 
-int Form1::clampToGraph(int y) const {
+int MonitorWindow::clampToGraph(int y) const {
     // Odd readings (a negative load) must not draw outside the graph field.
-    const TwipRect panel = panel3d3->twips();
+    const TwipRect panel = graphView->twips();
     return std::clamp(y, panel.top, panel.top + panel.height);
 }
 
-void Form1::updateGraph() {
+void MonitorWindow::updateGraph() {
     const GraphSource source = graph_.source();
-    if (trayDial_ || source == GraphSource::DialUp) {
+    if (trayShowsDialUp_ || source == GraphSource::DialUp) {
         dialUp_.setConnected(checkDialUp() == 1);
-        if (dialUp_.connected() && !Timer2.enabled())
-            Timer2.setEnabled(true);
+        if (dialUp_.connected() && !dialSampleTimer.enabled())
+            dialSampleTimer.setEnabled(true);
     }
     if (source == GraphSource::Cpu)
         graphCpu();
@@ -59,7 +59,7 @@ void Form1::updateGraph() {
         graphFreeResources();
 }
 
-void Form1::graphCpu() {
+void MonitorWindow::graphCpu() {
     const std::int64_t v =
         probes::readStatistic(platform_.counters, QStringLiteral("KERNEL\\CPUUsage"));
     std::optional<std::uint32_t> colour; // a negative reading keeps the last colour
@@ -70,34 +70,34 @@ void Form1::graphCpu() {
     else if (v >= 0)
         colour = Green;
     graph_.addReading(clampToGraph(graphTopAt(100.0 - static_cast<double>(v))), colour);
-    panel3d3->updateBars();
+    graphView->updateBars();
 }
 
-void Form1::graphDialUp() {
+void MonitorWindow::graphDialUp() {
     const std::int64_t s = probes::readStatistic(platform_.counters, kConnectSpeed);
-    if (text::readNumber(panel3d3->caption()) == 0)
-        panel3d3->setCaption(QString());
+    if (text::readNumber(graphView->caption()) == 0)
+        graphView->setCaption(QString());
     const auto hundreds =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(s / 100, INT32_MIN, INT32_MAX));
-    if (!dialUp_.setSpeed(hundreds) && !panel3d3->caption().isEmpty())
+    if (!dialUp_.setSpeed(hundreds) && !graphView->caption().isEmpty())
         return;
     const QString t = QString::number(hundreds);
-    panel3d3->setCaption(t.chopped(1) + QLatin1Char('.') + t.right(1));
+    graphView->setCaption(t.chopped(1) + QLatin1Char('.') + t.right(1));
 }
 
-void Form1::graphFreeResources() {
+void MonitorWindow::graphFreeResources() {
     const auto r = probes::freeSystemResources(platform_.counters, 0);
     const int v = r.value_or(0);
-    if (v == text::readNumber(panel3d3->caption()))
+    if (v == text::readNumber(graphView->caption()))
         return;
-    panel3d3->setCaption((r ? text::blankLed(static_cast<qint64>(*r)) : QString()) +
-                         QLatin1Char('%'));
+    graphView->setCaption((r ? text::blankLed(static_cast<qint64>(*r)) : QString()) +
+                          QLatin1Char('%'));
     const std::uint32_t colour = v >= 70 ? Green : v >= 30 ? Yellow : Red;
     graph_.fill(clampToGraph(graphTopAt(100.0 - v)), colour);
-    panel3d3->updateBars();
+    graphView->updateBars();
 }
 
-std::int8_t Form1::checkDialUp() {
+std::int8_t MonitorWindow::checkDialUp() {
     const std::int64_t flag =
         platform_.registry
             .number(platform::Root::LocalMachine,
@@ -114,33 +114,33 @@ std::int8_t Form1::checkDialUp() {
         return 1;
     }
     const bool dialGraph = graph_.source() == GraphSource::DialUp;
-    if ((dialGraph || trayDial_) && Timer2.enabled()) {
-        Timer2.setEnabled(false);
+    if ((dialGraph || trayShowsDialUp_) && dialSampleTimer.enabled()) {
+        dialSampleTimer.setEnabled(false);
         platform_.clock.sleep(1000);
         trayRecord_.icon = windowIcon();
         trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
         modifyTrayIcon();
     }
     if (dialGraph) {
-        if (panel3d3->caption() == QLatin1String("00.0"))
+        if (graphView->caption() == QLatin1String("00.0"))
             return 0;
-        panel3d3->setCaption(QStringLiteral("00.0"));
+        graphView->setCaption(QStringLiteral("00.0"));
         graph_.flatten();
-        panel3d3->updateBars();
+        graphView->updateBars();
     }
     return 0;
 }
 
-void Form1::sampleDialActivity() {
+void MonitorWindow::sampleDialActivity() {
     const bool dialGraph = graph_.source() == GraphSource::DialUp;
-    if (!dialGraph && !trayDial_)
+    if (!dialGraph && !trayShowsDialUp_)
         return;
     const auto sample = [&](const QString& counter, DialUpActivity::Direction d,
                             std::size_t firstBar) {
         const bool moved = dialUp_.takeBytes(d, probes::readStatistic(platform_.counters, counter));
         if (dialGraph) {
-            graph_.setActivity(firstBar, 5, moved, panel3d3->twips().top);
-            panel3d3->updateBars();
+            graph_.setActivity(firstBar, 5, moved, graphView->twips().top);
+            graphView->updateBars();
         }
         return moved;
     };
@@ -149,44 +149,44 @@ void Form1::sampleDialActivity() {
     const bool sending =
         sample(QStringLiteral("Dial-Up Adapter\\BytesXmit"), DialUpActivity::Sent, 6);
     const std::vector<QIcon>& icons = dialUp_.icons();
-    if (trayDial_ && icons.size() == 4) {
+    if (trayShowsDialUp_ && icons.size() == 4) {
         trayRecord_.icon = icons[(receiving ? 1U : 0U) + (sending ? 2U : 0U)];
         modifyTrayIcon();
     }
 }
 
-void Form1::loadDialIcons() {
-    if (!trayDial_)
+void MonitorWindow::loadDialIcons() {
+    if (!trayShowsDialUp_)
         return;
     dialUp_.setIcons(
-        {Command1.Picture, Command1.DisabledPicture, Command1.DownPicture, Command1.DragIcon});
+        {dialPictures_.quiet, dialPictures_.receiving, dialPictures_.sending, dialPictures_.both});
 }
 
-void Form1::modifyTrayIcon() {
+void MonitorWindow::modifyTrayIcon() {
     if (trayIcon == nullptr)
         return;
     trayIcon->setIcon(trayRecord_.icon);
     trayIcon->setToolTip(trayRecord_.tip.left(63));
 }
 
-void Form1::changeGraph(GraphSource s, bool trayDial) {
-    panel3d3->setCaption(QString());
+void MonitorWindow::changeGraph(GraphSource s, bool trayShowsDialUp) {
+    graphView->setCaption(QString());
     graph_.flatten();
     graph_.setColour(Green);
-    panel3d3->updateBars();
-    if (Timer2.enabled())
-        Timer2.setEnabled(false);
+    graphView->updateBars();
+    if (dialSampleTimer.enabled())
+        dialSampleTimer.setEnabled(false);
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     useWindowIconInTray();
-    if (trayDial_)
+    if (trayShowsDialUp_)
         dialUp_.setIcons({});
-    trayDial_ = trayDial;
+    trayShowsDialUp_ = trayShowsDialUp;
     graph_.setSource(s);
     if (s == GraphSource::FreeResources)
-        panel3d3->setCaption(QStringLiteral("FSR"));
-    if (s == GraphSource::DialUp || trayDial) {
+        graphView->setCaption(QStringLiteral("FSR"));
+    if (s == GraphSource::DialUp || trayShowsDialUp) {
         loadDialIcons();
-        initializemodemkeys();
+        primeDialUpCounters();
     }
 }
 

@@ -20,7 +20,7 @@ class GraphState {
     void setSource(GraphSource s) { source_ = s; }
 
     const GraphBars& bars() const { return bars_; }
-    // A new reading enters at Line1(0) and the history moves one bar to the left; the
+    // A new reading enters at bar 0 and the history moves one bar to the left; the
     // colour stays when none is given.
     void addReading(int top, std::optional<std::uint32_t> colour);
     // Every bar at one height and colour.

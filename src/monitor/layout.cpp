@@ -1,4 +1,4 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include <algorithm>
 #include <array>
@@ -97,18 +97,18 @@ constexpr Spot to(Top top, int left = kKeep) {
 }
 constexpr Spot kStays{};
 
-struct Frames {
+struct ButtonRows {
     Spot first;
     Spot second;
 };
-constexpr Frames stacked(Top top, int left = kKeep) {
+constexpr ButtonRows stacked(Top top, int left = kKeep) {
     return {to(top, left), to(top + 1, left)};
 }
-constexpr Frames sideBySide(Top top) {
+constexpr ButtonRows sideBySide(Top top) {
     return {to(top, kRight), to(top, 0)};
 }
-constexpr Frames kOff{to(kBelowWindow), to(kBelowWindow)};
-constexpr Frames kBesideSlot3 = stacked(rowOf(3));
+constexpr ButtonRows kOff{to(kBelowWindow), to(kBelowWindow)};
+constexpr ButtonRows kBesideSlot3 = stacked(rowOf(3));
 
 // A moved slot takes slot `like`'s column as it is then, its free space nudged across; or, as
 // kSqueezed, the right column with the free space drawn in over the letter's right edge.
@@ -136,17 +136,17 @@ constexpr SlotMoves moving(SlotMove a, SlotMove b = {}, SlotMove c = {}) {
 
 constexpr int kAsTime = -1; // a graph as tall as the time
 
-// The graph's height, where the count (it[Tasks]) and the memory (it[Mem]) go, the frames, and the
-// slot moves in order: a move may read where an earlier one put a slot.
+// The graph's height, where the count (figures[Tasks]) and the memory (figures[Mem]) go, the
+// button rows, and the slot moves in order: a move may read where an earlier one put a slot.
 struct Arrangement {
     int graph;
     Spot count;
     Spot memory;
-    Frames frames;
+    ButtonRows buttonRows;
     SlotMoves moves{};
 };
 
-// By drive count: graph, count, memory, frames, slot moves.
+// By drive count: graph, count, memory, button rows, slot moves.
 constexpr std::array<Arrangement, 11> kHidden = {{
     {490, kStays, to(row(1), 0), kOff},
     {kAsTime, to(row(1)), to(row(1), 0), kOff},
@@ -182,34 +182,34 @@ constexpr std::array<Arrangement, 11> kShown = {{
 }};
 
 // A slot's letter and free space always share a top.
-int topOf(const Form1& f, Top t) {
+int topOf(const MonitorWindow& f, Top t) {
     if (t.from == From::Slot)
-        return top(f.Command2[static_cast<std::size_t>(t.slot)]) + t.plus;
+        return top(f.driveFree[static_cast<std::size_t>(t.slot)]) + t.plus;
     if (t.from == From::Count)
-        return top(f.it[Tasks]) + t.plus;
+        return top(f.figures[Tasks]) + t.plus;
     return t.plus;
 }
 
-std::pair<int, int> lefts(const Form1& f, Column c) {
+std::pair<int, int> lefts(const MonitorWindow& f, Column c) {
     if (c.like == kSqueezed.like)
-        return {kRight, kRight + f.Command3[0]->twips().width - 12};
+        return {kRight, kRight + f.driveLetters[0]->twips().width - 12};
     const auto k = static_cast<std::size_t>(c.like);
-    return {left(f.Command3[k]), left(f.Command2[k]) + c.nudge};
+    return {left(f.driveLetters[k]), left(f.driveFree[k]) + c.nudge};
 }
 
-void place(const Form1& f, Element* e, Spot s) {
+void place(const MonitorWindow& f, Element* e, Spot s) {
     if (s.left != kKeep)
         setLeft(e, s.left);
     if (s.top.from != From::Stays)
         setTop(e, topOf(f, s.top));
 }
 
-void arrange(Form1& f, const Arrangement& a) {
+void arrange(MonitorWindow& f, const Arrangement& a) {
     for (const SlotMove& m : a.moves) {
         if (m.slot < 0)
             break;
-        Element* letter = f.Command3[static_cast<std::size_t>(m.slot)];
-        Element* free = f.Command2[static_cast<std::size_t>(m.slot)];
+        Element* letter = f.driveLetters[static_cast<std::size_t>(m.slot)];
+        Element* free = f.driveFree[static_cast<std::size_t>(m.slot)];
         const int t = topOf(f, m.top);
         const auto [letterLeft, freeLeft] = lefts(f, m.column);
         setTop(letter, t);
@@ -217,22 +217,23 @@ void arrange(Form1& f, const Arrangement& a) {
         setLeft(letter, letterLeft);
         setLeft(free, freeLeft);
     }
-    // The count after the slots, and the frames after the count: each may be placed by the last.
-    place(f, f.it[Mem], a.memory);
-    place(f, f.it[Tasks], a.count);
-    place(f, f.Frame1, a.frames.first);
-    place(f, f.Frame2, a.frames.second);
-    setHeight(f.panel3d3, a.graph == kAsTime ? f.it[Time]->twips().height : a.graph);
+    // The count after the slots, and the button rows after the count: each may be placed by
+    // the last.
+    place(f, f.figures[Mem], a.memory);
+    place(f, f.figures[Tasks], a.count);
+    place(f, f.firstButtonRow, a.buttonRows.first);
+    place(f, f.secondButtonRow, a.buttonRows.second);
+    setHeight(f.graphView, a.graph == kAsTime ? f.figures[Time]->twips().height : a.graph);
 }
 
 } // namespace
 
-void Form1::placeWindow() {
+void MonitorWindow::placeWindow() {
     if (!variant_.isBar) {
-        setLeft(it[Tasks], left(panel3d3));
-        TwipRect r = it[Tasks]->twips();
-        r.width = panel3d3->twips().width;
-        it[Tasks]->setTwips(r);
+        setLeft(figures[Tasks], left(graphView));
+        TwipRect r = figures[Tasks]->twips();
+        r.width = graphView->twips().width;
+        figures[Tasks]->setTwips(r);
     }
     sizeForDrives(usedSlots());
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
@@ -240,7 +241,7 @@ void Form1::placeWindow() {
         setTopTwips(defaultTopTwips());
 }
 
-void Form1::sizeForDrives(int n) {
+void MonitorWindow::sizeForDrives(int n) {
     if (variant_.isBar) {
         if (n <= static_cast<int>(kBarWidths.size()) - 1)
             setWidthTwips(kBarWidths[static_cast<std::size_t>(std::max(n, 0))]);
@@ -250,39 +251,45 @@ void Form1::sizeForDrives(int n) {
     const QString remembered = caption_;
     setCaption(QString());
     const TowerSize& s = kTowerSizes[static_cast<std::size_t>(std::clamp(n, 0, 10))];
-    const int h = Command3[0]->twips().height;
+    const int h = driveLetters[0]->twips().height;
     setHeightTwips(750 + s.slotHeights * h + s.windowExtra);
-    setHeight(panel3d3, s.graph);
-    setTop(it[Tasks], top(Command2[static_cast<std::size_t>(s.countSlot)]));
+    setHeight(graphView, s.graph);
+    setTop(figures[Tasks], top(driveFree[static_cast<std::size_t>(s.countSlot)]));
     if (s.count != CountPlace::Keeps) {
-        const Element* like = s.count == CountPlace::WideLeft ? Frame2 : it[Time];
-        TwipRect r = it[Tasks]->twips();
-        r.left = s.count == CountPlace::WideLeft ? 0 : left(it[Time]);
+        const Element* like = s.count == CountPlace::WideLeft ? secondButtonRow : figures[Time];
+        TwipRect r = figures[Tasks]->twips();
+        r.left = s.count == CountPlace::WideLeft ? 0 : left(figures[Time]);
         r.width = like->twips().width;
-        it[Tasks]->setTwips(r);
+        figures[Tasks]->setTwips(r);
     }
-    const auto slotTop = [this](int k) { return top(Command2[static_cast<std::size_t>(k)]); };
+    const auto slotTop = [this](int k) { return top(driveFree[static_cast<std::size_t>(k)]); };
     if (n >= 4) {
-        Frame1->setTwips({1440, slotTop(3), Frame1->twips().width, Frame1->twips().height});
-        Frame2->setTwips({1440, slotTop(4), Frame2->twips().width, Frame2->twips().height});
+        firstButtonRow->setTwips(
+            {1440, slotTop(3), firstButtonRow->twips().width, firstButtonRow->twips().height});
+        secondButtonRow->setTwips(
+            {1440, slotTop(4), secondButtonRow->twips().width, secondButtonRow->twips().height});
     } else if (n >= 2) {
-        Frame1->setTwips({1440, slotTop(3), Frame1->twips().width, Frame1->twips().height});
-        Frame2->setTwips({0, slotTop(3), Frame2->twips().width, Frame2->twips().height});
+        firstButtonRow->setTwips(
+            {1440, slotTop(3), firstButtonRow->twips().width, firstButtonRow->twips().height});
+        secondButtonRow->setTwips(
+            {0, slotTop(3), secondButtonRow->twips().width, secondButtonRow->twips().height});
     } else {
-        Frame1->setTwips({0, slotTop(1), Frame1->twips().width, Frame1->twips().height});
-        Frame2->setTwips({0, slotTop(2), Frame2->twips().width, Frame2->twips().height});
+        firstButtonRow->setTwips(
+            {0, slotTop(1), firstButtonRow->twips().width, firstButtonRow->twips().height});
+        secondButtonRow->setTwips(
+            {0, slotTop(2), secondButtonRow->twips().width, secondButtonRow->twips().height});
     }
     resetGraphBars();
     setCaption(remembered);
     markSlots(n);
 }
 
-void Form1::markSlots(int n) {
+void MonitorWindow::markSlots(int n) {
     for (int i = 0; i < std::min(n, drives_.used()); ++i)
         markFat32(drives_[i].letter, i);
 }
 
-void Form1::hibut() {
+void MonitorWindow::toggleButtons() {
     if (variant_.isBar)
         shiftBar();
     else if (!flags_.buttonsHidden())
@@ -290,76 +297,76 @@ void Form1::hibut() {
     else
         showTowerButtons();
     resetGraphBars();
-    if (!panel3d3->caption().isEmpty())
-        panel3d3->setCaption(QString());
+    if (!graphView->caption().isEmpty())
+        graphView->setCaption(QString());
     if (variant_.isBar)
         placeGraphBars();
 }
 
-void Form1::hideTowerButtons() {
+void MonitorWindow::hideTowerButtons() {
     flags_.hideButtons(0);
-    for (Element* b : lit)
+    for (Element* b : buttons)
         setTop(b, kOutOfSight);
     arrange(*this, kHidden[static_cast<std::size_t>(std::min(usedSlots(), 10))]);
     setHeightTwips(window_.height - 240);
 }
 
-void Form1::showTowerButtons() {
+void MonitorWindow::showTowerButtons() {
     flags_.showButtons();
-    for (Element* b : lit)
+    for (Element* b : buttons)
         setTop(b, 0);
     arrange(*this, kShown[static_cast<std::size_t>(std::min(usedSlots(), 10))]);
     setHeightTwips(window_.height + 240);
 }
 
-void Form1::shiftBar() {
+void MonitorWindow::shiftBar() {
     const bool hiding = !flags_.buttonsHidden();
-    const int s = hiding ? left(panel3d3) : flags_.barShift();
+    const int s = hiding ? left(graphView) : flags_.barShift();
     if (hiding)
         flags_.hideButtons(s);
     const int shift = hiding ? -s : s;
-    for (Element* e : {Frame1, Frame2})
+    for (Element* e : {firstButtonRow, secondButtonRow})
         setTop(e, hiding ? 1000 : 0);
-    for (Element* b : lit)
+    for (Element* b : buttons)
         setTop(b, hiding ? 1000 : 0);
-    setLeft(panel3d3, hiding ? 0 : s);
-    for (Element* e : it)
+    setLeft(graphView, hiding ? 0 : s);
+    for (Element* e : figures)
         setLeft(e, left(e) + shift);
     for (std::size_t i = 0; i < static_cast<std::size_t>(usedSlots()); ++i) {
-        setLeft(Command3[i], left(Command3[i]) + shift);
-        setLeft(Command2[i], left(Command2[i]) + shift);
+        setLeft(driveLetters[i], left(driveLetters[i]) + shift);
+        setLeft(driveFree[i], left(driveFree[i]) + shift);
     }
     setWidthTwips(window_.width + shift);
     if (!hiding)
         flags_.showButtons();
 }
 
-int Form1::graphFoot() const {
-    const TwipRect panel = panel3d3->twips();
+int MonitorWindow::graphFoot() const {
+    const TwipRect panel = graphView->twips();
     return panel.top + panel.height - 40;
 }
 
-void Form1::resetGraphBars() {
+void MonitorWindow::resetGraphBars() {
     graph_.setFoot(graphFoot(), true);
-    panel3d3->update();
+    graphView->update();
 }
 
-void Form1::placeGraphBars() {
-    graph_.placeFrom(left(panel3d3));
-    panel3d3->update();
+void MonitorWindow::placeGraphBars() {
+    graph_.placeFrom(left(graphView));
+    graphView->update();
 }
 
-void Form1::toggleTitleBar() {
+void MonitorWindow::toggleTitleBar() {
     setCaption(caption_.isEmpty() ? QStringLiteral("Title Bar -- Buttons") : QString());
 }
 
-void Form1::setOnTop(bool on) {
+void MonitorWindow::setOnTop(bool on) {
     flags_.setOnTop(on);
-    lit[OnTopButton]->setForeColor(on ? palette::Black : palette::Grey);
+    buttons[OnTopButton]->setForeColor(on ? palette::Black : palette::Grey);
     applyWindowFlags();
 }
 
-void Form1::keepOnScreen(bool afterDriveChange) {
+void MonitorWindow::keepOnScreen(bool afterDriveChange) {
     if (window_.top > screenHeightTwips() - window_.height)
         setTopTwips(screenHeightTwips() - window_.height - 50);
     if (afterDriveChange) {
@@ -375,7 +382,7 @@ void Form1::keepOnScreen(bool afterDriveChange) {
     setLeftTwips(std::max(window_.left, 0));
 }
 
-bool Form1::adjustBarHeight(const QString& choice) {
+bool MonitorWindow::adjustBarHeight(const QString& choice) {
     if (!caption_.isEmpty())
         setCaption(QString());
     const std::vector<Element*> all = allElements();
@@ -400,21 +407,21 @@ bool Form1::adjustBarHeight(const QString& choice) {
     return true;
 }
 
-void Form1::standBarsOnFoot() {
+void MonitorWindow::standBarsOnFoot() {
     graph_.setFoot(graphFoot(), false);
-    panel3d3->update();
+    graphView->update();
 }
 
-std::vector<Element*> Form1::allElements() const {
-    std::vector<Element*> all{Frame1, Frame2, panel3d3};
-    all.insert(all.end(), it.begin(), it.end());
-    all.insert(all.end(), lit.begin(), lit.end());
-    all.insert(all.end(), Command2.begin(), Command2.end());
-    all.insert(all.end(), Command3.begin(), Command3.end());
+std::vector<Element*> MonitorWindow::allElements() const {
+    std::vector<Element*> all{firstButtonRow, secondButtonRow, graphView};
+    all.insert(all.end(), figures.begin(), figures.end());
+    all.insert(all.end(), buttons.begin(), buttons.end());
+    all.insert(all.end(), driveFree.begin(), driveFree.end());
+    all.insert(all.end(), driveLetters.begin(), driveLetters.end());
     return all;
 }
 
-void Form1::setElementHeights(int height) {
+void MonitorWindow::setElementHeights(int height) {
     for (Element* e : allElements())
         setHeight(e, std::min(height, screenHeightTwips()));
 }

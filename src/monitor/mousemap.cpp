@@ -1,8 +1,8 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "probes/processwalk.h"
 #include "probes/statistics.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 #include "text/numbertext.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ int nextIntervalSeconds(double seconds) {
     return seconds <= 1 ? 2 : 5;
 }
 
-void Form1::wireMouse() {
+void MonitorWindow::wireMouse() {
     const auto onPress = [](Element* e, std::function<void(int, int)> f) {
         e->onPress = std::move(f);
     };
@@ -59,55 +59,56 @@ void Form1::wireMouse() {
                 showElementPopup(e);
         };
     };
-    leftOrPopup(it[Time], [this] { showWindowsRunTime(); });
-    leftOrPopup(it[Date], [this] { hideWindow(); });
-    leftOrPopup(it[Mem], [this] { nextMemoryFigure(); });
-    leftOrPopup(it[Tasks], [this] { showRunningProcesses(); });
-    leftOrPopup(panel3d3, [this] { nextGraphSource(); });
-    lit[OnTopButton]->onClick = [this] { toggleStayOnTop(); };
-    onPress(lit[ShutDownButton], [this](int b, int) {
+    leftOrPopup(figures[Time], [this] { showWindowsRunTime(); });
+    leftOrPopup(figures[Date], [this] { hideWindow(); });
+    leftOrPopup(figures[Mem], [this] { nextMemoryFigure(); });
+    leftOrPopup(figures[Tasks], [this] { showRunningProcesses(); });
+    leftOrPopup(graphView, [this] { nextGraphSource(); });
+    buttons[OnTopButton]->onClick = [this] { toggleStayOnTop(); };
+    onPress(buttons[ShutDownButton], [this](int b, int) {
         if (b == kLeft)
             exitWindows(ExitCommand::ShutDown);
         else if (b == kRight)
             exitWindows(ExitCommand::ForcedShutDown);
     });
-    onPress(lit[RestartButton], [this](int b, int keys) {
+    onPress(buttons[RestartButton], [this](int b, int keys) {
         if (b == kRight || (b == kLeft && keys == kCtrl))
-            remindWindow().dooldreminder(QStringLiteral("stay"));
+            remindWindow().showDueReminders(QStringLiteral("stay"));
         else if (b == kLeft && keys == 0)
             exitWindows(ExitCommand::RestartButton);
         else if (b == kLeft && keys == kAlt)
             exitWindows(ExitCommand::LogOffButton);
     });
-    onPress(lit[QuitButton], [this](int b, int) {
+    onPress(buttons[QuitButton], [this](int b, int) {
         if (b == kLeft || b == kMiddle)
             quitProgram();
         else if (b == kRight)
             switchProgram();
     });
-    lit[IntervalButton]->onClick = [this] { nextUpdateInterval(); };
-    lit[OptionsButton]->onClick = [this] { showOptionsWindow(); };
-    onPress(lit[FeaturesButton], [this](int b, int) {
+    buttons[IntervalButton]->onClick = [this] { nextUpdateInterval(); };
+    buttons[OptionsButton]->onClick = [this] { showOptionsWindow(); };
+    onPress(buttons[FeaturesButton], [this](int b, int) {
         if (b == kLeft)
             showFeaturesWindow();
         else if (b == kRight)
             showInfoWindow();
     });
-    onPress(lit[SaveButton], [this](int b, int) {
+    onPress(buttons[SaveButton], [this](int b, int) {
         if (b == kLeft || b == kMiddle)
             showSaveSettingsWindow();
         else if (b == kRight)
             deferScreenSaver();
     });
-    for (std::size_t i = 0; i < Command3.size(); ++i) {
-        leftOrPopup(Command3[i],
-                    [this, i] { showDriveReport(Command3[i]->caption() + QStringLiteral(":\\")); });
-        leftOrPopup(Command2[i], [this, i] { opfile(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < driveLetters.size(); ++i) {
+        leftOrPopup(driveLetters[i], [this, i] {
+            showDriveReport(driveLetters[i]->caption() + QStringLiteral(":\\"));
+        });
+        leftOrPopup(driveFree[i], [this, i] { openFileOrProgram(static_cast<int>(i)); });
     }
     wireHints();
 }
 
-void Form1::wireHints() {
+void MonitorWindow::wireHints() {
     const auto hint = [this](Element* e, std::function<QString()> text) {
         e->onMove = [this, text = std::move(text)] {
             if (caption_.isEmpty())
@@ -117,40 +118,43 @@ void Form1::wireHints() {
                 setCaption(h);
         };
     };
-    hint(it[Time], [this] {
+    hint(figures[Time], [this] {
         return stopwatch_.running()
-                   ? QStringLiteral("Timer is ") + it[Time]->caption() + QStringLiteral(" Min.")
-                   : QStringLiteral("The Time is ") + it[Time]->caption() + QLatin1Char('M');
+                   ? QStringLiteral("Timer is ") + figures[Time]->caption() +
+                         QStringLiteral(" Min.")
+                   : QStringLiteral("The Time is ") + figures[Time]->caption() + QLatin1Char('M');
     });
-    hint(it[Date], [this] { return QStringLiteral("The Date is ") + it[Date]->caption(); });
-    hint(it[Mem], [this] { return memoryHint(memMode_); });
-    hint(it[Tasks], [this] { return it[Tasks]->caption() + QStringLiteral(" Processes"); });
-    hint(panel3d3, [this] {
+    hint(figures[Date],
+         [this] { return QStringLiteral("The Date is ") + figures[Date]->caption(); });
+    hint(figures[Mem], [this] { return memoryHint(memMode_); });
+    hint(figures[Tasks],
+         [this] { return figures[Tasks]->caption() + QStringLiteral(" Processes"); });
+    hint(graphView, [this] {
         return variant_.isBar
                    ? QStringLiteral("L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons")
                    : QStringLiteral("L=Graph R=TBar/Butns");
     });
-    hint(lit[OnTopButton], [this] {
+    hint(buttons[OnTopButton], [this] {
         return flags_.onTop() ? QStringLiteral("Will Stay on Top")
                               : QStringLiteral("Will NOT Stay on Top");
     });
-    hint(lit[ShutDownButton], [] { return QStringLiteral("ShutDown Computer"); });
-    hint(lit[RestartButton], [this] {
+    hint(buttons[ShutDownButton], [] { return QStringLiteral("ShutDown Computer"); });
+    hint(buttons[RestartButton], [this] {
         return variant_.isBar ? QStringLiteral("L=Restart L+Alt=Log Off/On  R=Reminders")
                               : QStringLiteral("L=Restart R=Reminders");
     });
-    hint(lit[QuitButton], [this] {
+    hint(buttons[QuitButton], [this] {
         return variant_.isBar ? QStringLiteral("L=Quit  R=Pelmo")
                               : QStringLiteral("L=Quit  R=PelmoBar");
     });
-    hint(lit[IntervalButton], [this] { return intervalHint(Timer1.interval()); });
-    hint(lit[OptionsButton], [] { return QStringLiteral("Click Set Options"); });
-    hint(lit[FeaturesButton], [] { return QStringLiteral("More Features + Info"); });
-    hint(lit[SaveButton], [] { return QStringLiteral("L=Save R=Saver"); });
-    for (std::size_t i = 0; i < Command3.size(); ++i) {
-        hint(Command3[i], [] { return QStringLiteral("Click and F1 for Help"); });
-        hint(Command2[i], [this, i] {
-            return Command3[i]->caption() + QStringLiteral(": Has ") + Command2[i]->caption() +
+    hint(buttons[IntervalButton], [this] { return intervalHint(tickTimer.interval()); });
+    hint(buttons[OptionsButton], [] { return QStringLiteral("Click Set Options"); });
+    hint(buttons[FeaturesButton], [] { return QStringLiteral("More Features + Info"); });
+    hint(buttons[SaveButton], [] { return QStringLiteral("L=Save R=Saver"); });
+    for (std::size_t i = 0; i < driveLetters.size(); ++i) {
+        hint(driveLetters[i], [] { return QStringLiteral("Click and F1 for Help"); });
+        hint(driveFree[i], [this, i] {
+            return driveLetters[i]->caption() + QStringLiteral(": Has ") + driveFree[i]->caption() +
                    QStringLiteral(" Left");
         });
     }
@@ -165,7 +169,7 @@ QString intervalHint(int ms) {
     return QStringLiteral("Updates: Each Second");
 }
 
-void Form1::nextMemoryFigure() {
+void MonitorWindow::nextMemoryFigure() {
     if (memMode_ < 1 || memMode_ > 4)
         return;
     memMode_ = static_cast<std::int16_t>(memMode_ % 4 + 1);
@@ -174,27 +178,27 @@ void Form1::nextMemoryFigure() {
         setCaption(memoryHint(memMode_));
 }
 
-void Form1::nextGraphSource() {
-    if (!panel3d3->caption().isEmpty())
-        panel3d3->setCaption(QString());
-    if (Timer2.enabled())
-        Timer2.setEnabled(false);
+void MonitorWindow::nextGraphSource() {
+    if (!graphView->caption().isEmpty())
+        graphView->setCaption(QString());
+    if (dialSampleTimer.enabled())
+        dialSampleTimer.setEnabled(false);
     graph_.flatten();
     graph_.setColour(palette::Green);
-    panel3d3->update();
+    graphView->update();
     switch (graph_.source()) {
     case GraphSource::DialUp:
         graph_.setSource(GraphSource::Cpu);
         break;
     case GraphSource::Cpu:
         graph_.setSource(GraphSource::FreeResources);
-        panel3d3->setCaption(QStringLiteral("FSR"));
+        graphView->setCaption(QStringLiteral("FSR"));
         break;
     case GraphSource::FreeResources:
         if (winVersion_ < 98) {
             graph_.setSource(GraphSource::Cpu);
         } else {
-            initializemodemkeys();
+            primeDialUpCounters();
             loadDialIcons();
             graph_.setSource(GraphSource::DialUp);
         }
@@ -202,11 +206,11 @@ void Form1::nextGraphSource() {
     }
 }
 
-void Form1::nextUpdateInterval() {
-    setUpdateInterval(1000 * nextIntervalSeconds(Timer1.interval() / 1000.0));
+void MonitorWindow::nextUpdateInterval() {
+    setUpdateInterval(1000 * nextIntervalSeconds(tickTimer.interval() / 1000.0));
 }
 
-void Form1::toggleStayOnTop() {
+void MonitorWindow::toggleStayOnTop() {
     const bool wasOnTop = flags_.onTop();
     setOnTop(!wasOnTop);
     if (!caption_.isEmpty())

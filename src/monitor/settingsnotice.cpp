@@ -1,8 +1,8 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 namespace monitor {
 
-void Form1::tellSetAsideSettings() {
+void MonitorWindow::tellSetAsideSettings() {
     // The store hands each kept file over once, so the user hears of it once.
     const QStringList kept = platform_.store.takeSetAside();
     if (kept.isEmpty())

@@ -1,4 +1,4 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "probes/processwalk.h"
 #include "probes/statistics.h"
@@ -47,7 +47,7 @@ QString freeMemoryText(std::uint64_t bytes) {
     return text::formatNumber(static_cast<double>(kilobytes), u"####K");
 }
 
-void Form1::monitorTick() {
+void MonitorWindow::monitorTick() {
     // Events let through below may fire the timer again; that tick is dropped, not nested.
     if (ticking_)
         return;
@@ -58,7 +58,7 @@ void Form1::monitorTick() {
     if (saverRestore_)
         runPendingSaver();
     if (reminderFirst && remindInterval_ != 0)
-        checkremindtime(remindInterval_);
+        checkReminders(remindInterval_);
 
     const QDateTime now = platform_.clock.now();
     if (stopwatch_.running()) {
@@ -66,19 +66,21 @@ void Form1::monitorTick() {
         if (!stopwatch_.countTick())
             return;
     } else {
-        it[Time]->setCaption(text::formatDateTime(now, flags_.clock24() ? u"HH:MM" : u"h:mm A/P"));
+        figures[Time]->setCaption(
+            text::formatDateTime(now, flags_.clock24() ? u"HH:MM" : u"h:mm A/P"));
     }
-    it[Date]->setCaption(text::formatDateTime(now, flags_.dayFirst() ? u"dd/mm/yy" : u"mm/dd/yy"));
+    figures[Date]->setCaption(
+        text::formatDateTime(now, flags_.dayFirst() ? u"dd/mm/yy" : u"mm/dd/yy"));
     if (!caption_.isEmpty())
         setCaption(QStringLiteral("Pelmo"));
     if (!reminderFirst && remindInterval_ != 0)
-        checkremindtime(remindInterval_);
+        checkReminders(remindInterval_);
 
     const auto processes = probes::countProcesses(platform_.processes);
     if (!processes)
         return;
-    if (text::readNumber(it[Tasks]->caption()) != *processes)
-        it[Tasks]->setCaption(QString::number(*processes));
+    if (text::readNumber(figures[Tasks]->caption()) != *processes)
+        figures[Tasks]->setCaption(QString::number(*processes));
 
     if (graph_.tickCount() != 0)
         updateGraph();
@@ -90,7 +92,7 @@ void Form1::monitorTick() {
     QCoreApplication::processEvents();
 }
 
-void Form1::letEventsRunUnpainted() {
+void MonitorWindow::letEventsRunUnpainted() {
     // The figures changed so far reach the screen with the rest of the tick's, in one flush
     // instead of two: the window's pending repaint waits out this pass.
     QCoreApplication::removePostedEvents(this, QEvent::UpdateRequest);
@@ -98,12 +100,12 @@ void Form1::letEventsRunUnpainted() {
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
-void Form1::showStopwatch() {
+void MonitorWindow::showStopwatch() {
     const auto bootSeconds = static_cast<std::int64_t>(platform_.clock.msSinceBoot() / 1000);
-    it[Time]->setCaption(stopwatchText(stopwatch_.elapsed(bootSeconds)));
+    figures[Time]->setCaption(stopwatchText(stopwatch_.elapsed(bootSeconds)));
 }
 
-void Form1::showMemoryFigure() {
+void MonitorWindow::showMemoryFigure() {
     switch (memMode_) {
     case 4:
     case 3: {
@@ -111,21 +113,21 @@ void Form1::showMemoryFigure() {
         const std::int64_t v = probes::readStatistic(platform_.counters,
                                                      inUse ? QStringLiteral("VMM\\cpgSwapfileInUse")
                                                            : QStringLiteral("VMM\\cpgSwapfile"));
-        it[Mem]->setCaption(QLatin1String(inUse ? "SU " : "SS ") +
-                            text::formatNumber(static_cast<double>(v) / kMiB, u"#####0.0M"));
+        figures[Mem]->setCaption(QLatin1String(inUse ? "SU " : "SS ") +
+                                 text::formatNumber(static_cast<double>(v) / kMiB, u"#####0.0M"));
         return;
     }
     case 2:
         if (const auto s = platform_.memory.status())
-            it[Mem]->setCaption(QStringLiteral("M ") +
-                                text::blankLed(static_cast<qint64>(s->memoryLoad)) +
-                                QStringLiteral(" %"));
+            figures[Mem]->setCaption(QStringLiteral("M ") +
+                                     text::blankLed(static_cast<qint64>(s->memoryLoad)) +
+                                     QStringLiteral(" %"));
         return;
     default:
         if (memMode_ > 4)
             return;
         if (const auto s = platform_.memory.status())
-            it[Mem]->setCaption(freeMemoryText(s->availPhys));
+            figures[Mem]->setCaption(freeMemoryText(s->availPhys));
         return;
     }
 }

@@ -1,6 +1,6 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -8,29 +8,29 @@
 
 namespace monitor {
 
-QAction* Form1::trayItem(const char* name) const {
-    return mTray.findChild<QAction*>(QLatin1String(name));
+QAction* MonitorWindow::trayItem(const char* name) const {
+    return trayMenu_.findChild<QAction*>(QLatin1String(name));
 }
 
-void Form1::wireTrayMenu() {
+void MonitorWindow::wireTrayMenu() {
     const auto on = [this](const char* name, std::function<void()> command) {
         connect(trayItem(name), &QAction::triggered, this, std::move(command));
     };
-    on("mShow", [this] { showWindowNow(); });
-    on("mquitpelmo", [this] { quitProgram(); });
-    on("mMoreInfo", [this] { showInfoWindow(); });
-    on("mOptions", [this] { showOptionsWindow(); });
-    on("mReminders", [this] { remindWindow().dooldreminder(QStringLiteral("stay")); });
-    on("mQuickAccess", [this] { showFeaturesWindow(); });
-    on("mFile", [this] { opfile(99); });
-    on("mDisconnect", [this] { hangUpDialUp(); });
-    on("mLog", [this] { exitWindows(ExitCommand::LogOffTray); });
-    on("mRestart", [this] { exitWindows(ExitCommand::RestartTray); });
-    on("mShutDown", [this] { exitWindows(ExitCommand::ShutDown); });
-    on("mScreenSaver", [this] { startScreenSaver(); });
+    on("show", [this] { showWindowNow(); });
+    on("quit", [this] { quitProgram(); });
+    on("moreInfo", [this] { showInfoWindow(); });
+    on("options", [this] { showOptionsWindow(); });
+    on("reminders", [this] { remindWindow().showDueReminders(QStringLiteral("stay")); });
+    on("features", [this] { showFeaturesWindow(); });
+    on("openFile", [this] { openFileOrProgram(99); });
+    on("disconnect", [this] { hangUpDialUp(); });
+    on("logOff", [this] { exitWindows(ExitCommand::LogOffTray); });
+    on("restart", [this] { exitWindows(ExitCommand::RestartTray); });
+    on("shutDown", [this] { exitWindows(ExitCommand::ShutDown); });
+    on("screenSaver", [this] { startScreenSaver(); });
 }
 
-void Form1::addTrayIcon() {
+void MonitorWindow::addTrayIcon() {
     show();
     repaint();
     if (trayIcon == nullptr) {
@@ -48,29 +48,29 @@ void Form1::addTrayIcon() {
     trayIcon->show();
 }
 
-void Form1::removeTrayIcon() {
+void MonitorWindow::removeTrayIcon() {
     if (trayIcon != nullptr)
         trayIcon->hide();
 }
 
-bool Form1::trayShown() const {
+bool MonitorWindow::trayShown() const {
     return trayIcon != nullptr && trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void Form1::trayCallback(int message) {
+void MonitorWindow::trayCallback(int message) {
     const bool connected = checkDialUp() == 1;
     if (message != TrayLeftClick && message != TrayRightClick)
         return;
-    trayItem("mDisconnect")->setVisible(connected);
-    trayItem("mBlank1")->setVisible(connected);
+    trayItem("disconnect")->setVisible(connected);
+    trayItem("disconnectSeparator")->setVisible(connected);
     if (message == TrayLeftClick)
         showWindowNow();
     else
         activateWindow();
-    mTray.popup(QCursor::pos());
+    trayMenu_.popup(QCursor::pos());
 }
 
-void Form1::showWindowNow() {
+void MonitorWindow::showWindowNow() {
     if (!isVisible())
         setVisible(true);
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -79,7 +79,7 @@ void Form1::showWindowNow() {
     show();
 }
 
-void Form1::hideWindow() {
+void MonitorWindow::hideWindow() {
     // Without a tray host a hidden window could never be brought back: it is minimised
     // instead, as a normal window the task bar lists, until it is restored.
     if (trayShown()) {
@@ -91,7 +91,7 @@ void Form1::hideWindow() {
     showMinimized();
 }
 
-void Form1::changeEvent(QEvent* event) {
+void MonitorWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && minimisedForLack_ && !isMinimized()) {
         minimisedForLack_ = false;
         applyWindowFlags();
@@ -99,7 +99,7 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void Form1::loadIconFiles() {
+void MonitorWindow::loadIconFiles() {
     const QString folder = platform_.system.programFolder() + QLatin1Char('/');
     const auto load = [&folder](const char* name, QIcon& place) {
         const QString path = folder + QLatin1String(name);
@@ -108,10 +108,10 @@ void Form1::loadIconFiles() {
         place = QIcon(path);
         return true;
     };
-    load("pelmonn.ico", Command1.Picture);
-    load("pelmor.ico", Command1.DisabledPicture);
-    load("pelmos.ico", Command1.DownPicture);
-    load("pelmosr.ico", Command1.DragIcon);
+    load("pelmonn.ico", dialPictures_.quiet);
+    load("pelmor.ico", dialPictures_.receiving);
+    load("pelmos.ico", dialPictures_.sending);
+    load("pelmosr.ico", dialPictures_.both);
     QIcon programIcon;
     if (!load("pelmo.ico", programIcon))
         return;
@@ -119,7 +119,7 @@ void Form1::loadIconFiles() {
     useWindowIconInTray();
 }
 
-void Form1::useWindowIconInTray() {
+void MonitorWindow::useWindowIconInTray() {
     trayRecord_.icon = windowIcon();
     modifyTrayIcon();
 }

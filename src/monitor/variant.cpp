@@ -14,8 +14,8 @@ DesignGeometry towerDesign() {
     g.mem = {1440, 480, 975, 255};
     g.tasks = {960, 480, 495, 255};
     g.graph = {960, 0, 495, 495};
-    g.frame1 = {1440, 720, 972, 252};
-    g.frame2 = {1440, 960, 972, 252};
+    g.firstButtonRow = {1440, 720, 972, 252};
+    g.secondButtonRow = {1440, 960, 972, 252};
     static const int letterPlaces[10][2] = {{0, 0},       {0, 240},  {0, 480},     {0, 720},
                                             {0, 960},     {0, 1200}, {1440, 1200}, {0, 1440},
                                             {1440, 1440}, {0, 1680}};
@@ -31,8 +31,8 @@ DesignGeometry towerDesign() {
 DesignGeometry barDesign() {
     DesignGeometry g;
     g.window = {510, 1905, 12030, 255};
-    g.frame1 = {0, 0, 972, 252};
-    g.frame2 = {960, 0, 972, 252};
+    g.firstButtonRow = {0, 0, 972, 252};
+    g.secondButtonRow = {960, 0, 972, 252};
     g.graph = {1920, 0, 975, 255};
     g.tasks = {2880, 0, 495, 255};
     g.time = {3360, 0, 975, 255};

@@ -9,9 +9,9 @@ namespace monitor {
 
 // Where the monitor window's parts sit before the layout moves them.
 struct DesignGeometry {
-    TwipRect window, time, date, mem, tasks, graph, frame1, frame2;
-    QList<TwipRect> driveLetter; // Command3(i)
-    QList<TwipRect> driveFree;   // Command2(i)
+    TwipRect window, time, date, mem, tasks, graph, firstButtonRow, secondButtonRow;
+    QList<TwipRect> driveLetter;
+    QList<TwipRect> driveFree;
     GraphBars bars;
 };
 

@@ -17,21 +17,21 @@ template <typename Window, typename... Args> Window& front(QPointer<Window>& w, 
 } // namespace
 
 OptionsWindows::~OptionsWindows() {
-    delete form4_;
-    delete form3_;
-    delete propform_;
+    delete saveSettingsWindow_;
+    delete optionsWindow_;
+    delete popup_;
 }
 
-Form4& OptionsWindows::showSaveSettings() {
-    return front(form4_, f_);
+SaveSettingsWindow& OptionsWindows::showSaveSettings() {
+    return front(saveSettingsWindow_, f_);
 }
 
-Form3& OptionsWindows::showOptions() {
-    return front(form3_, f_, [this] { showSaveSettings(); });
+OptionsWindow& OptionsWindows::showOptions() {
+    return front(optionsWindow_, f_, [this] { showSaveSettings(); });
 }
 
-PropForm& OptionsWindows::showElementPopup(monitor::Element* element) {
-    PropForm& p = front(propform_, f_);
+ElementPopup& OptionsWindows::showElementPopup(monitor::Element* element) {
+    ElementPopup& p = front(popup_, f_);
     p.openFor(element);
     return p;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monitor/form1.h"
-#include "options/form3.h"
-#include "options/form4.h"
-#include "options/propform.h"
+#include "monitor/monitorwindow.h"
+#include "options/elementpopup.h"
+#include "options/optionswindow.h"
+#include "options/savesettingswindow.h"
 
 #include <QPointer>
 
@@ -13,26 +13,26 @@ namespace options {
 // when first opened and lives until it is closed.
 class OptionsWindows {
   public:
-    explicit OptionsWindows(monitor::Form1& form) : f_(form) {}
+    explicit OptionsWindows(monitor::MonitorWindow& form) : f_(form) {}
     OptionsWindows(const OptionsWindows&) = delete;
     OptionsWindows& operator=(const OptionsWindows&) = delete;
     ~OptionsWindows();
 
-    Form4& showSaveSettings();
+    SaveSettingsWindow& showSaveSettings();
     // Opened anew shows the live state; open already, it comes to the front as it is.
-    Form3& showOptions();
+    OptionsWindow& showOptions();
     // One pop-up at a time: open already, it shows this element's commands where it stands.
-    PropForm& showElementPopup(monitor::Element* element);
+    ElementPopup& showElementPopup(monitor::Element* element);
 
-    Form4* saveSettingsWindow() const { return form4_; }
-    Form3* optionsWindow() const { return form3_; }
-    PropForm* popup() const { return propform_; }
+    SaveSettingsWindow* saveSettingsWindow() const { return saveSettingsWindow_; }
+    OptionsWindow* optionsWindow() const { return optionsWindow_; }
+    ElementPopup* popup() const { return popup_; }
 
   private:
-    monitor::Form1& f_;
-    QPointer<Form4> form4_;
-    QPointer<Form3> form3_;
-    QPointer<PropForm> propform_;
+    monitor::MonitorWindow& f_;
+    QPointer<SaveSettingsWindow> saveSettingsWindow_;
+    QPointer<OptionsWindow> optionsWindow_;
+    QPointer<ElementPopup> popup_;
 };
 
 } // namespace options

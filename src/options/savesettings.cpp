@@ -12,7 +12,7 @@ namespace {
 
 class SettingsWriter {
   public:
-    explicit SettingsWriter(monitor::Form1& form) : f_(form) {}
+    explicit SettingsWriter(monitor::MonitorWindow& form) : f_(form) {}
     void run(bool buttonsHiddenAtStart);
 
   private:
@@ -34,7 +34,7 @@ class SettingsWriter {
     void writeColours();
     int configuredInterval() const;
 
-    monitor::Form1& f_;
+    monitor::MonitorWindow& f_;
 };
 
 void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
@@ -51,7 +51,7 @@ void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
 int SettingsWriter::configuredInterval() const {
     if (f_.stopwatch().running())
         return static_cast<int>(f_.stopwatch().intervalSeconds() * 1000);
-    return f_.Timer1.interval();
+    return f_.tickTimer.interval();
 }
 
 void SettingsWriter::run(bool buttonsHiddenAtStart) {
@@ -63,16 +63,16 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
     writePlace();
     if (f_.variant().isBar)
         writeBarHeight();
-    const bool grey = f_.lit[monitor::OnTopButton]->foreColor() == palette::Grey;
+    const bool grey = f_.buttons[monitor::OnTopButton]->foreColor() == palette::Grey;
     writeSetting(Key::OnTop, 0, grey ? QStringLiteral("No") : QStringLiteral("Yes"));
     writeNumber(Key::Mem, 0, f_.memMode());
     writeSetting(Key::Caption, 0, f_.caption());
     for (int i = 0; i < 4; ++i) {
-        writeFonts(*f_.it[static_cast<std::size_t>(i)], Key::FontName, Key::FontSize, Key::FontBold,
-                   Key::FontItalic, i);
+        writeFonts(*f_.figures[static_cast<std::size_t>(i)], Key::FontName, Key::FontSize,
+                   Key::FontBold, Key::FontItalic, i);
     }
     for (int i = 0; i < f_.usedSlots(); ++i) {
-        writeFonts(*f_.Command2[static_cast<std::size_t>(i)], Key::DriveFontName,
+        writeFonts(*f_.driveFree[static_cast<std::size_t>(i)], Key::DriveFontName,
                    Key::DriveFontSize, Key::DriveFontBold, Key::DriveFontItalic, i);
     }
     writeColours();
@@ -80,7 +80,7 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
 
 void SettingsWriter::writeOptions(bool buttonsHiddenAtStart) {
     writeNumber(Key::Graph, 0, static_cast<double>(f_.graph().source()));
-    writeNumber(Key::Traydial, 0, f_.trayDial() ? 1 : 0);
+    writeNumber(Key::Traydial, 0, f_.trayShowsDialUp() ? 1 : 0);
     writeFlag(Key::TimeInt, f_.flags().clock24());
     writeFlag(Key::DateInt, f_.flags().dayFirst());
     writeNumber(Key::RemindInterval, 0, f_.remindInterval());
@@ -106,7 +106,7 @@ void SettingsWriter::writeBarHeight() {
     // The height is measured without the title bar.
     const QString caption = f_.caption();
     f_.setCaption(QString());
-    const int frame = f_.Frame1->twips().height;
+    const int frame = f_.firstButtonRow->twips().height;
     const bool standard = frame >= 245 && frame <= 259;
     writeSetting(Key::Height1, 0,
                  standard ? QString()
@@ -124,32 +124,33 @@ void SettingsWriter::writeFonts(const Element& e, Key name, Key size, Key bold, 
 }
 
 void SettingsWriter::writeColours() {
-    using monitor::ItIndex;
-    const std::array<std::pair<ItIndex, Key>, 4> fore{{{monitor::Time, Key::TimeColour},
-                                                       {monitor::Date, Key::DateColour},
-                                                       {monitor::Mem, Key::MemColour},
-                                                       {monitor::Tasks, Key::TasksColour}}};
-    const std::array<std::pair<ItIndex, Key>, 4> back{{{monitor::Time, Key::TimeBack},
-                                                       {monitor::Date, Key::DateBack},
-                                                       {monitor::Mem, Key::MemBack},
-                                                       {monitor::Tasks, Key::TasksBack}}};
+    using monitor::Figure;
+    const std::array<std::pair<Figure, Key>, 4> fore{{{monitor::Time, Key::TimeColour},
+                                                      {monitor::Date, Key::DateColour},
+                                                      {monitor::Mem, Key::MemColour},
+                                                      {monitor::Tasks, Key::TasksColour}}};
+    const std::array<std::pair<Figure, Key>, 4> back{{{monitor::Time, Key::TimeBack},
+                                                      {monitor::Date, Key::DateBack},
+                                                      {monitor::Mem, Key::MemBack},
+                                                      {monitor::Tasks, Key::TasksBack}}};
     for (const auto& [element, key] : fore)
-        writeNumber(key, 0, f_.it[element]->foreColor());
+        writeNumber(key, 0, f_.figures[element]->foreColor());
     for (const auto& [element, key] : back)
-        writeNumber(key, 0, f_.it[element]->backColor());
+        writeNumber(key, 0, f_.figures[element]->backColor());
     const int used = f_.usedSlots();
     for (int i = 0; i < used; ++i)
-        writeNumber(Key::DriveColour, i, f_.Command2[static_cast<std::size_t>(i)]->foreColor());
+        writeNumber(Key::DriveColour, i, f_.driveFree[static_cast<std::size_t>(i)]->foreColor());
     for (int i = 0; i < used; ++i)
-        writeNumber(Key::DriveBack, i, f_.Command2[static_cast<std::size_t>(i)]->backColor());
+        writeNumber(Key::DriveBack, i, f_.driveFree[static_cast<std::size_t>(i)]->backColor());
     for (int i = 0; i < used; ++i) {
-        writeNumber(Key::DriveLetterBack, i, f_.Command3[static_cast<std::size_t>(i)]->backColor());
+        writeNumber(Key::DriveLetterBack, i,
+                    f_.driveLetters[static_cast<std::size_t>(i)]->backColor());
     }
 }
 
 } // namespace
 
-void saveAllSettings(monitor::Form1& form, bool buttonsHiddenAtStart) {
+void saveAllSettings(monitor::MonitorWindow& form, bool buttonsHiddenAtStart) {
     SettingsWriter(form).run(buttonsHiddenAtStart);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 namespace options {
 
 // Writes every saved setting from the monitor's live state, in the save command's order. A
 // write that fails shows "Problem" and the next one is still written.
-void saveAllSettings(monitor::Form1& form, bool buttonsHiddenAtStart);
+void saveAllSettings(monitor::MonitorWindow& form, bool buttonsHiddenAtStart);
 
 } // namespace options

@@ -17,7 +17,8 @@
 
 namespace platform {
 
-// Everything the logic may ask of the machine; owned by main (or a test) and outliving Form1.
+// Everything the logic may ask of the machine; owned by main (or a test) and outliving
+// MonitorWindow.
 struct Platform {
     SettingsStore& store;
     Clock& clock;

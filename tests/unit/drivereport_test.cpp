@@ -117,7 +117,7 @@ TEST(DriveReport, MessageBoxFormAsksFirst) {
         Machine m;
         m.drive('C') = {"EXT4", 1ull << 30, c.type == DriveType::Remote, c.connected, c.type};
         m.fake.dialogs.answers = c.answers;
-        info::showdiskinf(m.p, "C:\\");
+        info::showDriveReport(m.p, "C:\\");
         const auto& shown = m.fake.dialogs.shown;
         ASSERT_EQ(shown.size(), c.shown.size()) << static_cast<int>(c.type);
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(DriveReport, MessageBoxFormAsksFirst) {
     }
     Machine m;
     m.drive('C') = {"EXT4", 1ull << 30};
-    info::showdiskinf(m.p, "C:\\");
+    info::showDriveReport(m.p, "C:\\");
     EXPECT_EQ(m.fake.dialogs.shown.back().style, platform::mb::Style::OkOnly);
     EXPECT_EQ(m.fake.dialogs.shown.back().text.split("\r\n").size(), 11);
 }
@@ -138,19 +138,19 @@ TEST(DriveReport, MessageBoxFormAsksFirst) {
 TEST(DriveReport, ListFormAppendsOrReplaces) {
     Machine m;
     m.drive('F') = {"NFS4", 1ull << 30, true, false, DriveType::Remote};
-    const auto offline = info::listdiskinf(m.p, "F:\\");
+    const auto offline = info::listDriveReport(m.p, "F:\\");
     EXPECT_EQ(offline.action, info::ListReport::Append);
     EXPECT_EQ(offline.lines, QStringList{"Check Network Connection"});
     EXPECT_TRUE(m.fake.dialogs.shown.empty());
 
     m.drive('E') = {"ISO9660", 1ull << 30, false, true, DriveType::CdRom};
     m.fake.dialogs.answers = {platform::mb::Answer::Cancel};
-    EXPECT_EQ(info::listdiskinf(m.p, "E:\\").action, info::ListReport::Leave);
+    EXPECT_EQ(info::listDriveReport(m.p, "E:\\").action, info::ListReport::Leave);
     EXPECT_EQ(m.fake.dialogs.shown.back().text,
               "This Drive is a CD Rom\n\r\n\rInsert CD to Get Info From");
 
     m.drive('C') = {"EXT4", 1ull << 30};
-    const auto report = info::listdiskinf(m.p, "C:\\");
+    const auto report = info::listDriveReport(m.p, "C:\\");
     EXPECT_EQ(report.action, info::ListReport::Replace);
     EXPECT_EQ(report.lines.size(), 11);
 }

@@ -31,7 +31,7 @@ struct Chosen {
     void choose(const QString& path, bool handlerTakesIt = true) {
         system.startWorks = handlerTakesIt;
         dialogs.fileAnswers.push_back({path});
-        opfile(system, dialogs, QStringLiteral("/"));
+        openFileOrProgram(system, dialogs, QStringLiteral("/"));
     }
 };
 
@@ -126,7 +126,7 @@ TEST(OpenFile, WhatNothingCanOpenGivesTheErrorMessage) {
 
 TEST(OpenFile, DialogStartsInTheFolderWithItsFiltersAndCancelDoesNothing) {
     Chosen run;
-    opfile(run.system, run.dialogs, QStringLiteral("/home"));
+    openFileOrProgram(run.system, run.dialogs, QStringLiteral("/home"));
     ASSERT_EQ(run.dialogs.fileDialogs.size(), 1U);
     EXPECT_EQ(run.dialogs.fileDialogs[0].folder, "/home");
     const QStringList& filters = run.dialogs.fileDialogs[0].filters;
@@ -144,7 +144,7 @@ TEST(OpenFile, SeveralChosenOpensTheFirst) {
     QTemporaryDir dir;
     Chosen run;
     run.dialogs.fileAnswers.push_back({put(dir, "a.txt", "a"), put(dir, "b.txt", "b")});
-    opfile(run.system, run.dialogs, QStringLiteral("/"));
+    openFileOrProgram(run.system, run.dialogs, QStringLiteral("/"));
     ASSERT_EQ(run.system.opened.size(), 1);
     EXPECT_EQ(run.system.opened[0], QUrl::fromLocalFile(dir.filePath("a.txt")));
 }

@@ -64,23 +64,23 @@ TEST(Actions, SetTimeAndDateDialogs) {
 
 TEST(Actions, StopwatchAndDeferredScreenSaver) {
     Monitor m;
-    m.form.Timer1.setInterval(5000);
+    m.form.tickTimer.setInterval(5000);
     m.machine.clock.ms = 125000;
     m.form.toggleStopwatch();
     EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 5);
-    EXPECT_EQ(m.form.Timer1.interval(), 1000);
+    EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     EXPECT_EQ(m.form.stopwatch().startSeconds(), 125);
-    EXPECT_EQ(m.form.it[0]->caption(), "0:00");
+    EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "0:00");
     m.form.toggleStopwatch();
-    EXPECT_EQ(m.form.Timer1.interval(), 5000);
-    EXPECT_EQ(m.form.it[0]->caption(), "10:15 A");
+    EXPECT_EQ(m.form.tickTimer.interval(), 5000);
+    EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
 
-    m.form.Timer1.setInterval(30000);
+    m.form.tickTimer.setInterval(30000);
     m.form.deferScreenSaver();
-    EXPECT_EQ(m.form.Timer1.interval(), 1000);
+    EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     m.form.monitorTick();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
-    EXPECT_EQ(m.form.Timer1.interval(), 30000);
+    EXPECT_EQ(m.form.tickTimer.interval(), 30000);
     EXPECT_FALSE(m.form.saverPending());
 }
 
@@ -88,9 +88,9 @@ TEST(Actions, TheTowerEndsAfterItsOwnLogOff) {
     Monitor tower;
     tower.form.setWarnExit(false);
     tower.form.exitWindows(monitor::ExitCommand::LogOffButton);
-    EXPECT_EQ(tower.form.Timer1.interval(), 0);
+    EXPECT_EQ(tower.form.tickTimer.interval(), 0);
     Monitor bar(monitor::Variant::bar());
     bar.form.setWarnExit(false);
     bar.form.exitWindows(monitor::ExitCommand::LogOffButton);
-    EXPECT_EQ(bar.form.Timer1.interval(), 5000);
+    EXPECT_EQ(bar.form.tickTimer.interval(), 5000);
 }

@@ -1,5 +1,5 @@
 #include "fakes/fakeplatform.h"
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 #include "platform/linux/qtdialogs.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ TEST(QtDialogs, TheRunningProcessesMessageOffersOnlyOk) {
     const platform::Platform p{m.store,   m.clock,    m.system,    dialogs,  m.display,
                                m.drives,  m.counters, m.registry,  m.memory, m.processes,
                                m.session, m.dialUp,   m.autostart, m.machine};
-    monitor::Form1 form(p, monitor::Variant::tower());
+    monitor::MonitorWindow form(p, monitor::Variant::tower());
     const SeenBox seen = pressOnBox([&] { form.showRunningProcesses(); }, QMessageBox::Ok);
     EXPECT_EQ(seen.title, " 2 Running Processes");
     EXPECT_EQ(seen.buttons, std::vector{QMessageBox::Ok});

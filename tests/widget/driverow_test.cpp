@@ -79,7 +79,7 @@ TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
     Monitor m;
     m.useSlots({"C", "N"}, {"N"});
     m.machine.drives.drives['N'] = {"NFS4", 20971520, true, true};
-    m.form.Command2[1]->setCaption("FREE");
+    m.form.driveFree[1]->setCaption("FREE");
     m.ticks(1);
     EXPECT_EQ(m.slotText(1), "20.0M");
     m.machine.drives.calls.clear();
@@ -89,7 +89,7 @@ TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
     m.ticks(1); // the 11th
     EXPECT_EQ(m.machine.drives.calls.count("net N:\\"), 1);
     EXPECT_EQ(m.slotText(1), "X");
-    EXPECT_EQ(m.form.Command3[1]->foreColor(), 32768u); // the letter keeps its colour
+    EXPECT_EQ(m.form.driveLetters[1]->foreColor(), 32768u); // the letter keeps its colour
 
     m.machine.drives.drives['N'].connected = true;
     m.ticks(10);
@@ -99,7 +99,7 @@ TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
 TEST(DriveRow, ANetworkDriveShowingXXXIsLeftAlone) {
     Monitor m;
     m.useSlots({"N"}, {"N"});
-    m.form.Command2[0]->setCaption("XXX");
+    m.form.driveFree[0]->setCaption("XXX");
     m.ticks(11); // the eleventh looks at network drives again
 
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
@@ -130,15 +130,15 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
     v.set("/", {4096, 1000, 256});
     v.stick("/mnt/back\\slash\ttab");
     WithMounts m(FIXTURES "/proc-mounts", v);
-    monitor::Form1 form(m.platform, monitor::Variant::tower());
+    monitor::MonitorWindow form(m.platform, monitor::Variant::tower());
     form.setDrives({{"C"}, {"F", true}});
 
     const auto start = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= 11; ++tick) // the eleventh looks at network drives again
         form.monitorTick();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(form.Command2[0]->caption(), "1024K");
-    EXPECT_EQ(form.Command2[1]->caption(), "X");
+    EXPECT_EQ(form.driveFree[0]->caption(), "1024K");
+    EXPECT_EQ(form.driveFree[1]->caption(), "X");
     EXPECT_EQ(v.calls("/mnt/back\\slash\ttab"), 1);
 }
 
@@ -149,25 +149,25 @@ TEST(DriveRow, AStuckOverlayShowsTheFailureMarkUntilItsLayerAnswers) {
     v.set("/srv/merged", {4096, 1000, 512});
     v.stick("/srv/merged");
     WithMounts m(FIXTURES "/proc-stacked", v);
-    monitor::Form1 form(m.platform, monitor::Variant::tower());
+    monitor::MonitorWindow form(m.platform, monitor::Variant::tower());
     form.setDrives({{"C"}, {"E"}});
 
     const auto start = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= 5; ++tick)
         form.monitorTick();
-    info::showdiskinf(m.platform, "E:\\");
+    info::showDriveReport(m.platform, "E:\\");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(form.Command2[0]->caption(), "1024K");
-    EXPECT_EQ(form.Command2[1]->caption(), "XXX");
-    EXPECT_EQ(form.Command3[1]->foreColor(), 128u);
+    EXPECT_EQ(form.driveFree[0]->caption(), "1024K");
+    EXPECT_EQ(form.driveFree[1]->caption(), "XXX");
+    EXPECT_EQ(form.driveLetters[1]->foreColor(), 128u);
     ASSERT_EQ(m.fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(m.fake.dialogs.shown[0].text, "Unable to Get Info");
     EXPECT_EQ(v.calls("/srv/merged"), 1);
 
     v.release();
-    for (int i = 0; i < 100 && form.Command2[1]->caption() == "XXX"; ++i) {
+    for (int i = 0; i < 100 && form.driveFree[1]->caption() == "XXX"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         form.monitorTick();
     }
-    EXPECT_EQ(form.Command2[1]->caption(), "2048K");
+    EXPECT_EQ(form.driveFree[1]->caption(), "2048K");
 }

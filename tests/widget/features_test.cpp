@@ -1,4 +1,4 @@
-#include "features/mform.h"
+#include "features/featureswindow.h"
 #include "monitor.h"
 
 #include <QCoreApplication>
@@ -12,8 +12,8 @@ namespace {
 // A monitor whose M button opens the features window, as the program connects it.
 struct WithFeatures : Monitor {
     explicit WithFeatures(const monitor::Variant& v = monitor::Variant::tower()) : Monitor(v) {
-        monitor::Form1::Windows w;
-        w.features = [this] { showFeatures(form, mform); };
+        monitor::MonitorWindow::Windows w;
+        w.features = [this] { showFeatures(form, featuresWindow); };
         w.info = [this] { ++infoOpened; };
         w.openFile = [this](int slot) { openedFrom.push_back(slot); };
         form.connectWindows(w);
@@ -21,17 +21,17 @@ struct WithFeatures : Monitor {
     }
     void pressM() {
         const QPointF at(2, 2);
-        auto* e = form.lit[monitor::FeaturesButton];
+        auto* e = form.buttons[monitor::FeaturesButton];
         QMouseEvent down(QEvent::MouseButtonPress, at, e->mapToGlobal(at), Qt::LeftButton,
                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(e, &down);
     }
     // Presses a button of the open window and lets its deferred deletion run.
     void click(FeatureButton b) {
-        mform->button(b)->click();
+        featuresWindow->button(b)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QPointer<MForm> mform;
+    QPointer<FeaturesWindow> featuresWindow;
     int infoOpened = 0;
     std::vector<int> openedFrom;
 };
@@ -41,10 +41,11 @@ struct WithFeatures : Monitor {
 TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     WithFeatures m;
     m.pressM();
-    ASSERT_FALSE(m.mform.isNull());
-    EXPECT_TRUE(m.mform->isVisible());
-    EXPECT_EQ(m.mform->windowTitle(), "Use Features");
-    EXPECT_EQ(m.mform->pos(), QPoint((1024 - m.mform->width()) / 2, (768 - m.mform->height()) / 2));
+    ASSERT_FALSE(m.featuresWindow.isNull());
+    EXPECT_TRUE(m.featuresWindow->isVisible());
+    EXPECT_EQ(m.featuresWindow->windowTitle(), "Use Features");
+    EXPECT_EQ(m.featuresWindow->pos(), QPoint((1024 - m.featuresWindow->width()) / 2,
+                                              (768 - m.featuresWindow->height()) / 2));
     // Left column then right column, top to bottom, as the user reads them.
     const std::pair<FeatureButton, const char*> rows[] = {
         {RemindersButton, "Reminders"},
@@ -62,7 +63,7 @@ TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     };
     int lastTop = -1;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const QPushButton* b = m.mform->button(rows[i].first);
+        const QPushButton* b = m.featuresWindow->button(rows[i].first);
         EXPECT_EQ(b->text(), rows[i].second);
         EXPECT_EQ(b->x() == 0, i < 6) << rows[i].second;
         if (i != 6) {
@@ -70,26 +71,26 @@ TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
         }
         lastTop = b->y();
     }
-    const QPushButton* close = m.mform->button(CloseButton);
+    const QPushButton* close = m.featuresWindow->button(CloseButton);
     EXPECT_EQ(close->text(), "Close This Window");
     EXPECT_TRUE(close->isDefault());
     EXPECT_GT(close->y(), lastTop);
 
     // A second opening brings the same window forward.
-    const MForm* first = m.mform;
+    const FeaturesWindow* first = m.featuresWindow;
     m.pressM();
-    EXPECT_EQ(m.mform, first);
+    EXPECT_EQ(m.featuresWindow, first);
 }
 
 TEST(Features, BarNamesItselfAndTheTimerButtonFollowsTheStopwatch) {
     WithFeatures m(monitor::Variant::bar());
     m.form.toggleStopwatch();
     m.pressM();
-    EXPECT_EQ(m.mform->button(MinimizeButton)->text(), "Minimize PelmoBar");
-    EXPECT_EQ(m.mform->button(TimerButton)->text(), "Stop Timer");
+    EXPECT_EQ(m.featuresWindow->button(MinimizeButton)->text(), "Minimize PelmoBar");
+    EXPECT_EQ(m.featuresWindow->button(TimerButton)->text(), "Stop Timer");
     m.click(TimerButton);
     EXPECT_FALSE(m.form.stopwatch().running());
-    EXPECT_TRUE(m.mform.isNull());
+    EXPECT_TRUE(m.featuresWindow.isNull());
 }
 
 TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
@@ -140,12 +141,12 @@ TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
         // Whether the features window was still on the screen while the command asked.
         std::optional<bool> visibleWhileAsking;
         m.machine.dialogs.whileShown = [&] {
-            if (!visibleWhileAsking && m.mform)
-                visibleWhileAsking = m.mform->isVisible();
+            if (!visibleWhileAsking && m.featuresWindow)
+                visibleWhileAsking = m.featuresWindow->isVisible();
         };
         m.click(c.button);
         EXPECT_TRUE(c.done(m));
-        EXPECT_TRUE(m.mform.isNull());
+        EXPECT_TRUE(m.featuresWindow.isNull());
         if (visibleWhileAsking) {
             EXPECT_EQ(*visibleWhileAsking, !c.hidesFirst);
         }

@@ -11,7 +11,7 @@ constexpr std::uint32_t kRed = 255;
 
 // The bar height in percent of the graph field, as the user reads it.
 int percent(const Monitor& m, std::size_t bar) {
-    const auto panel = m.form.panel3d3->twips();
+    const auto panel = m.form.graphView->twips();
     return static_cast<int>(
         std::lround(100.0 - 100.0 * (m.form.graph().bars()[bar].y1 - panel.top) / panel.height));
 }
@@ -53,13 +53,13 @@ TEST(Graph, AMissingCpuCounterReadsSixtyFourPercent) {
 TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
     Monitor m;
     m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
-    m.form.panel3d3->setCaption("FSR");
+    m.form.graphView->setCaption("FSR");
     const std::pair<int, std::uint32_t> levels[] = {
         {70, kGreen}, {69, kYellow}, {30, kYellow}, {29, kRed}};
     for (const auto& [free, colour] : levels) {
         m.machine.counters.resources[0] = free;
         m.form.updateGraph();
-        EXPECT_EQ(m.form.panel3d3->caption(), " " + QString::number(free) + "%");
+        EXPECT_EQ(m.form.graphView->caption(), " " + QString::number(free) + "%");
         EXPECT_EQ(m.form.graph().bars()[10].colour, colour) << free;
         EXPECT_EQ(percent(m, 5), free);
     }
@@ -69,7 +69,7 @@ TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
 
     m.machine.counters.resources.clear();
     m.form.updateGraph();
-    EXPECT_EQ(m.form.panel3d3->caption(), "%");
+    EXPECT_EQ(m.form.graphView->caption(), "%");
 }
 
 TEST(Graph, DialUpSpeedCaption) {
@@ -81,19 +81,19 @@ TEST(Graph, DialUpSpeedCaption) {
         m.machine.registry.values[kRemote] = 1;
         m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {bps};
         m.form.updateGraph();
-        EXPECT_EQ(m.form.panel3d3->caption(), text);
-        EXPECT_TRUE(m.form.Timer2.enabled());
+        EXPECT_EQ(m.form.graphView->caption(), text);
+        EXPECT_TRUE(m.form.dialSampleTimer.enabled());
     }
 }
 
 TEST(Graph, DialUpWhileNotConnectedAndBack) {
     Monitor m;
     m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
-    m.form.initializemodemkeys();
-    m.form.Timer2.setEnabled(true);
+    m.form.primeDialUpCounters();
+    m.form.dialSampleTimer.setEnabled(true);
     m.form.updateGraph();
-    EXPECT_EQ(m.form.panel3d3->caption(), "00.0");
-    EXPECT_FALSE(m.form.Timer2.enabled());
+    EXPECT_EQ(m.form.graphView->caption(), "00.0");
+    EXPECT_FALSE(m.form.dialSampleTimer.enabled());
     EXPECT_EQ(m.machine.clock.sleeps, std::vector<int>{1000});
     EXPECT_EQ(m.form.trayRecord().tip, "Click for Pelmo Menu");
     for (const auto& bar : m.form.graph().bars())
@@ -102,7 +102,7 @@ TEST(Graph, DialUpWhileNotConnectedAndBack) {
     m.machine.registry.values[kRemote] = 3;
     m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800};
     m.form.updateGraph();
-    EXPECT_EQ(m.form.panel3d3->caption(), "28.8");
+    EXPECT_EQ(m.form.graphView->caption(), "28.8");
     EXPECT_EQ(m.form.trayRecord().tip, "28,800 Dial-Up Speed");
 }
 
@@ -124,7 +124,7 @@ TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
 TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     Monitor m;
     m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
-    m.form.setTrayDial(true);
+    m.form.setTrayShowsDialUp(true);
     m.form.loadDialIcons();
     const auto shows = [&m](std::size_t picture) {
         return m.form.trayRecord().icon.cacheKey() == m.form.dialUp().icons()[picture].cacheKey();
@@ -132,7 +132,7 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     ASSERT_EQ(m.form.dialUp().icons().size(), 4u);
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {5000000000, 5000000000, 5000000100};
     m.machine.counters.values["Dial-Up Adapter\\BytesXmit"] = {7, 8, 8};
-    const auto top = m.form.panel3d3->twips().top;
+    const auto top = m.form.graphView->twips().top;
 
     m.form.sampleDialActivity(); // totals start at 0: both directions count as traffic
     EXPECT_EQ(m.form.graph().bars()[0].y1, top);
@@ -154,7 +154,7 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
 TEST(Graph, TrayIndicatorAloneLeavesTheBars) {
     Monitor m;
     m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
-    m.form.setTrayDial(true);
+    m.form.setTrayShowsDialUp(true);
     const auto before = m.form.graph().bars();
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {1};
     m.form.sampleDialActivity();

@@ -36,16 +36,16 @@ TEST(Help, F1OpensThePageAtTheSectionOfTheElementPointedAt) {
     ASSERT_FALSE(page.isEmpty());
     const std::pair<Element*, const char*> cases[] = {
         {nullptr, "monitor"},
-        {m.form.it[monitor::Time], "time"},
-        {m.form.it[monitor::Date], "date"},
-        {m.form.it[monitor::Mem], "memory"},
-        {m.form.it[monitor::Tasks], "processes"},
-        {m.form.panel3d3, "graph"},
-        {m.form.Command3[1], "drives"},
-        {m.form.Command2[0], "drives"},
-        {m.form.lit[monitor::OnTopButton], "button-t"},
-        {m.form.lit[monitor::FeaturesButton], "button-m"},
-        {m.form.lit[monitor::SaveButton], "button-s"},
+        {m.form.figures[monitor::Time], "time"},
+        {m.form.figures[monitor::Date], "date"},
+        {m.form.figures[monitor::Mem], "memory"},
+        {m.form.figures[monitor::Tasks], "processes"},
+        {m.form.graphView, "graph"},
+        {m.form.driveLetters[1], "drives"},
+        {m.form.driveFree[0], "drives"},
+        {m.form.buttons[monitor::OnTopButton], "button-t"},
+        {m.form.buttons[monitor::FeaturesButton], "button-m"},
+        {m.form.buttons[monitor::SaveButton], "button-s"},
     };
     for (const auto& [element, section] : cases) {
         if (element != nullptr)

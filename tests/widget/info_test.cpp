@@ -10,26 +10,26 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using info::Form5;
-using info::Info1;
+using info::DetailListWindow;
+using info::SystemInfoWindow;
 
 namespace {
 
 // A monitor window with its information windows connected as the program connects them.
 struct InfoMonitor : Monitor {
     explicit InfoMonitor(const monitor::Variant& v = monitor::Variant::tower()) : Monitor(v) {
-        monitor::Form1::Windows w;
+        monitor::MonitorWindow::Windows w;
         w.info = [this] { windows.showInfo(); };
         w.driveReport = [this](const QString& root) { windows.showDriveReport(root); };
         form.connectWindows(std::move(w));
         machine.drives.list = {"c: [/]", "d: [/home]"};
         form.readDriveList();
     }
-    Form5& summary() {
+    SystemInfoWindow& summary() {
         form.showInfoWindow();
         return *windows.summary();
     }
-    Info1& open(Form5::Command c) {
+    DetailListWindow& open(SystemInfoWindow::Command c) {
         summary().commands[c]->onClick();
         return *windows.summary()->detailList();
     }
@@ -43,7 +43,7 @@ QStringList rows(const QListWidget* list) {
     return out;
 }
 
-void click(Info1& w, Info1::ListIndex list, int row) {
+void click(DetailListWindow& w, DetailListWindow::ListIndex list, int row) {
     w.lists[list]->setCurrentRow(row);
 }
 
@@ -51,16 +51,16 @@ void click(Info1& w, Info1::ListIndex list, int row) {
 
 TEST(InfoWindows, TheSummaryOpensOnTheMButtonsRightPressAndTheTrayItem) {
     InfoMonitor m;
-    m.form.lit[monitor::FeaturesButton]->onPress(2, 0);
+    m.form.buttons[monitor::FeaturesButton]->onPress(2, 0);
     ASSERT_NE(m.windows.summary(), nullptr);
     EXPECT_TRUE(m.windows.summary()->isVisible());
     EXPECT_EQ(m.windows.summary()->windowTitle(), "DOS and Windows Information");
-    Form5* first = m.windows.summary();
-    m.form.trayItem("mMoreInfo")->trigger();
+    SystemInfoWindow* first = m.windows.summary();
+    m.form.trayItem("moreInfo")->trigger();
     EXPECT_EQ(m.windows.summary(), first); // opening again makes no second window
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        shown += w->objectName() == "form5" && w->isVisible();
+        shown += w->objectName() == "systemInfoWindow" && w->isVisible();
     EXPECT_EQ(shown, 1);
 }
 
@@ -68,14 +68,14 @@ TEST(InfoWindows, BothProgramsHaveTheSameWindowButOneTip) {
     InfoMonitor tower;
     InfoMonitor bar(monitor::Variant::bar());
     const QString tip = "Click to See If Your Keyboard Settings are Registering Correctly";
-    EXPECT_EQ(tower.summary().commands[Form5::KeyboardCommand]->toolTip(), tip);
-    EXPECT_EQ(bar.summary().commands[Form5::KeyboardCommand]->toolTip(), tip + " ");
+    EXPECT_EQ(tower.summary().commands[SystemInfoWindow::KeyboardCommand]->toolTip(), tip);
+    EXPECT_EQ(bar.summary().commands[SystemInfoWindow::KeyboardCommand]->toolTip(), tip + " ");
     EXPECT_EQ(bar.summary().size(), tower.summary().size());
 }
 
 TEST(InfoWindows, EveryRowShowsTheMachinesFact) {
     InfoMonitor m;
-    m.form.it[monitor::Tasks]->setCaption("77");
+    m.form.figures[monitor::Tasks]->setCaption("77");
     m.machine.counters.values["KERNEL\\Threads"] = {40000};
     m.machine.counters.values["VMM\\cpgSwapfile"] = {8ll << 30};
     m.machine.counters.values["VMM\\cpgSwapfileInUse"] = {1ll << 30};
@@ -84,28 +84,28 @@ TEST(InfoWindows, EveryRowShowsTheMachinesFact) {
     m.machine.counters.values["VMM\\cpgDiskcacheMac"] = {8ll << 30};
     m.machine.counters.values["VMM\\cpgDiskcacheMid"] = {4ll << 30};
     m.form.setWinVersion(98);
-    const Form5& f = m.summary();
-    const std::pair<Form5::Row, const char*> expected[] = {
-        {Form5::WindowsInfo, "Test Linux"},
-        {Form5::SwapFile, "Current Size: 8388608K    In Actual Use: 1048576K  "},
-        {Form5::DiskCache, "Min=0K Mid=4194304K Max=8388608K Current=3145728K"},
-        {Form5::CpuType, "8664 Test CPU TestVendor"},
-        {Form5::Shell, "Shell=XFCE"},
-        {Form5::Keyboard, "pc105, us"},
-        {Form5::ComputerName, "testhost"},
-        {Form5::UserName, "tester"},
-        {Form5::WindowsDir, "/usr"},
-        {Form5::SystemDir, "/usr/lib/x86_64-linux-gnu"},
-        {Form5::TempDir, "/tmp/tester"},
-        {Form5::VideoDriver, "i915"},
-        {Form5::Resolution, "1920 x 1080 Pixels"},
-        {Form5::Colors, "24 Bit True Color: 16.7 Million Colors"},
-        {Form5::TotalPhys, "8,388,608K"},
-        {Form5::PhysFree, "4,194,304K"},
-        {Form5::PhysLoad, " 45%"},
-        {Form5::Processes, "77  Processes Running (40000 Threads)"},
-        {Form5::DiskDrives, "C,D"},
-        {Form5::TimeAndDate, "10:15 A     12/13/26"},
+    const SystemInfoWindow& f = m.summary();
+    const std::pair<SystemInfoWindow::Row, const char*> expected[] = {
+        {SystemInfoWindow::WindowsInfo, "Test Linux"},
+        {SystemInfoWindow::SwapFile, "Current Size: 8388608K    In Actual Use: 1048576K  "},
+        {SystemInfoWindow::DiskCache, "Min=0K Mid=4194304K Max=8388608K Current=3145728K"},
+        {SystemInfoWindow::CpuType, "8664 Test CPU TestVendor"},
+        {SystemInfoWindow::Shell, "Shell=XFCE"},
+        {SystemInfoWindow::Keyboard, "pc105, us"},
+        {SystemInfoWindow::ComputerName, "testhost"},
+        {SystemInfoWindow::UserName, "tester"},
+        {SystemInfoWindow::WindowsDir, "/usr"},
+        {SystemInfoWindow::SystemDir, "/usr/lib/x86_64-linux-gnu"},
+        {SystemInfoWindow::TempDir, "/tmp/tester"},
+        {SystemInfoWindow::VideoDriver, "i915"},
+        {SystemInfoWindow::Resolution, "1920 x 1080 Pixels"},
+        {SystemInfoWindow::Colors, "24 Bit True Color: 16.7 Million Colors"},
+        {SystemInfoWindow::TotalPhys, "8,388,608K"},
+        {SystemInfoWindow::PhysFree, "4,194,304K"},
+        {SystemInfoWindow::PhysLoad, " 45%"},
+        {SystemInfoWindow::Processes, "77  Processes Running (40000 Threads)"},
+        {SystemInfoWindow::DiskDrives, "C,D"},
+        {SystemInfoWindow::TimeAndDate, "10:15 A     12/13/26"},
     };
     for (const auto& [row, text] : expected)
         EXPECT_EQ(f.rowText(row), text) << row;
@@ -122,22 +122,23 @@ TEST(InfoWindows, FactsThatCannotBeReadShowTheirFailureValues) {
     facts.temp.clear();
     m.machine.system.record = std::nullopt;
     m.machine.memory.memory = std::nullopt;
-    const Form5& f = m.summary();
-    const std::pair<Form5::Row, const char*> expected[] = {
-        {Form5::WindowsInfo, "Unknown"},
-        {Form5::SwapFile, "Current Size: K    In Actual Use: K  "}, // the counters' preset
-        {Form5::CpuType, "Unknown"},
-        {Form5::Shell, "Shell=unknown"},
-        {Form5::Keyboard, "unknown"},
-        {Form5::ComputerName, "Unknown"},
-        {Form5::WindowsDir, "Unknown"},
-        {Form5::TempDir, "No TEMP Environment Variable Exists"},
-        {Form5::VideoDriver, "unknown"},
-        {Form5::Resolution, "Unknown"},
-        {Form5::Colors, "XX Bit Unable to Determine"},
-        {Form5::UserResources, "Unknown"},
-        {Form5::TotalPhys, "Unknown"},
-        {Form5::Processes, "0  Processes Running (256 Threads)"},
+    const SystemInfoWindow& f = m.summary();
+    const std::pair<SystemInfoWindow::Row, const char*> expected[] = {
+        {SystemInfoWindow::WindowsInfo, "Unknown"},
+        {SystemInfoWindow::SwapFile,
+         "Current Size: K    In Actual Use: K  "}, // the counters' preset
+        {SystemInfoWindow::CpuType, "Unknown"},
+        {SystemInfoWindow::Shell, "Shell=unknown"},
+        {SystemInfoWindow::Keyboard, "unknown"},
+        {SystemInfoWindow::ComputerName, "Unknown"},
+        {SystemInfoWindow::WindowsDir, "Unknown"},
+        {SystemInfoWindow::TempDir, "No TEMP Environment Variable Exists"},
+        {SystemInfoWindow::VideoDriver, "unknown"},
+        {SystemInfoWindow::Resolution, "Unknown"},
+        {SystemInfoWindow::Colors, "XX Bit Unable to Determine"},
+        {SystemInfoWindow::UserResources, "Unknown"},
+        {SystemInfoWindow::TotalPhys, "Unknown"},
+        {SystemInfoWindow::Processes, "0  Processes Running (256 Threads)"},
     };
     for (const auto& [row, text] : expected)
         EXPECT_EQ(f.rowText(row), text) << row;
@@ -145,14 +146,14 @@ TEST(InfoWindows, FactsThatCannotBeReadShowTheirFailureValues) {
 
 TEST(InfoWindows, OpeningStartsTheCacheCountersAndClosingStopsThem) {
     InfoMonitor m;
-    Form5& f = m.summary();
+    SystemInfoWindow& f = m.summary();
     const QStringList& log = m.machine.counters.log;
     EXPECT_EQ(log.mid(0, 3), (QStringList{"PerfStats\\StartStat|VMM\\cpgDiskcacheMin",
                                           "PerfStats\\StartStat|VMM\\cpgDiskcacheMac",
                                           "PerfStats\\StartStat|VMM\\cpgDiskcache"}));
-    EXPECT_TRUE(f.Timer1.isActive());
+    EXPECT_TRUE(f.refreshTimer.isActive());
     m.machine.counters.log.clear();
-    f.Command3d22->click();
+    f.closeButton->click();
     EXPECT_EQ(log, (QStringList{"PerfStats\\StopStat|VMM\\cpgDiskcacheMin",
                                 "PerfStats\\StopStat|VMM\\cpgDiskcacheMac",
                                 "PerfStats\\StopStat|VMM\\cpgDiskcache"}));
@@ -164,14 +165,14 @@ TEST(InfoWindows, OpeningStartsTheCacheCountersAndClosingStopsThem) {
 
 TEST(InfoWindows, TheRefreshKeepsTheChangingRowsCurrent) {
     InfoMonitor m;
-    Form5& f = m.summary();
+    SystemInfoWindow& f = m.summary();
     m.machine.clock.time = QDateTime(QDate(2027, 1, 2), QTime(23, 5));
     m.form.setClock24(true);
     m.form.setDayFirst(true);
     m.form.setWinVersion(95);
     f.refreshInfo();
-    EXPECT_EQ(f.rowText(Form5::TimeAndDate), "23:05     02/01/27");
-    EXPECT_TRUE(f.rowText(Form5::DiskCache).startsWith("Min: K   Max: "));
+    EXPECT_EQ(f.rowText(SystemInfoWindow::TimeAndDate), "23:05     02/01/27");
+    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCache).startsWith("Min: K   Max: "));
     EXPECT_TRUE(m.machine.counters.log.contains("read|VMM\\cpgDiskcacheMid"));
 }
 
@@ -181,10 +182,11 @@ TEST(InfoWindows, ResourceBarsShowTheFreeShare) {
     for (const auto& [percent, colour] : cases) {
         InfoMonitor m;
         m.machine.counters.resources = {{0, 50}, {1, 50}, {2, percent}};
-        Form5& f = m.summary();
-        EXPECT_EQ(f.rowText(Form5::UserResources), QStringLiteral(" %1%").arg(percent));
+        SystemInfoWindow& f = m.summary();
+        EXPECT_EQ(f.rowText(SystemInfoWindow::UserResources), QStringLiteral(" %1%").arg(percent));
         EXPECT_EQ(f.bars[0]->backColor(), colour) << percent;
-        EXPECT_NEAR(f.bars[1]->twips().width * 2, f.values[Form5::GdiResources]->twips().width, 1);
+        EXPECT_NEAR(f.bars[1]->twips().width * 2,
+                    f.values[SystemInfoWindow::GdiResources]->twips().width, 1);
     }
 }
 
@@ -210,19 +212,20 @@ TEST(InfoWindows, ADetailListTakesTheSummarysPlaceUntilItCloses) {
     InfoMonitor m;
     m.machine.machine.startup = {{"Mail Checker", "/usr/bin/mailcheck --quiet"},
                                  {"syncthing.service", "/usr/bin/syncthing serve"}};
-    Info1& w = m.open(Form5::StartUpCommand);
+    DetailListWindow& w = m.open(SystemInfoWindow::StartUpCommand);
     EXPECT_FALSE(m.windows.summary()->isVisible());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Programs Loading At StartUp");
-    EXPECT_EQ(w.Command3d1[0]->caption(), "Program Name");
-    EXPECT_EQ(w.Command3d1[1]->caption(), "Name of Program File");
-    EXPECT_EQ(rows(w.lists[Info1::List1]), (QStringList{"Mail Checker", "syncthing.service"}));
-    EXPECT_EQ(rows(w.lists[Info1::List2]),
+    EXPECT_EQ(w.upperHeaders[0]->caption(), "Program Name");
+    EXPECT_EQ(w.upperHeaders[1]->caption(), "Name of Program File");
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]),
+              (QStringList{"Mail Checker", "syncthing.service"}));
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
               (QStringList{"/usr/bin/mailcheck --quiet", "/usr/bin/syncthing serve"}));
-    EXPECT_FALSE(w.lists[Info1::List3]->isVisible());
-    EXPECT_LT(w.height(), w.Command3d3->y() + 2 * w.Command3d3->height()); // shortened
+    EXPECT_FALSE(w.lists[DetailListWindow::UpperRight]->isVisible());
+    EXPECT_LT(w.height(), w.closeButton->y() + 2 * w.closeButton->height()); // shortened
 
-    w.Command3d3->click();
+    w.closeButton->click();
     EXPECT_EQ(m.windows.summary()->detailList(), nullptr);
     EXPECT_TRUE(m.windows.summary()->isVisible());
 }
@@ -231,15 +234,16 @@ TEST(InfoWindows, RunningProcessesListNamesAndFoldersInStep) {
     InfoMonitor m;
     m.machine.processes.list = std::vector<platform::ProcessRecord>{
         {"/sbin/init", 1, 1}, {"/usr/bin/my editor", 4, 42}, {"/tmp/odd\nname", 1, 50}};
-    Info1& w = m.open(Form5::ProcessesCommand);
+    DetailListWindow& w = m.open(SystemInfoWindow::ProcessesCommand);
     EXPECT_EQ(w.windowTitle(), "Running Processes");
-    EXPECT_EQ(rows(w.lists[Info1::List1]),
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]),
               (QStringList{"init", "my editor", QStringLiteral("odd\uFFFDname")}));
-    EXPECT_EQ(rows(w.lists[Info1::List2]), (QStringList{"/sbin/", "/usr/bin/", "/tmp/"}));
-    click(w, Info1::List1, 1);
-    EXPECT_EQ(w.lists[Info1::List2]->currentRow(), 1);
-    click(w, Info1::List2, 2);
-    EXPECT_EQ(w.lists[Info1::List1]->currentRow(), 2);
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
+              (QStringList{"/sbin/", "/usr/bin/", "/tmp/"}));
+    click(w, DetailListWindow::UpperLeft, 1);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperMiddle]->currentRow(), 1);
+    click(w, DetailListWindow::UpperMiddle, 2);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperLeft]->currentRow(), 2);
 }
 
 TEST(InfoWindows, MemoryDetailsListModulesOfTheClickedProcess) {
@@ -250,27 +254,30 @@ TEST(InfoWindows, MemoryDetailsListModulesOfTheClickedProcess) {
         std::vector<platform::ProcessRecord>{{"/sbin/init", 1, 1}, {"/usr/bin/bash", 5, 42}};
     m.machine.processes.moduleLists[42] = {
         {"bash", 1, 1200000}, {"libc.so.6", 12, 2000000}, {"gone.so (deleted)", 3, 4096}};
-    Info1& w = m.open(Form5::MemoryCommand);
+    DetailListWindow& w = m.open(SystemInfoWindow::MemoryCommand);
     EXPECT_EQ(w.windowTitle(), "Memory Usage Info");
-    EXPECT_EQ(w.Command3d2[0]->caption(), "Memory Info");
-    EXPECT_EQ(rows(w.lists[Info1::List4]), (QStringList{" 45 Percent", "8,388,608 K", "4,194,304 K",
-                                                        "0 K", "0 K", " 2097152 K", " 1024 K"}));
-    EXPECT_EQ(rows(w.lists[Info1::List5]).size(), 7);
-    EXPECT_EQ(rows(w.lists[Info1::List1]), (QStringList{" 1   init", " 5   bash"}));
-    EXPECT_TRUE(w.lists[Info1::List2]->isVisible() && w.lists[Info1::List5]->isVisible());
+    EXPECT_EQ(w.lowerHeaders[0]->caption(), "Memory Info");
+    EXPECT_EQ(rows(w.lists[DetailListWindow::LowerLeft]),
+              (QStringList{" 45 Percent", "8,388,608 K", "4,194,304 K", "0 K", "0 K", " 2097152 K",
+                           " 1024 K"}));
+    EXPECT_EQ(rows(w.lists[DetailListWindow::LowerRight]).size(), 7);
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]), (QStringList{" 1   init", " 5   bash"}));
+    EXPECT_TRUE(w.lists[DetailListWindow::UpperMiddle]->isVisible() &&
+                w.lists[DetailListWindow::LowerRight]->isVisible());
 
-    click(w, Info1::List1, 1);
-    EXPECT_EQ(rows(w.lists[Info1::List2]), (QStringList{"bash", "libc.so.6", "gone.so (deleted)"}));
-    EXPECT_EQ(rows(w.lists[Info1::List3]),
+    click(w, DetailListWindow::UpperLeft, 1);
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
+              (QStringList{"bash", "libc.so.6", "gone.so (deleted)"}));
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperRight]),
               (QStringList{"   1    1200000", " 12    2000000", "   3    4096"}));
-    click(w, Info1::List2, 2);
-    EXPECT_EQ(w.lists[Info1::List3]->currentRow(), 2);
-    click(w, Info1::List5, 3);
-    EXPECT_EQ(w.lists[Info1::List4]->currentRow(), 3);
+    click(w, DetailListWindow::UpperMiddle, 2);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->currentRow(), 2);
+    click(w, DetailListWindow::LowerRight, 3);
+    EXPECT_EQ(w.lists[DetailListWindow::LowerLeft]->currentRow(), 3);
 
     // A process that ended in the meantime leaves the module lists as they were.
-    click(w, Info1::List1, 0);
-    EXPECT_EQ(w.lists[Info1::List2]->count(), 3);
+    click(w, DetailListWindow::UpperLeft, 0);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperMiddle]->count(), 3);
 }
 
 TEST(InfoWindows, DiskDrivesListTypesAndReportTheClickedDrive) {
@@ -281,46 +288,48 @@ TEST(InfoWindows, DiskDrivesListTypesAndReportTheClickedDrive) {
     m.machine.drives.drives['D'] = {"FAT32", 1ull << 30, false, true,
                                     platform::DriveType::Removable};
     m.machine.drives.drives['F'] = {"NFS4", 1ull << 30, true, false, platform::DriveType::Remote};
-    Info1& w = m.open(Form5::DrivesCommand);
+    DetailListWindow& w = m.open(SystemInfoWindow::DrivesCommand);
     EXPECT_EQ(w.windowTitle(), "Disk Drive Info (Click Letter for Details)");
-    EXPECT_EQ(rows(w.lists[Info1::List2]),
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
               (QStringList{"Hard Drive or other Local", "Floppy or other Removable",
                            "Network or other Remote"}));
     EXPECT_TRUE(m.machine.dialogs.shown.empty()); // nothing is read before a click
 
-    click(w, Info1::List2, 0); // the type selects the drive, which shows its report
-    EXPECT_EQ(w.lists[Info1::List1]->currentRow(), 0);
-    EXPECT_EQ(w.Command3d1[2]->caption(), "Drive C: Info");
-    EXPECT_EQ(w.lists[Info1::List3]->count(), 11);
+    click(w, DetailListWindow::UpperMiddle,
+          0); // the type selects the drive, which shows its report
+    EXPECT_EQ(w.lists[DetailListWindow::UpperLeft]->currentRow(), 0);
+    EXPECT_EQ(w.upperHeaders[2]->caption(), "Drive C: Info");
+    EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->count(), 11);
 
     m.machine.dialogs.answers = {platform::mb::Answer::Cancel};
-    click(w, Info1::List1, 1);
+    click(w, DetailListWindow::UpperLeft, 1);
     EXPECT_EQ(m.machine.dialogs.shown.back().title, "Insert Disk");
-    EXPECT_EQ(w.lists[Info1::List3]->count(), 11); // left as it was
+    EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->count(), 11); // left as it was
 
-    click(w, Info1::List1, 2);
-    EXPECT_EQ(rows(w.lists[Info1::List3]).last(), "Check Network Connection");
-    EXPECT_EQ(w.lists[Info1::List3]->count(), 12);
+    click(w, DetailListWindow::UpperLeft, 2);
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperRight]).last(), "Check Network Connection");
+    EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->count(), 12);
 }
 
 TEST(InfoWindows, DesktopSettingsFallBackToDefault) {
     InfoMonitor m;
     m.machine.machine.settings[platform::DesktopValue::DoubleClickSpeed] = "400";
-    Info1& w = m.open(Form5::DesktopCommand);
+    DetailListWindow& w = m.open(SystemInfoWindow::DesktopCommand);
     EXPECT_EQ(w.windowTitle(), "Some DeskTop Settings");
-    EXPECT_EQ(rows(w.lists[Info1::List1]),
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]),
               (QStringList{"BorderWidth", "CursorBlinkRate", "MenuShowDelay", "Pattern",
                            "Wallpaper", "ScreenSaveTimeOut", "DoubleClickSpeed"}));
-    EXPECT_EQ(rows(w.lists[Info1::List2]), (QStringList{"Default", "Default", "Default", "Default",
-                                                        "Default", "Default", "400"}));
+    EXPECT_EQ(
+        rows(w.lists[DetailListWindow::UpperMiddle]),
+        (QStringList{"Default", "Default", "Default", "Default", "Default", "Default", "400"}));
 }
 
 TEST(InfoWindows, KeyboardAndTimeCommandsShowMessagesOverTheSummary) {
     InfoMonitor m;
     m.machine.machine.keys = {platform::LockKey{true, false}, platform::LockKey{true, true},
                               std::nullopt, platform::KeyRepeat{true, 660, 40}};
-    Form5& f = m.summary();
-    f.commands[Form5::KeyboardCommand]->onClick();
+    SystemInfoWindow& f = m.summary();
+    f.commands[SystemInfoWindow::KeyboardCommand]->onClick();
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(m.machine.dialogs.shown[0].title, "KeyBoard");
     EXPECT_EQ(m.machine.dialogs.shown[0].style, platform::mb::Style::OkOnly);
@@ -330,7 +339,7 @@ TEST(InfoWindows, KeyboardAndTimeCommandsShowMessagesOverTheSummary) {
               "KeyBoard Delay is   660 ms\n\rKeyBoard Speed is  25 per second");
     EXPECT_EQ(info::keyboardMessage({}).count("Unknown"), 5);
 
-    f.commands[Form5::TimeCommand]->onClick();
+    f.commands[SystemInfoWindow::TimeCommand]->onClick();
     EXPECT_EQ(m.machine.dialogs.shown.back().title, "Windows Timer");
     EXPECT_TRUE(f.isVisible());
 }
@@ -339,7 +348,7 @@ TEST(InfoWindows, ADriveLetterShowsItsReport) {
     InfoMonitor m;
     m.useSlots({"C"});
     m.machine.drives.drives['C'] = {"EXT4", 1ull << 30};
-    m.form.Command3[0]->onPress(1, 0);
+    m.form.driveLetters[0]->onPress(1, 0);
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(m.machine.dialogs.shown[0].title, "Drive C:\\");
     EXPECT_TRUE(m.machine.dialogs.shown[0].text.endsWith("EXT4           File System"));

@@ -12,28 +12,28 @@ struct TowerRow {
     int window;
     int graph;
     TwipRect count;
-    int frame1Left, frame1Top, frame2Left, frame2Top;
+    int firstRowLeft, firstRowTop, secondRowLeft, secondRowTop;
     int hiddenGraph;
 };
 
 // Every place of the tower's window, for comparing two arrangements.
-std::vector<int> places(const monitor::Form1& f) {
+std::vector<int> places(const monitor::MonitorWindow& f) {
     std::vector<int> out{f.twips().height, f.twips().width};
     auto add = [&out](const monitor::Element* e) {
         const TwipRect r = e->twips();
         out.insert(out.end(), {r.left, r.top, r.width, r.height});
     };
-    for (auto* e : f.it)
+    for (auto* e : f.figures)
         add(e);
-    for (auto* e : f.lit)
+    for (auto* e : f.buttons)
         add(e);
-    for (std::size_t i = 0; i < f.Command2.size(); ++i) {
-        add(f.Command2[i]);
-        add(f.Command3[i]);
+    for (std::size_t i = 0; i < f.driveFree.size(); ++i) {
+        add(f.driveFree[i]);
+        add(f.driveLetters[i]);
     }
-    add(f.Frame1);
-    add(f.Frame2);
-    add(f.panel3d3);
+    add(f.firstButtonRow);
+    add(f.secondButtonRow);
+    add(f.graphView);
     return out;
 }
 
@@ -67,27 +67,27 @@ TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
         m.form.placeWindow();
         const auto& f = m.form;
         EXPECT_EQ(f.twips().height, r.window);
-        EXPECT_EQ(f.panel3d3->twips().height, r.graph);
-        const TwipRect c = f.it[3]->twips();
+        EXPECT_EQ(f.graphView->twips().height, r.graph);
+        const TwipRect c = f.figures[monitor::Tasks]->twips();
         EXPECT_EQ((std::array{c.left, c.top, c.width}),
                   (std::array{r.count.left, r.count.top, r.count.width}));
-        EXPECT_EQ((std::array{f.Frame1->twips().left, f.Frame1->twips().top, f.Frame2->twips().left,
-                              f.Frame2->twips().top}),
-                  (std::array{r.frame1Left, r.frame1Top, r.frame2Left, r.frame2Top}));
+        EXPECT_EQ((std::array{f.firstButtonRow->twips().left, f.firstButtonRow->twips().top,
+                              f.secondButtonRow->twips().left, f.secondButtonRow->twips().top}),
+                  (std::array{r.firstRowLeft, r.firstRowTop, r.secondRowLeft, r.secondRowTop}));
         EXPECT_EQ(f.graph().bars()[0].y2, r.graph - 40);
         const std::vector<int> shown = places(f);
 
-        m.form.hibut();
+        m.form.toggleButtons();
         EXPECT_TRUE(f.flags().buttonsHidden());
         EXPECT_EQ(f.twips().height, r.window - 240);
-        EXPECT_EQ(f.panel3d3->twips().height, r.hiddenGraph);
-        EXPECT_EQ(f.Frame1->twips().top, 2500);
+        EXPECT_EQ(f.graphView->twips().height, r.hiddenGraph);
+        EXPECT_EQ(f.firstButtonRow->twips().top, 2500);
 
-        m.form.hibut();
+        m.form.toggleButtons();
         EXPECT_FALSE(f.flags().buttonsHidden());
         std::vector<int> back = places(f);
         if (r.n == 5) {
-            EXPECT_EQ(f.panel3d3->twips().height, 960); // as designed, not 970
+            EXPECT_EQ(f.graphView->twips().height, 960); // as designed, not 970
             back[back.size() - 1] = 970;
         }
         EXPECT_EQ(back, shown);
@@ -98,24 +98,24 @@ TEST(Layout, HiddenButtonsMoveSlotsIntoTheRightColumn) {
     Monitor m;
     m.useSlots(letters(0));
     m.form.placeWindow();
-    m.form.hibut();
+    m.form.toggleButtons();
     EXPECT_EQ(m.form.twips().height, 516);
-    EXPECT_EQ(m.form.it[2]->twips().left, 0);
-    EXPECT_EQ(m.form.it[2]->twips().top, 240); // memory under the wide count
+    EXPECT_EQ(m.form.figures[monitor::Mem]->twips().left, 0);
+    EXPECT_EQ(m.form.figures[monitor::Mem]->twips().top, 240); // memory under the wide count
 
     for (int n : {5, 6}) {
         Monitor s;
         s.useSlots(letters(n));
         s.form.placeWindow();
-        s.form.hibut();
-        EXPECT_EQ(s.form.Command2[static_cast<std::size_t>(n - 1)]->twips().left, 1683) << n;
+        s.form.toggleButtons();
+        EXPECT_EQ(s.form.driveFree[static_cast<std::size_t>(n - 1)]->twips().left, 1683) << n;
     }
     Monitor seven;
     seven.useSlots(letters(7));
     seven.form.placeWindow();
-    seven.form.hibut();
-    EXPECT_EQ(seven.form.Command2[5]->twips().left, 1670);
-    EXPECT_EQ(seven.form.Command2[6]->twips().left, 1680);
+    seven.form.toggleButtons();
+    EXPECT_EQ(seven.form.driveFree[5]->twips().left, 1670);
+    EXPECT_EQ(seven.form.driveFree[6]->twips().left, 1680);
 }
 
 TEST(Layout, TheBarShiftsAndNarrows) {
@@ -123,20 +123,20 @@ TEST(Layout, TheBarShiftsAndNarrows) {
     m.useSlots(letters(2));
     m.form.placeWindow();
     EXPECT_EQ(m.form.twips().width, 8275);
-    const int timeLeft = m.form.it[0]->twips().left;
-    const int slotLeft = m.form.Command2[1]->twips().left;
-    m.form.hibut();
+    const int timeLeft = m.form.figures[monitor::Time]->twips().left;
+    const int slotLeft = m.form.driveFree[1]->twips().left;
+    m.form.toggleButtons();
     EXPECT_TRUE(m.form.flags().buttonsHidden());
     EXPECT_EQ(m.form.flags().barShift(), 1920);
     EXPECT_EQ(m.form.twips().width, 8275 - 1920);
-    EXPECT_EQ(m.form.panel3d3->twips().left, 0);
-    EXPECT_EQ(m.form.it[0]->twips().left, timeLeft - 1920);
-    EXPECT_EQ(m.form.Command2[1]->twips().left, slotLeft - 1920);
+    EXPECT_EQ(m.form.graphView->twips().left, 0);
+    EXPECT_EQ(m.form.figures[monitor::Time]->twips().left, timeLeft - 1920);
+    EXPECT_EQ(m.form.driveFree[1]->twips().left, slotLeft - 1920);
     EXPECT_EQ(m.form.graph().bars()[10].x, 60);
-    m.form.hibut();
+    m.form.toggleButtons();
     EXPECT_FALSE(m.form.flags().buttonsHidden());
     EXPECT_EQ(m.form.twips().width, 8275);
-    EXPECT_EQ(m.form.it[0]->twips().left, timeLeft);
+    EXPECT_EQ(m.form.figures[monitor::Time]->twips().left, timeLeft);
     EXPECT_EQ(m.form.graph().bars()[10].x, 1980);
     EXPECT_EQ(m.form.graph().bars()[0].x, 2839);
 }
@@ -170,8 +170,8 @@ TEST(Layout, BarHeightLimits) {
     Monitor m(Variant::bar());
     m.form.adjustBarHeight("Reset");
     m.form.adjustBarHeight("More");
-    EXPECT_EQ(m.form.Frame1->twips().height, 267);
-    EXPECT_EQ(m.form.Command3[5]->twips().height, 267);
+    EXPECT_EQ(m.form.firstButtonRow->twips().height, 267);
+    EXPECT_EQ(m.form.driveLetters[5]->twips().height, 267);
     EXPECT_EQ(m.form.graph().bars()[0].y2, 267 - 40);
 }
 

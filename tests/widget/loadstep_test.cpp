@@ -5,14 +5,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using monitor::Form1;
+using monitor::MonitorWindow;
 using monitor::Variant;
 
 namespace {
 
 struct Started {
     fakes::FakePlatform machine;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MonitorWindow> form;
     bool loaded = false;
 
     explicit Started(const Variant& v = Variant::tower()) : variant(v) {}
@@ -20,9 +20,9 @@ struct Started {
         EXPECT_TRUE(machine.store.write(variant.app, QLatin1String(section), key, value));
         return *this;
     }
-    Form1& start() {
-        form = std::make_unique<Form1>(machine.platform(), variant);
-        loaded = app::loadForm1(*form);
+    MonitorWindow& start() {
+        form = std::make_unique<MonitorWindow>(machine.platform(), variant);
+        loaded = app::loadMonitorWindow(*form);
         return *form;
     }
     const Variant& variant;
@@ -32,27 +32,27 @@ struct Started {
 
 TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     Started s;
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     ASSERT_TRUE(s.loaded);
     EXPECT_EQ(static_cast<int>(f.graph().source()), 1);
     EXPECT_EQ(f.memMode(), 4);
-    EXPECT_EQ(f.Timer1.interval(), 5000);
-    EXPECT_EQ(f.lit[4]->caption(), "5");
+    EXPECT_EQ(f.tickTimer.interval(), 5000);
+    EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
     EXPECT_FALSE(f.flags().clock24());
     EXPECT_FALSE(f.flags().dayFirst());
     // The stored caption is "PELMO"; the first tick titles the window.
     EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.usedSlots(), 1);
-    EXPECT_EQ(f.Command3[0]->caption(), "C");
+    EXPECT_EQ(f.driveLetters[0]->caption(), "C");
     EXPECT_FALSE(f.isOnTop());
-    EXPECT_EQ(f.lit[0]->foreColor(), 8421504u);
+    EXPECT_EQ(f.buttons[monitor::OnTopButton]->foreColor(), 8421504u);
     EXPECT_EQ(f.remindInterval(), 0);
     EXPECT_TRUE(f.warnExit());
     EXPECT_EQ(f.winVersion(), 98);
-    EXPECT_EQ(f.it[0]->fontSize(), 10);
-    EXPECT_EQ(f.it[1]->fontSize(), 8);
-    EXPECT_TRUE(f.it[0]->fontBold());
-    EXPECT_EQ(f.it[0]->foreColor(), 16711680u);
+    EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 10);
+    EXPECT_EQ(f.figures[monitor::Date]->fontSize(), 8);
+    EXPECT_TRUE(f.figures[monitor::Time]->fontBold());
+    EXPECT_EQ(f.figures[monitor::Time]->foreColor(), 16711680u);
     EXPECT_TRUE(s.machine.dialogs.shown.empty());
     EXPECT_EQ(s.machine.store.writes, 0);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"Pelmo"});
@@ -61,10 +61,10 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
 
 TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
     Started s(Variant::bar());
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.remindInterval(), 5);
-    EXPECT_EQ(f.Command3.size(), 6u);
+    EXPECT_EQ(f.driveLetters.size(), 6u);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});
     // The graph bars end 40 twips above the bottom of the graph field.
     EXPECT_EQ(f.graph().bars()[0].y2, 255 - 40);
@@ -74,7 +74,7 @@ TEST(LoadStep, ASecondCopyEndsBeforeShowingOrWritingAnything) {
     Started s;
     s.machine.system.otherCopyRuns = true;
     s.set("Fonts", " 0N", "No Such Font"); // would otherwise report and write
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     EXPECT_FALSE(s.loaded);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(s.machine.dialogs.shown.empty());
@@ -89,11 +89,11 @@ TEST(LoadStep, DriveSlotsRunFromSlotZeroToTheFirstEmptyOne) {
     Started t;
     t.set("Drives", " 0", "C").set("Drives", " 1", "D").set("Net", " 1", "Yes");
     t.set("Drives", "2", "X"); // without the blank it is another key
-    Form1& f = t.start();
+    MonitorWindow& f = t.start();
     EXPECT_EQ(f.usedSlots(), 2);
-    EXPECT_EQ(f.Command3[1]->caption(), "D");
-    EXPECT_TRUE(f.Command3[1]->fontUnderline());
-    EXPECT_FALSE(f.Command3[0]->fontUnderline());
+    EXPECT_EQ(f.driveLetters[1]->caption(), "D");
+    EXPECT_TRUE(f.driveLetters[1]->fontUnderline());
+    EXPECT_FALSE(f.driveLetters[0]->fontUnderline());
 }
 
 TEST(LoadStep, OptionsAreDecodedAsStored) {
@@ -101,43 +101,49 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
         const char* section;
         const char* key;
         const char* value;
-        std::function<void(Form1&)> check;
+        std::function<void(MonitorWindow&)> check;
     } cases[] = {
         {"Options", "Timer", "15000",
-         [](Form1& f) {
-             EXPECT_EQ(f.Timer1.interval(), 15000);
-             EXPECT_EQ(f.lit[4]->caption(), "H");
+         [](MonitorWindow& f) {
+             EXPECT_EQ(f.tickTimer.interval(), 15000);
+             EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "H");
          }},
-        {"Options", "Timer", "9000", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "9"); }},
+        {"Options", "Timer", "9000",
+         [](MonitorWindow& f) { EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "9"); }},
         {"Options", "Timer", "2500",
-         [](Form1& f) {
-             EXPECT_EQ(f.Timer1.interval(), 2500);
-             EXPECT_EQ(f.lit[4]->caption(), "2.5");
+         [](MonitorWindow& f) {
+             EXPECT_EQ(f.tickTimer.interval(), 2500);
+             EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "2.5");
          }},
-        {"Options", "Timer", "9500", [](Form1& f) { EXPECT_EQ(f.lit[4]->caption(), "H"); }},
+        {"Options", "Timer", "9500",
+         [](MonitorWindow& f) { EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "H"); }},
         {"Toggles", "On Top", "no",
-         [](Form1& f) {
+         [](MonitorWindow& f) {
              EXPECT_TRUE(f.isOnTop());
-             EXPECT_EQ(f.lit[0]->foreColor(), 0u);
+             EXPECT_EQ(f.buttons[monitor::OnTopButton]->foreColor(), 0u);
          }},
-        {"Options", "Warnexit", "false", [](Form1& f) { EXPECT_TRUE(f.warnExit()); }},
-        {"Options", "Warnexit", "False", [](Form1& f) { EXPECT_FALSE(f.warnExit()); }},
-        {"Toggles", "MEM", "0", [](Form1& f) { EXPECT_EQ(f.memMode(), 1); }},
-        {"Toggles", "MEM", "-3", [](Form1& f) { EXPECT_EQ(f.memMode(), 1); }},
-        {"Options", "Traydial", "1", [](Form1& f) { EXPECT_TRUE(f.trayDial()); }},
-        {"Options", "Traydial", "yes", [](Form1& f) { EXPECT_FALSE(f.trayDial()); }},
-        {"Options", "TimeInt", "x", [](Form1& f) { EXPECT_TRUE(f.flags().clock24()); }},
-        {"Options", "DateInt", "INT", [](Form1& f) { EXPECT_TRUE(f.flags().dayFirst()); }},
-        {"Form", "Caption", "", [](Form1& f) { EXPECT_EQ(f.caption(), ""); }},
-        {"Fonts", " 0S", "6", [](Form1& f) { EXPECT_EQ(f.it[0]->fontSize(), 6); }},
-        {"Fonts", " 1B", "False", [](Form1& f) { EXPECT_FALSE(f.it[1]->fontBold()); }},
-        {"Colors2", "Tasks", "255", [](Form1& f) { EXPECT_EQ(f.it[3]->foreColor(), 255u); }},
-        {"Colors2", "MemBack", "65535", [](Form1& f) { EXPECT_EQ(f.it[2]->backColor(), 65535u); }},
+        {"Options", "Warnexit", "false", [](MonitorWindow& f) { EXPECT_TRUE(f.warnExit()); }},
+        {"Options", "Warnexit", "False", [](MonitorWindow& f) { EXPECT_FALSE(f.warnExit()); }},
+        {"Toggles", "MEM", "0", [](MonitorWindow& f) { EXPECT_EQ(f.memMode(), 1); }},
+        {"Toggles", "MEM", "-3", [](MonitorWindow& f) { EXPECT_EQ(f.memMode(), 1); }},
+        {"Options", "Traydial", "1", [](MonitorWindow& f) { EXPECT_TRUE(f.trayShowsDialUp()); }},
+        {"Options", "Traydial", "yes", [](MonitorWindow& f) { EXPECT_FALSE(f.trayShowsDialUp()); }},
+        {"Options", "TimeInt", "x", [](MonitorWindow& f) { EXPECT_TRUE(f.flags().clock24()); }},
+        {"Options", "DateInt", "INT", [](MonitorWindow& f) { EXPECT_TRUE(f.flags().dayFirst()); }},
+        {"Form", "Caption", "", [](MonitorWindow& f) { EXPECT_EQ(f.caption(), ""); }},
+        {"Fonts", " 0S", "6",
+         [](MonitorWindow& f) { EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 6); }},
+        {"Fonts", " 1B", "False",
+         [](MonitorWindow& f) { EXPECT_FALSE(f.figures[monitor::Date]->fontBold()); }},
+        {"Colors2", "Tasks", "255",
+         [](MonitorWindow& f) { EXPECT_EQ(f.figures[monitor::Tasks]->foreColor(), 255u); }},
+        {"Colors2", "MemBack", "65535",
+         [](MonitorWindow& f) { EXPECT_EQ(f.figures[monitor::Mem]->backColor(), 65535u); }},
     };
     for (const auto& c : cases) {
         Started s;
         s.set(c.section, QLatin1String(c.key), QLatin1String(c.value));
-        Form1& f = s.start();
+        MonitorWindow& f = s.start();
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         c.check(f);
         EXPECT_TRUE(s.machine.dialogs.shown.empty());
@@ -147,13 +153,13 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
 TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {
     Started s;
     s.set("Fonts", " 2N", "Gone Sans");
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     const fakes::ShownMessage& m = s.machine.dialogs.shown[0];
     EXPECT_EQ(m.title, "Do You Want To Show This Message in The Future");
     EXPECT_EQ(m.style, platform::mb::Style::YesNo | platform::mb::Style::Critical);
     EXPECT_TRUE(m.text.endsWith("The Problem Fonts were: \n\r-Gone Sans"));
-    EXPECT_EQ(f.it[2]->fontName(), "MS Sans Serif"); // keeps its design value
+    EXPECT_EQ(f.figures[monitor::Mem]->fontName(), "MS Sans Serif"); // keeps its design value
     EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", ""), "Yes");
 }
 
@@ -199,12 +205,12 @@ TEST(LoadStep, AnIntervalOfZeroOrLessKeepsTheDesignIntervalWithoutAReport) {
         Started s;
         s.set("Options", "Timer", QLatin1String(timer));
         s.machine.dialogs.answers = {platform::mb::Answer::No}; // were anything asked
-        Form1& f = s.start();
+        MonitorWindow& f = s.start();
         EXPECT_TRUE(s.machine.dialogs.shown.empty());
         EXPECT_EQ(s.machine.store.read("Pelmo", "Error", "Show", "unset"), "unset");
-        EXPECT_TRUE(f.Timer1.running());
-        EXPECT_EQ(f.Timer1.interval(), 5000);
-        EXPECT_EQ(f.lit[4]->caption(), "5");
+        EXPECT_TRUE(f.tickTimer.running());
+        EXPECT_EQ(f.tickTimer.interval(), 5000);
+        EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
     }
 }
 
@@ -215,16 +221,16 @@ TEST(LoadStep, ARefusedIntervalLeavesTheDesignIntervalRunning) {
         s.set("Options", "Timer", QLatin1String(timer));
         std::vector<bool> runningWhileReported;
         s.machine.dialogs.whileShown = [&s, &runningWhileReported] {
-            runningWhileReported.push_back(s.form->Timer1.running());
+            runningWhileReported.push_back(s.form->tickTimer.running());
         };
-        Form1& f = s.start();
+        MonitorWindow& f = s.start();
         ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
         EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
         // No tick comes before the first one, however long the report waits.
         EXPECT_EQ(runningWhileReported, std::vector{false});
-        EXPECT_TRUE(f.Timer1.running());
-        EXPECT_EQ(f.Timer1.interval(), 5000);
-        EXPECT_EQ(f.lit[4]->caption(), "5");
+        EXPECT_TRUE(f.tickTimer.running());
+        EXPECT_EQ(f.tickTimer.interval(), 5000);
+        EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
     }
 }
 
@@ -244,14 +250,14 @@ TEST(LoadStep, GarbageInEveryKeyFailsOnlyItsOwnStepsAndReportsOnce) {
             s.set("Fonts", QStringLiteral(" %1%2").arg(i).arg(QLatin1String(suffix)), "zz");
     }
     s.set("Drives", " 0", "C").set("Colors2", "Drive 0", "99999999999");
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     ASSERT_TRUE(s.loaded);
     EXPECT_EQ(s.machine.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.Timer1.interval(), 5000);
-    EXPECT_TRUE(f.Timer1.running());
-    EXPECT_EQ(f.lit[4]->caption(), "5");
-    EXPECT_EQ(f.it[0]->fontName(), "MS Sans Serif");
-    EXPECT_EQ(f.it[0]->fontSize(), 8.25);
+    EXPECT_EQ(f.tickTimer.interval(), 5000);
+    EXPECT_TRUE(f.tickTimer.running());
+    EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
+    EXPECT_EQ(f.figures[monitor::Time]->fontName(), "MS Sans Serif");
+    EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 8.25);
     EXPECT_TRUE(f.isVisible());
 }
 
@@ -267,7 +273,7 @@ TEST(LoadStep, WindowsVersionsClassify) {
     for (const auto& c : cases) {
         Started s;
         s.machine.system.record = platform::VersionRecord{c.platformId, c.major, c.minor, {}};
-        Form1& f = s.start();
+        MonitorWindow& f = s.start();
         EXPECT_EQ(f.winVersion(), c.expected);
         ASSERT_EQ(s.machine.dialogs.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
@@ -286,7 +292,7 @@ TEST(LoadStep, WindowsVersionsClassify) {
 TEST(LoadStep, AWindowBelowTheScreenIsPulledBackUp) {
     Started s;
     s.set("Form", "Top", "99999").set("Form", "Left", "99999");
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     const int screenH = 768 * 15;
     const int screenW = 1024 * 15;
     EXPECT_EQ(f.twips().top, screenH - f.twips().height - 50);
@@ -307,7 +313,7 @@ TEST(LoadStep, AnyStoredPlaceAndHeightLeavesTheWholeWindowOnTheScreen) {
                     .set("Form", "Left", QLatin1String(place));
                 s.set("Form", "Height1", QLatin1String(height));
                 s.set("Form", "Height2", QLatin1String(height));
-                Form1& f = s.start();
+                MonitorWindow& f = s.start();
                 const monitor::TwipRect w = f.twips();
                 EXPECT_TRUE(screen.contains(QRect(w.left, w.top, w.width, w.height)));
                 EXPECT_TRUE(f.isVisible());
@@ -320,7 +326,7 @@ TEST(LoadStep, AStoredIntervalOfAFewMillisecondsIsRaisedToTheShortest) {
     for (const char* timer : {"1", "99"}) {
         Started s;
         s.set("Options", "Timer", QLatin1String(timer));
-        EXPECT_EQ(s.start().Timer1.interval(), Form1::kShortestUpdateMs) << timer;
+        EXPECT_EQ(s.start().tickTimer.interval(), MonitorWindow::kShortestUpdateMs) << timer;
     }
 }
 
@@ -344,7 +350,7 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
 TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {
     QApplication::setQuitOnLastWindowClosed(false); // as in the programs
     Started s;
-    Form1& f = s.start();
+    MonitorWindow& f = s.start();
     QTimer::singleShot(0, &f, [&f] { f.close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a guard, never reached
     EXPECT_EQ(QCoreApplication::exec(), 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fakes/fakeplatform.h"
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include <QStringList>
 
@@ -21,10 +21,10 @@ struct Monitor {
         for (int i = 0; i < n; ++i)
             form.monitorTick();
     }
-    QString slotText(std::size_t i) const { return form.Command2[i]->caption(); }
+    QString slotText(std::size_t i) const { return form.driveFree[i]->caption(); }
 
     fakes::FakePlatform machine;
-    monitor::Form1 form;
+    monitor::MonitorWindow form;
 };
 
 // Closed windows go at the next turn of the event loop; until then they are only hidden.

@@ -1,5 +1,5 @@
 #include "monitor.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -33,12 +33,12 @@ QString lastTitle(const Monitor& m) {
 TEST(MouseMap, ThePressComesBeforeTheClick) {
     Monitor m;
     QStringList order;
-    m.form.it[0]->onPress = [&](int b, int keys) {
+    m.form.figures[monitor::Time]->onPress = [&](int b, int keys) {
         order << QString("press %1 %2").arg(b).arg(keys);
     };
-    m.form.it[0]->onClick = [&] { order << "click"; };
-    press(m.form.it[0], Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
-    press(m.form.it[0], Qt::MiddleButton, Qt::ControlModifier);
+    m.form.figures[monitor::Time]->onClick = [&] { order << "click"; };
+    press(m.form.figures[monitor::Time], Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
+    press(m.form.figures[monitor::Time], Qt::MiddleButton, Qt::ControlModifier);
     EXPECT_EQ(order, (QStringList{"press 2 5", "click", "press 4 2"}));
 }
 
@@ -63,7 +63,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
         Monitor m;
         m.form.setWarnExit(true);
         m.machine.dialogs.answers = {platform::mb::Answer::No};
-        press(m.form.lit[2], c.button, c.keys);
+        press(m.form.buttons[monitor::RestartButton], c.button, c.keys);
         EXPECT_EQ(lastTitle(m), c.message);
         EXPECT_EQ(m.form.hasRemindWindow() && m.form.remindWindow().isVisible(), c.reminders);
         EXPECT_TRUE(m.machine.session.exits.empty());
@@ -74,8 +74,8 @@ TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     Monitor m;
     m.form.setWarnExit(true);
     m.machine.dialogs.answers = {platform::mb::Answer::Yes, platform::mb::Answer::Yes};
-    press(m.form.lit[1], Qt::LeftButton);
-    press(m.form.lit[1], Qt::RightButton);
+    press(m.form.buttons[monitor::ShutDownButton], Qt::LeftButton);
+    press(m.form.buttons[monitor::ShutDownButton], Qt::RightButton);
     ASSERT_EQ(m.machine.dialogs.shown.size(), 2u);
     EXPECT_EQ(m.machine.dialogs.shown[1].text,
               "Are You Sure You Want to Force a Shut Down of the Computer?");
@@ -93,8 +93,8 @@ TEST(MouseMap, QuitAndSwitch) {
     for (const auto b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
         Monitor m;
         m.machine.system.startWorks = false; // the other program cannot be found
-        press(m.form.lit[3], b);
-        EXPECT_EQ(m.form.Timer1.interval(), 0);
+        press(m.form.buttons[monitor::QuitButton], b);
+        EXPECT_EQ(m.form.tickTimer.interval(), 0);
         EXPECT_EQ(m.machine.counters.log.size(), 12);
         EXPECT_EQ(m.machine.system.started,
                   b == Qt::RightButton ? QStringList{"pelmobar"} : QStringList{});
@@ -103,18 +103,18 @@ TEST(MouseMap, QuitAndSwitch) {
 
 TEST(MouseMap, UpdateIntervalCycle) {
     Monitor m;
-    m.form.Timer1.setInterval(1000);
+    m.form.tickTimer.setInterval(1000);
     QStringList captions;
     for (int i = 0; i < 11; ++i) {
-        press(m.form.lit[4], Qt::LeftButton);
-        captions << m.form.lit[4]->caption();
+        press(m.form.buttons[monitor::IntervalButton], Qt::LeftButton);
+        captions << m.form.buttons[monitor::IntervalButton]->caption();
     }
     EXPECT_EQ(captions.join(' '), "2 3 4 5 6 7 8 9 H 1 2");
-    EXPECT_EQ(m.form.Timer1.interval(), 2000);
+    EXPECT_EQ(m.form.tickTimer.interval(), 2000);
     EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 2);
-    m.form.Timer1.setInterval(2500);
-    press(m.form.lit[4], Qt::RightButton);
-    EXPECT_EQ(m.form.Timer1.interval(), 5000);
+    m.form.tickTimer.setInterval(2500);
+    press(m.form.buttons[monitor::IntervalButton], Qt::RightButton);
+    EXPECT_EQ(m.form.tickTimer.interval(), 5000);
 }
 
 TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
@@ -122,41 +122,41 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
     m.form.setMemMode(1);
     QStringList hints;
     for (int i = 0; i < 4; ++i) {
-        press(m.form.it[2], Qt::LeftButton);
+        press(m.form.figures[monitor::Mem], Qt::LeftButton);
         hints << m.form.caption();
     }
     EXPECT_EQ(hints, (QStringList{"MEM=Used Physical", "SwapFile Size", "SwapFile Usage",
                                   "MEM=Free Physical"}));
-    EXPECT_EQ(m.form.it[2]->caption(), "4194304K");
+    EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "4194304K");
 
     m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
     m.form.setWinVersion(98);
     std::vector<int> modes;
     for (int i = 0; i < 3; ++i) {
-        press(m.form.panel3d3, Qt::LeftButton);
+        press(m.form.graphView, Qt::LeftButton);
         modes.push_back(static_cast<int>(m.form.graph().source()));
         if (static_cast<int>(m.form.graph().source()) == 0) {
-            EXPECT_EQ(m.form.panel3d3->caption(), "FSR");
+            EXPECT_EQ(m.form.graphView->caption(), "FSR");
         }
     }
     EXPECT_EQ(modes, (std::vector<int>{0, 2, 1}));
     EXPECT_TRUE(m.machine.counters.log.contains("PerfStats\\StartSrv|Dial-Up Adapter"));
 
     m.form.setWinVersion(95);
-    press(m.form.panel3d3, Qt::LeftButton);
-    press(m.form.panel3d3, Qt::LeftButton);
+    press(m.form.graphView, Qt::LeftButton);
+    press(m.form.graphView, Qt::LeftButton);
     EXPECT_EQ(static_cast<int>(m.form.graph().source()), 1); // never the dial-up source
 }
 
 TEST(MouseMap, StayOnTopToggle) {
     Monitor m;
     m.form.setOnTop(false);
-    press(m.form.lit[0], Qt::LeftButton);
+    press(m.form.buttons[monitor::OnTopButton], Qt::LeftButton);
     EXPECT_TRUE(m.form.isOnTop());
-    EXPECT_EQ(m.form.lit[0]->foreColor(), 0u);
+    EXPECT_EQ(m.form.buttons[monitor::OnTopButton]->foreColor(), 0u);
     EXPECT_EQ(m.form.caption(), "Will Stay on Top");
     m.form.setCaption("");
-    press(m.form.lit[0], Qt::RightButton);
+    press(m.form.buttons[monitor::OnTopButton], Qt::RightButton);
     EXPECT_FALSE(m.form.isOnTop());
     EXPECT_EQ(m.form.caption(), "");
 }
@@ -164,15 +164,18 @@ TEST(MouseMap, StayOnTopToggle) {
 TEST(MouseMap, HoverHints) {
     Monitor m;
     m.useSlots({"C"});
-    m.form.it[0]->setCaption("22:45");
-    m.form.Command2[0]->setCaption("512.3M");
-    m.form.Timer1.setInterval(5000);
-    m.form.it[3]->setCaption("76");
+    m.form.figures[monitor::Time]->setCaption("22:45");
+    m.form.driveFree[0]->setCaption("512.3M");
+    m.form.tickTimer.setInterval(5000);
+    m.form.figures[monitor::Tasks]->setCaption("76");
     const std::pair<Element*, const char*> hints[] = {
-        {m.form.it[0], "The Time is 22:45M"},          {m.form.it[3], "76 Processes"},
-        {m.form.panel3d3, "L=Graph R=TBar/Butns"},     {m.form.lit[3], "L=Quit  R=PelmoBar"},
-        {m.form.lit[4], "Updates:  5 Seconds"},        {m.form.Command2[0], "C: Has 512.3M Left"},
-        {m.form.Command3[0], "Click and F1 for Help"},
+        {m.form.figures[monitor::Time], "The Time is 22:45M"},
+        {m.form.figures[monitor::Tasks], "76 Processes"},
+        {m.form.graphView, "L=Graph R=TBar/Butns"},
+        {m.form.buttons[monitor::QuitButton], "L=Quit  R=PelmoBar"},
+        {m.form.buttons[monitor::IntervalButton], "Updates:  5 Seconds"},
+        {m.form.driveFree[0], "C: Has 512.3M Left"},
+        {m.form.driveLetters[0], "Click and F1 for Help"},
     };
     m.form.setCaption("Pelmo");
     for (const auto& [element, hint] : hints) {
@@ -182,14 +185,14 @@ TEST(MouseMap, HoverHints) {
     EXPECT_EQ(monitor::intervalHint(30000), "Updates: Half Minute");
     EXPECT_EQ(monitor::intervalHint(1000), "Updates: Each Second");
     m.form.setCaption("");
-    hover(m.form.it[0]);
+    hover(m.form.figures[monitor::Time]);
     EXPECT_EQ(m.form.caption(), "");
 }
 
 TEST(MouseMap, HidingWithoutATrayHostMinimises) {
     Monitor m;
     m.form.show();
-    press(m.form.it[1], Qt::LeftButton);
+    press(m.form.figures[monitor::Date], Qt::LeftButton);
     // Minimised as a normal window, so the task bar lists it; restored, a tool window again.
     EXPECT_TRUE(m.form.isMinimized());
     EXPECT_EQ(m.form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
@@ -203,15 +206,15 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         if (connected)
             m.machine.registry.setRemoteConnection(1);
         m.form.hide();
-        m.form.trayCallback(517);
+        m.form.trayCallback(monitor::TrayRightClick);
         EXPECT_FALSE(m.form.isVisible());
-        EXPECT_EQ(m.form.trayItem("mDisconnect")->isVisible(), connected);
-        EXPECT_EQ(m.form.trayItem("mBlank1")->isVisible(), connected);
+        EXPECT_EQ(m.form.trayItem("disconnect")->isVisible(), connected);
+        EXPECT_EQ(m.form.trayItem("disconnectSeparator")->isVisible(), connected);
         m.form.trayMenu().hide();
-        m.form.trayCallback(514);
+        m.form.trayCallback(monitor::TrayLeftClick);
         EXPECT_TRUE(m.form.isVisible());
         m.form.trayMenu().hide();
-        m.form.trayCallback(512); // a pointer move only checks the connection
+        m.form.trayCallback(monitor::TrayMove); // a pointer move only checks the connection
         EXPECT_FALSE(m.form.trayMenu().isVisible());
     }
 }
@@ -219,15 +222,15 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
 TEST(Tray, MenuCommands) {
     Monitor m;
     m.form.setWarnExit(true);
-    m.form.trayItem("mReminders")->trigger();
+    m.form.trayItem("reminders")->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};
-    m.form.trayItem("mLog")->trigger();
+    m.form.trayItem("logOff")->trigger();
     EXPECT_EQ(m.machine.dialogs.shown.back().text,
               "Are You Sure You Want to Log Off and Back On as New User?");
     EXPECT_EQ(m.machine.session.exits, std::vector<int>{0});
-    m.form.trayItem("mScreenSaver")->trigger();
+    m.form.trayItem("screenSaver")->trigger();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
-    m.form.trayItem("mquitpelmo")->trigger();
-    EXPECT_EQ(m.form.Timer1.interval(), 0);
+    m.form.trayItem("quit")->trigger();
+    EXPECT_EQ(m.form.tickTimer.interval(), 0);
 }

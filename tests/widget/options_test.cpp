@@ -1,6 +1,6 @@
 #include "monitor.h"
 #include "options/optionswindows.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-using options::Form3;
+using options::OptionsWindow;
 
 namespace {
 
@@ -30,7 +30,7 @@ void select(QListWidget* list, const QStringList& letters) {
 QStringList slotLetters(const Monitor& m) {
     QStringList out;
     for (int i = 0; i < m.form.usedSlots(); ++i)
-        out << m.form.Command3[static_cast<std::size_t>(i)]->caption();
+        out << m.form.driveLetters[static_cast<std::size_t>(i)]->caption();
     return out;
 }
 
@@ -62,26 +62,26 @@ TEST(Options, OpensOnTheLiveState) {
     m.form.setClock24(true);
     EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar"));
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
+    OptionsWindow& w = windows.showOptions();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Options");
-    EXPECT_EQ(w.page(), Form3::Drives);
-    EXPECT_TRUE(w.Option3d1[9]->isChecked()) << "30 seconds";
-    EXPECT_TRUE(w.Option1[1]->isChecked());
-    EXPECT_TRUE(w.Option2[0]->isChecked());
-    EXPECT_TRUE(w.Option7[3]->isChecked());
-    EXPECT_TRUE(w.option3d2[Form3::GraphFsr]->isChecked());
-    EXPECT_TRUE(w.Option4[1]->isChecked());
-    EXPECT_TRUE(w.Option6[Form3::StartPelmoBar]->isChecked());
-    EXPECT_TRUE(w.Check3d1->isChecked()); // network drives off until the user allows them
+    EXPECT_EQ(w.page(), OptionsWindow::Drives);
+    EXPECT_TRUE(w.updateChoices[9]->isChecked()) << "30 seconds";
+    EXPECT_TRUE(w.memoryChoices[1]->isChecked());
+    EXPECT_TRUE(w.onTopChoices[0]->isChecked());
+    EXPECT_TRUE(w.remindChoices[3]->isChecked());
+    EXPECT_TRUE(w.warnAndGraphChoices[OptionsWindow::GraphFsr]->isChecked());
+    EXPECT_TRUE(w.clockChoices[1]->isChecked());
+    EXPECT_TRUE(w.startUpChoices[OptionsWindow::StartPelmoBar]->isChecked());
+    EXPECT_TRUE(w.disableNetBox->isChecked()); // network drives off until the user allows them
 }
 
 TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
     for (const bool bar : {false, true}) {
         Monitor m(bar ? monitor::Variant::bar() : monitor::Variant::tower());
         options::OptionsWindows windows(m.form);
-        Form3& w = windows.showOptions();
-        for (QGroupBox* page : w.Frame1) {
+        OptionsWindow& w = windows.showOptions();
+        for (QGroupBox* page : w.pages) {
             for (const QGroupBox* f : page->findChildren<QGroupBox*>()) {
                 EXPECT_GE(f->x(), 0) << f->title().toStdString() << (bar ? " (bar)" : "");
                 EXPECT_LE(f->geometry().right(), page->width()) << f->title().toStdString();
@@ -89,8 +89,8 @@ TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
         }
         // In the tower the memory choices still line up with the update choices above them.
         if (!bar) {
-            EXPECT_EQ(w.Option1[0]->mapTo(&w, QPoint()).x(),
-                      w.Option3d1[0]->mapTo(&w, QPoint()).x());
+            EXPECT_EQ(w.memoryChoices[0]->mapTo(&w, QPoint()).x(),
+                      w.updateChoices[0]->mapTo(&w, QPoint()).x());
         }
     }
 }
@@ -98,44 +98,46 @@ TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
 TEST(Options, EachChangeAppliesNowAndSaysSo) {
     struct Case {
         const char* caption;
-        std::function<void(Form3&)> choose;
+        std::function<void(OptionsWindow&)> choose;
         std::function<bool(const Monitor&)> applied;
     };
     const Case cases[] = {
-        {"Update Time Changed", [](Form3& w) { w.Option3d1[9]->click(); },
+        {"Update Time Changed", [](OptionsWindow& w) { w.updateChoices[9]->click(); },
          [](const Monitor& m) {
-             return m.form.Timer1.interval() == 30000 &&
-                    m.form.lit[monitor::IntervalButton]->caption() == "H";
+             return m.form.tickTimer.interval() == 30000 &&
+                    m.form.buttons[monitor::IntervalButton]->caption() == "H";
          }},
-        {"Memory Display Changed Changed", [](Form3& w) { w.Option1[2]->click(); },
+        {"Memory Display Changed Changed", [](OptionsWindow& w) { w.memoryChoices[2]->click(); },
          [](const Monitor& m) { return m.form.memMode() == 3; }},
-        {"On Top Status Changed", [](Form3& w) { w.Option2[0]->click(); },
+        {"On Top Status Changed", [](OptionsWindow& w) { w.onTopChoices[0]->click(); },
          [](const Monitor& m) {
-             return m.form.isOnTop() && m.form.lit[monitor::OnTopButton]->foreColor() == 0;
+             return m.form.isOnTop() && m.form.buttons[monitor::OnTopButton]->foreColor() == 0;
          }},
-        {"Warn Status Changed", [](Form3& w) { w.option3d2[Form3::WarnNo]->click(); },
+        {"Warn Status Changed",
+         [](OptionsWindow& w) { w.warnAndGraphChoices[OptionsWindow::WarnNo]->click(); },
          [](const Monitor& m) { return !m.form.warnExit(); }},
-        {"Graph Display Changed", [](Form3& w) { w.option3d2[Form3::GraphFsr]->click(); },
+        {"Graph Display Changed",
+         [](OptionsWindow& w) { w.warnAndGraphChoices[OptionsWindow::GraphFsr]->click(); },
          [](const Monitor& m) {
              return m.form.graph().source() == monitor::GraphSource::FreeResources &&
-                    m.form.panel3d3->caption() == "FSR";
+                    m.form.graphView->caption() == "FSR";
          }},
-        {"Reminder Interval Changed", [](Form3& w) { w.Option7[5]->click(); },
+        {"Reminder Interval Changed", [](OptionsWindow& w) { w.remindChoices[5]->click(); },
          [](const Monitor& m) { return m.form.remindInterval() == 60; }},
     };
-    const auto change = [](Form3& w, const char* caption) -> QPushButton* {
+    const auto change = [](OptionsWindow& w, const char* caption) -> QPushButton* {
         const QString c = caption;
         if (c.startsWith("Update"))
-            return w.Command3d6;
+            return w.updateChangeButton;
         if (c.startsWith("Memory"))
-            return w.Command4;
+            return w.memoryChangeButton;
         if (c.startsWith("On Top"))
-            return w.Command5;
+            return w.onTopChangeButton;
         if (c.startsWith("Warn"))
-            return w.command3d7;
+            return w.warnChangeButton;
         if (c.startsWith("Graph"))
-            return w.Command3d2;
-        return w.Command13;
+            return w.graphChangeButton;
+        return w.remindChangeButton;
     };
     for (const Case& c : cases) {
         Monitor m;
@@ -144,7 +146,7 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
         m.form.setWarnExit(true);
         m.form.setGraphSource(monitor::GraphSource::Cpu);
         options::OptionsWindows windows(m.form);
-        Form3& w = windows.showOptions();
+        OptionsWindow& w = windows.showOptions();
         c.choose(w);
         EXPECT_FALSE(c.applied(m)) << c.caption << ": not before Change";
         change(w, c.caption)->click();
@@ -156,11 +158,11 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
 TEST(Options, TimeAndDateFormatsChangeWithoutACaption) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    w.Option4[1]->click();
-    w.Command7->click();
-    w.Option5[1]->click();
-    w.Command8->click();
+    OptionsWindow& w = windows.showOptions();
+    w.clockChoices[1]->click();
+    w.clockChangeButton->click();
+    w.dateChoices[1]->click();
+    w.dateChangeButton->click();
     EXPECT_TRUE(m.form.flags().clock24());
     EXPECT_TRUE(m.form.flags().dayFirst());
     EXPECT_EQ(w.windowTitle(), "Options");
@@ -171,9 +173,9 @@ TEST(Options, DisablingRemindersClosesTheRemindersWindow) {
     m.form.setRemindInterval(5);
     m.form.remindWindow().show();
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    w.Option7[0]->click();
-    w.Command13->click();
+    OptionsWindow& w = windows.showOptions();
+    w.remindChoices[0]->click();
+    w.remindChangeButton->click();
     EXPECT_EQ(m.form.remindInterval(), 0);
     EXPECT_FALSE(m.form.hasRemindWindow());
 }
@@ -183,11 +185,11 @@ TEST(Options, DriveListsComeFromTheDriveMap) {
     driveMap(m);
     m.useSlots({"C", "E"});
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    EXPECT_EQ(items(w.List3), (QStringList{"C", "D", "E"}));
-    EXPECT_EQ(items(w.List3, true), (QStringList{"C", "E"}));
-    EXPECT_EQ(items(w.List2), (QStringList{"N"}));
-    EXPECT_FALSE(w.List2->isHidden());
+    OptionsWindow& w = windows.showOptions();
+    EXPECT_EQ(items(w.localDrives), (QStringList{"C", "D", "E"}));
+    EXPECT_EQ(items(w.localDrives, true), (QStringList{"C", "E"}));
+    EXPECT_EQ(items(w.networkDrives), (QStringList{"N"}));
+    EXPECT_FALSE(w.networkDrives->isHidden());
 }
 
 TEST(Options, DrivesChangeFillsTheSlotsAndStoresTheNetBox) {
@@ -195,16 +197,16 @@ TEST(Options, DrivesChangeFillsTheSlotsAndStoresTheNetBox) {
     driveMap(m);
     m.useSlots({"C"});
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    w.Check3d1->click(); // allow network drives
-    select(w.List3, {"C", "D"});
-    select(w.List2, {"N"});
+    OptionsWindow& w = windows.showOptions();
+    w.disableNetBox->click(); // allow network drives
+    select(w.localDrives, {"C", "D"});
+    select(w.networkDrives, {"N"});
     m.machine.drives.drives.remove('D'); // unmounted meanwhile
-    w.Command3d3->click();
+    w.drivesChangeButton->click();
     EXPECT_EQ(slotLetters(m), (QStringList{"C", "N"}));
-    EXPECT_TRUE(m.form.Command3[1]->fontUnderline());
-    EXPECT_TRUE(m.form.Command2[1]->isVisibleTo(&m.form));
-    EXPECT_FALSE(m.form.Command2[2]->isVisibleTo(&m.form));
+    EXPECT_TRUE(m.form.driveLetters[1]->fontUnderline());
+    EXPECT_TRUE(m.form.driveFree[1]->isVisibleTo(&m.form));
+    EXPECT_FALSE(m.form.driveFree[2]->isVisibleTo(&m.form));
     EXPECT_EQ(w.windowTitle(), "Drives To Monitor Changed");
     EXPECT_EQ(m.machine.store.read("PELMO", "Net", "Enabled", ""), "1");
 }
@@ -232,13 +234,13 @@ TEST(Options, DrivesChangeRefusals) {
         }
         m.useSlots({"C", "D"});
         if (c.hideButtons)
-            m.form.hibut();
+            m.form.toggleButtons();
         options::OptionsWindows windows(m.form);
-        Form3& w = windows.showOptions();
-        w.List3->clearSelection();
+        OptionsWindow& w = windows.showOptions();
+        w.localDrives->clearSelection();
         for (int i = 0; i < c.drives; ++i)
-            w.List3->item(i)->setSelected(true);
-        w.Command3d3->click();
+            w.localDrives->item(i)->setSelected(true);
+        w.drivesChangeButton->click();
         ASSERT_EQ(m.machine.dialogs.shown.size(), 1U) << c.title;
         EXPECT_EQ(m.machine.dialogs.shown[0].title, c.title);
         EXPECT_EQ(m.machine.dialogs.shown[0].text, c.text);
@@ -250,19 +252,19 @@ TEST(Options, DrivesChangeRefusals) {
 TEST(Options, StartUpChoiceReplacesTheOtherEntryAndNoneRemovesBoth) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
+    OptionsWindow& w = windows.showOptions();
     auto& entries = m.machine.autostart.entries;
-    w.Option6[Form3::StartPelmo]->click();
-    w.Command9->click();
+    w.startUpChoices[OptionsWindow::StartPelmo]->click();
+    w.startUpChangeButton->click();
     EXPECT_EQ(entries.value("Pelmo"), "/opt/pelmo/pelmo");
-    w.Option6[Form3::StartPelmoBar]->click();
-    w.Command9->click();
+    w.startUpChoices[OptionsWindow::StartPelmoBar]->click();
+    w.startUpChangeButton->click();
     EXPECT_EQ(entries.keys(), QStringList{"PelmoBar"});
     EXPECT_EQ(entries.value("PelmoBar"), "/opt/pelmo/pelmobar");
     EXPECT_EQ(m.machine.store.read("Pelmo", "Options", "ShortCut", ""), "PelmoBar");
     EXPECT_EQ(m.machine.store.read("PelmoBar", "Options", "ShortCut", ""), "PelmoBar");
-    w.Option6[Form3::StartNone]->click();
-    w.Command9->click();
+    w.startUpChoices[OptionsWindow::StartNone]->click();
+    w.startUpChangeButton->click();
     EXPECT_TRUE(entries.isEmpty());
     EXPECT_EQ(m.machine.store.read("PelmoBar", "Options", "ShortCut", "x"), "");
 }
@@ -273,9 +275,9 @@ TEST(Options, AnUnwritableAutostartFolderSaysSoAndChangesNothing) {
     EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar"));
     m.machine.autostart.writable = false;
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    w.Option6[Form3::StartPelmo]->click();
-    w.Command9->click();
+    OptionsWindow& w = windows.showOptions();
+    w.startUpChoices[OptionsWindow::StartPelmo]->click();
+    w.startUpChangeButton->click();
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
     EXPECT_TRUE(m.machine.dialogs.shown[0].text.startsWith("Unable to Change the StartUp"));
     EXPECT_EQ(m.machine.autostart.entries.keys(), QStringList{"PelmoBar"});
@@ -288,31 +290,31 @@ TEST(Options, ResetsDeleteTheirSectionsAndShowTheDefaultsNow) {
     EXPECT_TRUE(m.machine.store.write("PELMO", "Fonts", " 0N", "Courier"));
     EXPECT_TRUE(m.machine.store.write("PELMO", "Colors2", "Time", "255"));
     EXPECT_TRUE(m.machine.store.write("PELMO", "Error", "Show", "No"));
-    m.form.it[monitor::Date]->setFontSize(14);
-    m.form.it[monitor::Time]->setBackColor(palette::Red);
-    m.form.Command3[1]->setBackColor(palette::Yellow);
+    m.form.figures[monitor::Date]->setFontSize(14);
+    m.form.figures[monitor::Time]->setBackColor(palette::Red);
+    m.form.driveLetters[1]->setBackColor(palette::Yellow);
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
-    w.Command2->click();
+    OptionsWindow& w = windows.showOptions();
+    w.resetFontsButton->click();
     EXPECT_EQ(w.windowTitle(), "Fonts Were Reset");
-    EXPECT_EQ(m.form.it[monitor::Date]->fontSize(), 8);
-    EXPECT_EQ(m.form.it[monitor::Time]->fontSize(), 10);
+    EXPECT_EQ(m.form.figures[monitor::Date]->fontSize(), 8);
+    EXPECT_EQ(m.form.figures[monitor::Time]->fontSize(), 10);
     EXPECT_TRUE(m.machine.store.listSection("PELMO", "Fonts").isEmpty());
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
     EXPECT_EQ(m.machine.dialogs.shown[0].title, "Font Error Messages Enabled?");
     EXPECT_EQ(m.machine.store.read("PELMO", "Error", "Show", ""), "Yes");
-    w.Command3->click();
+    w.resetColoursButton->click();
     EXPECT_EQ(w.windowTitle(), "Colors Were Reset");
-    EXPECT_EQ(m.form.it[monitor::Time]->backColor(), palette::LightGrey);
-    EXPECT_EQ(m.form.Command3[1]->backColor(), palette::LightGrey);
+    EXPECT_EQ(m.form.figures[monitor::Time]->backColor(), palette::LightGrey);
+    EXPECT_EQ(m.form.driveLetters[1]->backColor(), palette::LightGrey);
     EXPECT_TRUE(m.machine.store.listSection("PELMO", "Colors2").isEmpty());
 }
 
 TEST(Options, SaveOpensSaveSettingsAndCloses) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    windows.showOptions().Command1[Form3::SaveButton]->click();
+    windows.showOptions().pageButtons[OptionsWindow::SaveButton]->click();
     EXPECT_FALSE(shown(windows.optionsWindow()));
     ASSERT_TRUE(windows.saveSettingsWindow());
     EXPECT_TRUE(windows.saveSettingsWindow()->isVisible());
@@ -321,10 +323,10 @@ TEST(Options, SaveOpensSaveSettingsAndCloses) {
 TEST(Options, TheBarAdjustsItsHeight) {
     Monitor m(monitor::Variant::bar());
     options::OptionsWindows windows(m.form);
-    Form3& w = windows.showOptions();
+    OptionsWindow& w = windows.showOptions();
     const int before = m.form.twips().height;
-    w.Option3[0]->click();
-    w.Command6->click();
+    w.barHeightChoices[0]->click();
+    w.barHeightChangeButton->click();
     EXPECT_GT(m.form.twips().height, before);
     EXPECT_EQ(w.windowTitle(), "Bar Height Changed");
 }

@@ -1,5 +1,5 @@
 #include "fakes/realmachine.h"
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 #include "platform/linux/procfiles.h"
 #include "text/datetimepattern.h"
 #include "text/numbertext.h"
@@ -12,28 +12,30 @@
 TEST(RealMachine, TheTickShowsThisMachinesFigures) {
     RealMachine machine;
     machine.drives.driveList();
-    monitor::Form1 form(machine.platform(), monitor::Variant::tower());
+    monitor::MonitorWindow form(machine.platform(), monitor::Variant::tower());
     form.setDrives({{"C"}});
     form.setMemMode(1);
     form.monitorTick();
 
     const QDateTime now = QDateTime::currentDateTime();
-    EXPECT_TRUE(form.it[0]->caption() == text::formatDateTime(now, u"h:mm A/P") ||
-                form.it[0]->caption() == text::formatDateTime(now.addSecs(-60), u"h:mm A/P"));
+    EXPECT_TRUE(form.figures[monitor::Time]->caption() == text::formatDateTime(now, u"h:mm A/P") ||
+                form.figures[monitor::Time]->caption() ==
+                    text::formatDateTime(now.addSecs(-60), u"h:mm A/P"));
 
     const int pids = static_cast<int>(
         QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs | QDir::NoDotAndDotDot).size());
-    EXPECT_NEAR(text::readNumber(form.it[3]->caption()), pids, 50);
+    EXPECT_NEAR(text::readNumber(form.figures[monitor::Tasks]->caption()), pids, 50);
 
     const auto meminfo = platform::readProcFile("/proc/meminfo");
     ASSERT_TRUE(meminfo);
     const double availableK =
         static_cast<double>(platform::meminfoValue(*meminfo, "MemAvailable").value_or(0));
-    EXPECT_NEAR(text::readNumber(form.it[2]->caption()), availableK, availableK * 0.1);
+    EXPECT_NEAR(text::readNumber(form.figures[monitor::Mem]->caption()), availableK,
+                availableK * 0.1);
 
     struct statvfs root {};
     ASSERT_EQ(statvfs("/", &root), 0);
     const double freeMb = static_cast<double>(root.f_bavail) * root.f_frsize / 1048576.0;
-    const double shownMb = text::readNumber(form.Command2[0]->caption());
-    EXPECT_NEAR(shownMb, freeMb, freeMb * 0.05 + 1) << form.Command2[0]->caption().toStdString();
+    const double shownMb = text::readNumber(form.driveFree[0]->caption());
+    EXPECT_NEAR(shownMb, freeMb, freeMb * 0.05 + 1) << form.driveFree[0]->caption().toStdString();
 }

@@ -1,5 +1,5 @@
 #include "monitor.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using reminders::FormRemind;
+using reminders::RemindersWindow;
 
 namespace {
 
@@ -25,10 +25,10 @@ struct Reminders : Monitor {
     QString stored(const char* key) { return machine.store.read("Quillet", "Reminders", key, ""); }
     int searchesAfterCheck(int interval) {
         const int before = machine.store.lists;
-        form.checkremindtime(interval);
+        form.checkReminders(interval);
         return machine.store.lists - before;
     }
-    FormRemind& w() { return form.remindWindow(); }
+    RemindersWindow& w() { return form.remindWindow(); }
     QStringList lines() {
         QStringList out;
         for (int i = 0; i < w().reminderList->count(); ++i)
@@ -37,7 +37,7 @@ struct Reminders : Monitor {
     }
     void openDue(const char* key, const char* value) {
         store(key, value);
-        w().dooldreminder(QString());
+        w().showDueReminders(QString());
         w().actionButton->click();
     }
 };
@@ -93,7 +93,7 @@ TEST(ReminderCheck, AStoreUnchangedWithNothingDueIsNotSearchedAgain) {
 TEST(ReminderCheck, TheWindowInUseBlocksTheCheck) {
     Reminders r;
     r.at(10, 0);
-    r.w().dooldreminder("stay"); // the user opened it: no search mark
+    r.w().showDueReminders("stay"); // the user opened it: no search mark
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.searchesAfterCheck(5), 0);
     r.w().hide();
@@ -111,7 +111,7 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     EXPECT_TRUE(r.form.hasRemindWindow());
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 10:15  stand-up"});
-    EXPECT_EQ(r.w().pages[FormRemind::ListPage]->title(), "Past Due Reminder Found");
+    EXPECT_EQ(r.w().pages[RemindersWindow::ListPage]->title(), "Past Due Reminder Found");
     EXPECT_EQ(r.w().searchMark, "main");
     r.w().close();
     EXPECT_FALSE(r.form.hasRemindWindow());
@@ -124,7 +124,7 @@ TEST(Reminders, ListOrderRunsByMonthDayYearThenAmBeforePm) {
     r.store("202001010000", "Nmidnight");
     r.store("202001010900", "Nnine");
     r.store("201901020900", "Nnext day");
-    r.w().loadallreminders();
+    r.w().listAllReminders();
     EXPECT_EQ(r.lines(),
               (QStringList{"01-01-2020  AM 00:00  midnight", "01-01-2020  AM 09:00  nine",
                            "01-01-2020  PM 11:00  eleven pm", "01-01-2020  PM 12:00  noon",
@@ -169,7 +169,7 @@ TEST(Reminders, FinishingARepeatingReminderCopiesItToNextYear) {
     r.store("202612241405", "Ntaken"); // the same minute next year is taken
     r.store("202612241400", "Ntaken too");
     r.openDue("202512241405", "RBuy tickets");
-    EXPECT_EQ(r.w().page(), FormRemind::DuePage);
+    EXPECT_EQ(r.w().page(), RemindersWindow::DuePage);
     EXPECT_EQ(r.w().dateLabel->text(), "12-24-2025 02:05 PM");
     r.w().finishedButton->click();
     EXPECT_EQ(r.stored("202512241405"), "");
@@ -178,7 +178,7 @@ TEST(Reminders, FinishingARepeatingReminderCopiesItToNextYear) {
     const auto& m = r.machine.dialogs.shown.back();
     EXPECT_EQ(m.title, "Recurring Reminder");
     EXPECT_EQ(m.text, "12-24-2025 02:05 PM\r\n\r\nBuy tickets\r\n\r\nCopied to Next Year");
-    EXPECT_EQ(r.w().page(), FormRemind::MainPage); // nothing else is due
+    EXPECT_EQ(r.w().page(), RemindersWindow::MainPage); // nothing else is due
 }
 
 TEST(Reminders, WhenEveryMinuteIsTakenTheCopyIsReportedAndSkipped) {
@@ -208,7 +208,7 @@ TEST(Reminders, AStoreThatCannotBeWrittenLosesNoReminder) {
     EXPECT_EQ(edited.machine.dialogs.shown[1].text,
               "Unable to save the reminder: No space left on device");
     EXPECT_EQ(edited.stored("202701010900"), "Nold time");
-    EXPECT_EQ(edited.w().page(), FormRemind::EditorPage); // the entry is there to try again
+    EXPECT_EQ(edited.w().page(), RemindersWindow::EditorPage); // the entry is there to try again
 
     Reminders due;
     due.at(15, 0);
@@ -244,12 +244,12 @@ TEST(Reminders, SleepingMovesTheReminderIntoTheEditor) {
     r.openDue("202612130905", "Ncall back");
     r.w().sleepButton->click();
     EXPECT_EQ(r.stored("202612130905"), "");
-    EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
-    EXPECT_EQ(r.w().pages[FormRemind::EditorPage]->title(), "Add Reminder");
+    EXPECT_EQ(r.w().page(), RemindersWindow::EditorPage);
+    EXPECT_EQ(r.w().pages[RemindersWindow::EditorPage]->title(), "Add Reminder");
     EXPECT_EQ(r.w().descriptionBox->text(), "call back");
     EXPECT_TRUE(r.w().repeatNo->isChecked());
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "09 A");
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "05");
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Hour]->text(), "09 A");
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Minute]->text(), "05");
     EXPECT_TRUE(r.machine.dialogs.shown.empty());
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("202612130905"), "Ncall back");
@@ -270,8 +270,8 @@ TEST(Reminders, ADuplicateAsksBeforeReplacing) {
     r.at(9, 10);
     r.store("202612131000", "Nold text");
     r.w().addButton->click();
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Hour]->text(), "10 A"); // the next hour
-    r.w().fieldBars[FormRemind::Minute]->setValue(0);
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Hour]->text(), "10 A"); // the next hour
+    r.w().fieldBars[RemindersWindow::Minute]->setValue(0);
     r.w().descriptionBox->setText("new text");
     r.machine.dialogs.answers = {platform::mb::Answer::No};
     r.w().enterButton->click();
@@ -284,7 +284,7 @@ TEST(Reminders, ADuplicateAsksBeforeReplacing) {
               "Exist for Each Exact Date and Time)\r\n\r\nDo you Want to Replace:\r\nold "
               "text\r\n\r\nWith:\r\nnew text");
     EXPECT_EQ(r.stored("202612131000"), "Nold text");
-    EXPECT_EQ(r.w().page(), FormRemind::EditorPage);
+    EXPECT_EQ(r.w().page(), RemindersWindow::EditorPage);
     r.machine.dialogs.answers = {platform::mb::Answer::Yes};
     r.w().enterButton->click();
     EXPECT_EQ(r.stored("202612131000"), "Nnew text");
@@ -296,8 +296,8 @@ TEST(Reminders, AReminderOutsideTheEditorRangesIsEnteredAtItsOwnTime) {
     r.w().seeButton->click();
     r.w().reminderList->setCurrentRow(0);
     r.w().actionButton->click();
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2031");
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Minute]->text(), "57");
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Year]->text(), "2031");
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Minute]->text(), "57");
     EXPECT_TRUE(r.w().repeatYes->isChecked());
     r.machine.dialogs.answers = {platform::mb::Answer::Yes}; // it finds its own key
     r.w().enterButton->click();
@@ -323,7 +323,7 @@ TEST(Reminders, ControlCharactersShownAsBlanksAreStoredAsTheyWere) {
     // Put to sleep, it is entered again as it was too.
     Reminders slept;
     slept.store("202612130905", stored.toUtf8().constData());
-    slept.w().dooldreminder(QString());
+    slept.w().showDueReminders(QString());
     slept.w().actionButton->click();
     slept.w().sleepButton->click();
     EXPECT_EQ(slept.w().descriptionBox->text(), "line one end");
@@ -353,19 +353,19 @@ TEST(Reminders, EditorHoursAndTheProposedHour) {
     const std::pair<int, const char*> hours[] = {
         {0, "12 A"}, {9, "09 A"}, {12, "12 P"}, {17, "05 P"}};
     for (const auto& [h, text] : hours)
-        EXPECT_EQ(FormRemind::fieldText(FormRemind::Hour, h), text);
+        EXPECT_EQ(RemindersWindow::fieldText(RemindersWindow::Hour, h), text);
     Reminders r;
     r.at(23, 40);
     r.w().addButton->click();
-    EXPECT_EQ(r.w().fieldBars[FormRemind::Hour]->value(), 23);
-    EXPECT_EQ(r.w().fieldBoxes[FormRemind::Year]->text(), "2026");
+    EXPECT_EQ(r.w().fieldBars[RemindersWindow::Hour]->value(), 23);
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Year]->text(), "2026");
 }
 
 TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
     Reminders r;
     r.store("202701010900", "Nfirst");
     r.store("202701020900", "Nsecond");
-    r.w().dooldreminder("stay");
+    r.w().showDueReminders("stay");
     // Offscreen windows get focus only when activated.
     r.w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
@@ -374,7 +374,7 @@ TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
         SCOPED_TRACE(opener->text().toStdString());
         r.machine.dialogs.shown.clear();
         QTest::mouseClick(opener, Qt::LeftButton);
-        ASSERT_EQ(r.w().page(), FormRemind::ListPage);
+        ASSERT_EQ(r.w().page(), RemindersWindow::ListPage);
         // The list took the focus, which made its first line current but picked none.
         ASSERT_TRUE(r.w().reminderList->hasFocus());
         QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
@@ -382,7 +382,7 @@ TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
         EXPECT_EQ(r.machine.dialogs.shown[0].title, "Nothing Selected");
         EXPECT_EQ(r.machine.dialogs.shown[0].text, "You Need to Select an Item from the List");
         EXPECT_EQ(r.machine.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
-        EXPECT_EQ(r.w().page(), FormRemind::ListPage);
+        EXPECT_EQ(r.w().page(), RemindersWindow::ListPage);
         EXPECT_EQ(r.lines().size(), 2);
         EXPECT_EQ(r.w().editedKey, "");
         EXPECT_EQ(r.stored("202701010900"), "Nfirst");
@@ -398,7 +398,7 @@ TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
     QTest::mouseClick(r.w().actionButton, Qt::LeftButton);
     EXPECT_EQ(r.stored("202701010900"), "Nfirst");
     EXPECT_EQ(r.stored("202701020900"), "");
-    EXPECT_EQ(r.w().page(), FormRemind::MainPage);
+    EXPECT_EQ(r.w().page(), RemindersWindow::MainPage);
 }
 
 TEST(Reminders, DeletingAndCancellingTheList) {
@@ -410,15 +410,15 @@ TEST(Reminders, DeletingAndCancellingTheList) {
     r.w().reminderList->setCurrentRow(0);
     r.w().actionButton->click();
     EXPECT_EQ(r.stored("202701010900"), "");
-    EXPECT_EQ(r.w().page(), FormRemind::MainPage);
+    EXPECT_EQ(r.w().page(), RemindersWindow::MainPage);
     EXPECT_EQ(r.machine.dialogs.shown.size(), 1u);
 
     // Shown by the automatic check, the window hides on the list's Cancel.
     r.store("202001010900", "Nold");
-    r.w().dooldreminder(QString());
+    r.w().showDueReminders(QString());
     r.w().listCancelButton->click();
     EXPECT_FALSE(r.w().isVisible());
-    r.w().dooldreminder("stay");
+    r.w().showDueReminders("stay");
     r.w().seeButton->click();
     r.w().listCancelButton->click();
     EXPECT_TRUE(r.w().isVisible());

@@ -1,13 +1,13 @@
 #include "monitor.h"
-#include "options/form4.h"
 #include "options/optionswindows.h"
+#include "options/savesettingswindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-using options::Form4;
+using options::SaveSettingsWindow;
 
 namespace {
 
@@ -22,15 +22,15 @@ TEST(SaveSettings, OpensWithItsControlsAndTheStoredStartChoice) {
     Monitor m;
     EXPECT_TRUE(m.machine.store.write("PELMO", "Form", "Hidden", "1"));
     options::OptionsWindows windows(m.form);
-    Form4& w = windows.showSaveSettings();
+    SaveSettingsWindow& w = windows.showSaveSettings();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Save Settings");
-    EXPECT_TRUE(w.Label1->text().startsWith("Pelmo  "));
-    EXPECT_EQ(w.Label8->text(), "Go To Web Site");
-    EXPECT_EQ(w.Label8->toolTip(), "Click To Check Web Site For Updates");
-    EXPECT_EQ(w.Command3d1->text(), "Yes");
-    EXPECT_EQ(w.Command3d2->toolTip(), "Click No To Cancel");
-    EXPECT_TRUE(w.Option3d1[Form4::ButtonsHidden]->isChecked());
+    EXPECT_TRUE(w.titleLabel->text().startsWith("Pelmo  "));
+    EXPECT_EQ(w.webSiteLink->text(), "Go To Web Site");
+    EXPECT_EQ(w.webSiteLink->toolTip(), "Click To Check Web Site For Updates");
+    EXPECT_EQ(w.yesButton->text(), "Yes");
+    EXPECT_EQ(w.noButton->toolTip(), "Click No To Cancel");
+    EXPECT_TRUE(w.buttonsAtStart[SaveSettingsWindow::ButtonsHidden]->isChecked());
     EXPECT_EQ(&windows.showSaveSettings(), &w); // a second press raises the same window
 }
 
@@ -43,10 +43,10 @@ TEST(SaveSettings, ThreeDrivesWriteTheirLettersAndLeaveUnusedSlotsAlone) {
     EXPECT_TRUE(m.machine.store.write("PELMO", "Fonts", "DN 5", "Old Font"));
     EXPECT_TRUE(m.machine.store.write("PELMO", "Colors2", "Drive 5", "255"));
     m.useSlots({"C", "D", "N"}, {"N"});
-    m.form.Command2[1]->setForeColor(palette::Red);
-    m.form.it[monitor::Time]->setFontSize(8.25);
+    m.form.driveFree[1]->setForeColor(palette::Red);
+    m.form.figures[monitor::Time]->setFontSize(8.25);
     options::OptionsWindows windows(m.form);
-    windows.showSaveSettings().Command3d1->click();
+    windows.showSaveSettings().yesButton->click();
 
     EXPECT_EQ(stored(m, "Drives", " 0"), "C");
     EXPECT_EQ(stored(m, "Drives", " 2"), "N");
@@ -71,9 +71,9 @@ TEST(SaveSettings, SavedStateReadsBackAsTheNextStartWouldSeeIt) {
     m.form.setClock24(true);
     m.form.setOnTop(true);
     options::OptionsWindows windows(m.form);
-    Form4& w = windows.showSaveSettings();
-    w.Option3d1[Form4::ButtonsHidden]->setChecked(true);
-    w.Command3d1->click();
+    SaveSettingsWindow& w = windows.showSaveSettings();
+    w.buttonsAtStart[SaveSettingsWindow::ButtonsHidden]->setChecked(true);
+    w.yesButton->click();
     EXPECT_EQ(stored(m, "Form", "Caption"), "");
     EXPECT_EQ(stored(m, "Toggles", "MEM"), " 2");
     EXPECT_EQ(stored(m, "Options", "Timer"), "15000");
@@ -89,7 +89,7 @@ TEST(SaveSettings, TheStopwatchDoesNotBecomeTheUpdateInterval) {
     m.form.setUpdateInterval(7000);
     m.form.toggleStopwatch();
     options::OptionsWindows windows(m.form);
-    windows.showSaveSettings().Command3d1->click();
+    windows.showSaveSettings().yesButton->click();
     EXPECT_EQ(stored(m, "Options", "Timer"), "7000");
 }
 
@@ -97,7 +97,7 @@ TEST(SaveSettings, AFailingWriteSaysProblemAndTheNextIsStillWritten) {
     Monitor m;
     m.machine.store.failingKeys = {"graph", "traydial"};
     options::OptionsWindows windows(m.form);
-    windows.showSaveSettings().Command3d1->click();
+    windows.showSaveSettings().yesButton->click();
     ASSERT_EQ(m.machine.dialogs.shown.size(), 2U);
     EXPECT_EQ(m.machine.dialogs.shown[0].text, "Problem");
     EXPECT_EQ(m.machine.dialogs.shown[0].title, "error");
@@ -109,7 +109,7 @@ TEST(SaveSettings, AFailingWriteSaysProblemAndTheNextIsStillWritten) {
 TEST(SaveSettings, NoWritesNothing) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    windows.showSaveSettings().Command3d2->click();
+    windows.showSaveSettings().noButton->click();
     EXPECT_EQ(m.machine.store.writes, 0);
     EXPECT_FALSE(shown(windows.saveSettingsWindow()));
 }
@@ -118,10 +118,10 @@ TEST(SaveSettings, TheBarStoresItsHeight) {
     Monitor m(monitor::Variant::bar());
     m.form.adjustBarHeight("More");
     options::OptionsWindows windows(m.form);
-    windows.showSaveSettings().Command3d1->click();
+    windows.showSaveSettings().yesButton->click();
     EXPECT_NE(stored(m, "Form", "Height1"), "");
     EXPECT_EQ(stored(m, "Form", "Height2"),
-              QStringLiteral(" %1").arg(m.form.Frame1->twips().height));
+              QStringLiteral(" %1").arg(m.form.firstButtonRow->twips().height));
     EXPECT_EQ(stored(m, "Drives", " 6"), "<none>"); // the bar has six slots
 }
 
@@ -129,7 +129,7 @@ TEST(SaveSettings, TheLinkOpensTheHelpPageWithTheDesktopsHandler) {
     Monitor m;
     m.form.setHelpFile("/opt/pelmo/pelmo-help.html");
     options::OptionsWindows windows(m.form);
-    Form4& w = windows.showSaveSettings();
+    SaveSettingsWindow& w = windows.showSaveSettings();
     w.openWebSite();
     ASSERT_EQ(m.machine.system.opened.size(), 1);
     EXPECT_EQ(m.machine.system.opened[0], QUrl::fromLocalFile("/opt/pelmo/pelmo-help.html"));

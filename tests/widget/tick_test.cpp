@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using monitor::Form1;
+using monitor::MonitorWindow;
 using monitor::Variant;
 
 TEST(Tick, StopwatchAndFreeMemoryTexts) {
@@ -25,11 +25,11 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
     m.form.setMemMode(1);
     m.form.monitorTick();
-    EXPECT_EQ(m.form.it[0]->caption(), "10:15 A");
-    EXPECT_EQ(m.form.it[1]->caption(), "12/13/26");
+    EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
+    EXPECT_EQ(m.form.figures[monitor::Date]->caption(), "12/13/26");
     EXPECT_EQ(m.form.caption(), "Pelmo");
-    EXPECT_EQ(m.form.it[3]->caption(), "2");
-    EXPECT_EQ(m.form.it[2]->caption(), "4194304K");
+    EXPECT_EQ(m.form.figures[monitor::Tasks]->caption(), "2");
+    EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "4194304K");
     EXPECT_EQ(m.slotText(0), "XXX"); // the fake C: cannot be measured
     EXPECT_FALSE(m.machine.counters.log.contains("read|KERNEL\\CPUUsage"));
     EXPECT_EQ(m.form.graph().tickCount(), 1);
@@ -45,8 +45,8 @@ TEST(Tick, ClockFormatsFollowTheTags) {
     m.form.setClock24(true);
     m.form.setDayFirst(true);
     m.form.monitorTick();
-    EXPECT_EQ(m.form.it[0]->caption(), "15:07");
-    EXPECT_EQ(m.form.it[1]->caption(), "04/03/26");
+    EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "15:07");
+    EXPECT_EQ(m.form.figures[monitor::Date]->caption(), "04/03/26");
 }
 
 TEST(Tick, MemoryFigureInEachMode) {
@@ -66,7 +66,7 @@ TEST(Tick, MemoryFigureInEachMode) {
         m.machine.memory.memory->memoryLoad = 100;
         m.form.setMemMode(static_cast<std::int16_t>(c.mode));
         m.form.monitorTick();
-        EXPECT_EQ(m.form.it[2]->caption(), c.expected) << c.mode;
+        EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), c.expected) << c.mode;
     }
 }
 
@@ -74,11 +74,12 @@ TEST(Tick, UnreadableFiguresLeaveTheirFailureValues) {
     Monitor m;
     m.form.setMemMode(4);
     m.form.monitorTick();
-    EXPECT_EQ(m.form.it[2]->caption(), "SU 0.0M"); // a missing counter reads 64 bytes
+    EXPECT_EQ(m.form.figures[monitor::Mem]->caption(),
+              "SU 0.0M"); // a missing counter reads 64 bytes
     m.form.setMemMode(1);
     m.machine.memory.memory.reset();
     m.form.monitorTick();
-    EXPECT_EQ(m.form.it[2]->caption(), "SU 0.0M");
+    EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "SU 0.0M");
 }
 
 TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
@@ -87,8 +88,8 @@ TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
     m.machine.processes.list.reset();
     m.form.setMemMode(1);
     m.form.monitorTick();
-    EXPECT_EQ(m.form.it[0]->caption(), "10:15 A");
-    EXPECT_EQ(m.form.it[2]->caption(), "Mem");
+    EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
+    EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "Mem");
     EXPECT_EQ(m.form.graph().tickCount(), 0);
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
 }
@@ -102,17 +103,17 @@ TEST(Tick, WithoutTitleBarTheCaptionIsNeverWritten) {
 
 TEST(Tick, StopwatchRefreshesTheRestOncePerInterval) {
     Monitor m;
-    m.form.Timer1.setInterval(5000);
+    m.form.tickTimer.setInterval(5000);
     m.machine.clock.ms = 1000;
     m.form.toggleStopwatch();
     QStringList times;
     int processTicks = 0;
     for (int second = 0; second < 10; ++second) {
         m.machine.clock.ms = 1000 + 1000 * second;
-        m.form.it[3]->setCaption("0");
+        m.form.figures[monitor::Tasks]->setCaption("0");
         m.form.monitorTick();
-        times << m.form.it[0]->caption();
-        processTicks += m.form.it[3]->caption() == "2" ? 1 : 0;
+        times << m.form.figures[monitor::Time]->caption();
+        processTicks += m.form.figures[monitor::Tasks]->caption() == "2" ? 1 : 0;
     }
     EXPECT_EQ(times.first(), "0:00");
     EXPECT_EQ(times.last(), "0:09");

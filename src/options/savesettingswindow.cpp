@@ -1,4 +1,4 @@
-#include "options/form4.h"
+#include "options/savesettingswindow.h"
 
 #include "version.h"
 
@@ -29,7 +29,7 @@ QString titleAndVersion(const QString& title, int major, int minor, int revision
            n(revision);
 }
 
-Form4::Form4(monitor::Form1& form) : f_(form) {
+SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,65 +40,66 @@ Form4::Form4(monitor::Form1& form) : f_(form) {
     load();
 }
 
-void Form4::createControls() {
-    Label1 = new QLabel(this);
-    place(Label1, 0, 0, 4452, 252);
-    Label8 = new QLabel(QStringLiteral("Go To Web Site"), this);
+void SaveSettingsWindow::createControls() {
+    titleLabel = new QLabel(this);
+    place(titleLabel, 0, 0, 4452, 252);
+    webSiteLink = new QLabel(QStringLiteral("Go To Web Site"), this);
     if (f_.variant().isBar)
-        place(Label8, 2280, 1200, 2055, 375);
+        place(webSiteLink, 2280, 1200, 2055, 375);
     else
-        place(Label8, 2400, 1200, 1815, 375);
+        place(webSiteLink, 2400, 1200, 1815, 375);
     QFont link = font();
     link.setUnderline(true);
-    Label8->setFont(link);
-    Label8->setToolTip(QStringLiteral("Click To Check Web Site For Updates"));
-    Label8->setCursor(Qt::PointingHandCursor);
-    Label8->setMouseTracking(true);
-    Label8->installEventFilter(this);
+    webSiteLink->setFont(link);
+    webSiteLink->setToolTip(QStringLiteral("Click To Check Web Site For Updates"));
+    webSiteLink->setCursor(Qt::PointingHandCursor);
+    webSiteLink->setMouseTracking(true);
+    webSiteLink->installEventFilter(this);
 
     auto* frame = new QGroupBox(QStringLiteral(" "), this);
     place(frame, 0, 1680, 4455, 2415);
     place(new QLabel(QStringLiteral("Saving Will OverWrite All Old Settings"), frame), 120, 120,
           4095, 375);
     place(new QLabel(QStringLiteral("Are You Sure?"), frame), 120, 600, 1725, 375);
-    Option3d1[ButtonsShow] = new QRadioButton(QStringLiteral("Buttons Will Show"), frame);
-    place(Option3d1[ButtonsShow], 240, 1080, 2655, 255);
-    Option3d1[ButtonsHidden] = new QRadioButton(QStringLiteral("Buttons Will Be Hidden"), frame);
-    place(Option3d1[ButtonsHidden], 240, 1440, 2655, 255);
-    for (QRadioButton* o : Option3d1)
+    buttonsAtStart[ButtonsShow] = new QRadioButton(QStringLiteral("Buttons Will Show"), frame);
+    place(buttonsAtStart[ButtonsShow], 240, 1080, 2655, 255);
+    buttonsAtStart[ButtonsHidden] =
+        new QRadioButton(QStringLiteral("Buttons Will Be Hidden"), frame);
+    place(buttonsAtStart[ButtonsHidden], 240, 1440, 2655, 255);
+    for (QRadioButton* o : buttonsAtStart)
         o->setToolTip(kStartTip);
-    Command3d1 = new QPushButton(QStringLiteral("Yes"), frame);
-    place(Command3d1, 120, 1800, 1815, 495);
-    Command3d1->setToolTip(QStringLiteral("Click To Save Current Settings Now"));
-    Command3d2 = new QPushButton(QStringLiteral("No"), frame);
-    place(Command3d2, 2400, 1800, 1815, 495);
-    Command3d2->setToolTip(QStringLiteral("Click No To Cancel"));
-    connect(Command3d1, &QPushButton::clicked, this, [this] { saveAllSettings(); });
-    connect(Command3d2, &QPushButton::clicked, this, &QWidget::close);
+    yesButton = new QPushButton(QStringLiteral("Yes"), frame);
+    place(yesButton, 120, 1800, 1815, 495);
+    yesButton->setToolTip(QStringLiteral("Click To Save Current Settings Now"));
+    noButton = new QPushButton(QStringLiteral("No"), frame);
+    place(noButton, 2400, 1800, 1815, 495);
+    noButton->setToolTip(QStringLiteral("Click No To Cancel"));
+    connect(yesButton, &QPushButton::clicked, this, [this] { saveAllSettings(); });
+    connect(noButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Form4::load() {
-    Label1->setText(titleAndVersion(f_.variant().programName, pelmo::versionMajor,
-                                    pelmo::versionMinor, pelmo::versionPatch));
+void SaveSettingsWindow::load() {
+    titleLabel->setText(titleAndVersion(f_.variant().programName, pelmo::versionMajor,
+                                        pelmo::versionMinor, pelmo::versionPatch));
     centre(*this, f_.platform().display.screenSize());
     const settings::SettingDef& d = settings::def(settings::Key::Hidden);
     const QString hidden =
         f_.readSetting(QLatin1String(d.section), QLatin1String(d.key), QStringLiteral("0"));
-    Option3d1[text::readNumber(hidden) != 0 ? ButtonsHidden : ButtonsShow]->setChecked(true);
+    buttonsAtStart[text::readNumber(hidden) != 0 ? ButtonsHidden : ButtonsShow]->setChecked(true);
 }
 
-void Form4::saveAllSettings() {
-    options::saveAllSettings(f_, Option3d1[ButtonsHidden]->isChecked());
+void SaveSettingsWindow::saveAllSettings() {
+    options::saveAllSettings(f_, buttonsAtStart[ButtonsHidden]->isChecked());
     close();
 }
 
-QString Form4::webAddress() const {
+QString SaveSettingsWindow::webAddress() const {
     const settings::SettingDef& d = settings::def(settings::Key::WebSite);
     const QString stored = f_.readSetting(QLatin1String(d.section), QLatin1String(d.key), {});
     return stored.isEmpty() ? f_.helpFile() : stored;
 }
 
-void Form4::openWebSite() {
+void SaveSettingsWindow::openWebSite() {
     const QString address = webAddress();
     const QUrl url = QUrl::fromUserInput(address);
     if (url.isValid() && f_.platform().system.openWithDefault(url))
@@ -110,12 +111,12 @@ void Form4::openWebSite() {
                                      QStringLiteral("Web Site Access Error"));
 }
 
-bool Form4::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label8) {
+bool SaveSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == webSiteLink) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            QPalette p = Label8->palette();
+            QPalette p = webSiteLink->palette();
             p.setColor(QPalette::WindowText, palette::toQColor(palette::Blue));
-            Label8->setPalette(p);
+            webSiteLink->setPalette(p);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             openWebSite();
             return true;

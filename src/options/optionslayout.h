@@ -16,7 +16,7 @@ using monitor::TwipRect;
 
 // Where the Options window's frames and controls sit; the tower and the bar differ only here.
 // Controls inside a frame are placed relative to it.
-struct Form3Layout {
+struct OptionsLayout {
     int width;
     int height;
     TwipRect updateFrame;
@@ -39,8 +39,8 @@ struct Form3Layout {
     TwipRect graphChange;
     int resetWidth;
 
-    static const Form3Layout& tower();
-    static const Form3Layout& bar();
+    static const OptionsLayout& tower();
+    static const OptionsLayout& bar();
 };
 
 } // namespace options

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using options::PropForm;
+using options::ElementPopup;
 
 namespace {
 
-QStringList shownCaptions(const PropForm& p) {
+QStringList shownCaptions(const ElementPopup& p) {
     QStringList out;
-    for (const QPushButton* b : p.Command1) {
+    for (const QPushButton* b : p.commands) {
         if (b->isVisibleTo(&p))
             out << b->text();
     }
@@ -27,18 +27,18 @@ TEST(ElementPopup, EachElementShowsItsCommands) {
         monitor::Element* element;
         QStringList captions;
     } cases[] = {
-        {m.form.it[monitor::Time],
+        {m.form.figures[monitor::Time],
          {"Change Font", "Change Background Color", "Set Time", "Use Timer"}},
-        {m.form.it[monitor::Date], {"Change Font", "Change Background Color", "Set Date"}},
-        {m.form.it[monitor::Mem], {"Change Font", "Change Background Color"}},
-        {m.form.it[monitor::Tasks], {"Change Font", "Change Background Color"}},
-        {m.form.Command2[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
-        {m.form.Command3[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
-        {m.form.panel3d3, {"Hide Title Bar", "Hide Buttons"}},
+        {m.form.figures[monitor::Date], {"Change Font", "Change Background Color", "Set Date"}},
+        {m.form.figures[monitor::Mem], {"Change Font", "Change Background Color"}},
+        {m.form.figures[monitor::Tasks], {"Change Font", "Change Background Color"}},
+        {m.form.driveFree[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
+        {m.form.driveLetters[0], {"Change Font", "Change Background Color", "Show Drive Info"}},
+        {m.form.graphView, {"Hide Title Bar", "Hide Buttons"}},
     };
     for (const auto& c : cases) {
         options::OptionsWindows windows(m.form);
-        const PropForm& p = windows.showElementPopup(c.element);
+        const ElementPopup& p = windows.showElementPopup(c.element);
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(p.windowTitle(), "Properties");
         EXPECT_EQ(shownCaptions(p), c.captions);
@@ -48,10 +48,10 @@ TEST(ElementPopup, EachElementShowsItsCommands) {
 TEST(ElementPopup, ARightPressOnTheTimeOpensIt) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    monitor::Form1::Windows hooks;
+    monitor::MonitorWindow::Windows hooks;
     hooks.elementPopup = [&](monitor::Element* e) { windows.showElementPopup(e); };
     m.form.connectWindows(std::move(hooks));
-    m.form.it[monitor::Time]->onPress(2, 0);
+    m.form.figures[monitor::Time]->onPress(2, 0);
     ASSERT_TRUE(windows.popup());
     EXPECT_EQ(windows.popup()->visibleCommands(), 4);
 }
@@ -61,7 +61,7 @@ TEST(ElementPopup, AtTheTopLeftCornerItOpensRightOfAndBelowTheWindow) {
     m.form.setLeftTwips(0);
     m.form.setTopTwips(0);
     options::OptionsWindows windows(m.form);
-    const PropForm& p = windows.showElementPopup(m.form.it[monitor::Date]);
+    const ElementPopup& p = windows.showElementPopup(m.form.figures[monitor::Date]);
     EXPECT_GE(p.x() * palette::kTwipsPerPixel, m.form.twips().width);
     EXPECT_GE(p.y() * palette::kTwipsPerPixel, m.form.twips().height);
 }
@@ -81,7 +81,7 @@ TEST(ElementPopup, FontSizesSurviveTheRoundTripThroughPixels) {
 
 TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
     Monitor m;
-    monitor::Element* time = m.form.it[monitor::Time];
+    monitor::Element* time = m.form.figures[monitor::Time];
     time->setFontName("MS Sans Serif");
     time->setFontSize(8.25);
     time->setFontBold(true);
@@ -89,7 +89,7 @@ TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
     auto& dialogs = m.machine.dialogs;
 
     dialogs.fontAnswers = {std::nullopt};
-    windows.showElementPopup(time).Command1[PropForm::FontOrTitle]->click();
+    windows.showElementPopup(time).commands[ElementPopup::FontOrTitle]->click();
     EXPECT_EQ(time->fontSize(), 8.25);
     EXPECT_FALSE(shown(windows.popup())); // each command closes the pop-up
 
@@ -97,7 +97,7 @@ TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
     bigger.setPointSizeF(12);
     bigger.setItalic(true);
     dialogs.fontAnswers = {bigger};
-    windows.showElementPopup(time).Command1[PropForm::FontOrTitle]->click();
+    windows.showElementPopup(time).commands[ElementPopup::FontOrTitle]->click();
     EXPECT_EQ(time->fontName(), "MS Sans Serif"); // the family it draws with was kept
     EXPECT_TRUE(time->fontItalic());
     EXPECT_FALSE(time->fontBold());
@@ -107,12 +107,12 @@ TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
 
 TEST(ElementPopup, AFontTheElementRefusesSaysSoAndLeavesItAsItWas) {
     Monitor m;
-    monitor::Element* date = m.form.it[monitor::Date];
+    monitor::Element* date = m.form.figures[monitor::Date];
     date->setFontName("MS Sans Serif");
     date->setFontSize(9);
     options::OptionsWindows windows(m.form);
     m.machine.dialogs.fontAnswers = {QFont("No Such Font")};
-    windows.showElementPopup(date).Command1[PropForm::FontOrTitle]->click();
+    windows.showElementPopup(date).commands[ElementPopup::FontOrTitle]->click();
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
     EXPECT_EQ(m.machine.dialogs.shown[0].text, "Invalid property value");
     EXPECT_EQ(date->fontName(), "MS Sans Serif");
@@ -124,8 +124,10 @@ TEST(ElementPopup, TheColourDialogSetsTheBackground) {
     m.useSlots({"C"});
     options::OptionsWindows windows(m.form);
     m.machine.dialogs.colourAnswers = {palette::Yellow};
-    windows.showElementPopup(m.form.Command3[0]).Command1[PropForm::ColourOrButtons]->click();
-    EXPECT_EQ(m.form.Command3[0]->backColor(), palette::Yellow);
+    windows.showElementPopup(m.form.driveLetters[0])
+        .commands[ElementPopup::ColourOrButtons]
+        ->click();
+    EXPECT_EQ(m.form.driveLetters[0]->backColor(), palette::Yellow);
     ASSERT_EQ(m.machine.dialogs.colourDialogs.size(), 1U);
     EXPECT_EQ(m.machine.dialogs.colourDialogs[0].first, palette::LightGrey);
 }
@@ -134,12 +136,16 @@ TEST(ElementPopup, GraphCommandsToggleTheTitleBarAndTheButtons) {
     Monitor m;
     m.form.setCaption("PELMO");
     options::OptionsWindows windows(m.form);
-    windows.showElementPopup(m.form.panel3d3).Command1[PropForm::FontOrTitle]->click();
+    windows.showElementPopup(m.form.graphView).commands[ElementPopup::FontOrTitle]->click();
     EXPECT_EQ(m.form.caption(), "");
-    EXPECT_EQ(windows.showElementPopup(m.form.panel3d3).Command1[0]->text(), "Show Title Bar");
-    windows.popup()->Command1[PropForm::ColourOrButtons]->click();
+    EXPECT_EQ(
+        windows.showElementPopup(m.form.graphView).commands[ElementPopup::FontOrTitle]->text(),
+        "Show Title Bar");
+    windows.popup()->commands[ElementPopup::ColourOrButtons]->click();
     EXPECT_TRUE(m.form.flags().buttonsHidden());
-    EXPECT_EQ(windows.showElementPopup(m.form.panel3d3).Command1[1]->text(), "Show Buttons");
+    EXPECT_EQ(
+        windows.showElementPopup(m.form.graphView).commands[ElementPopup::ColourOrButtons]->text(),
+        "Show Buttons");
 }
 
 TEST(ElementPopup, TheTimesStopwatchAndTheDrivesReport) {
@@ -147,14 +153,17 @@ TEST(ElementPopup, TheTimesStopwatchAndTheDrivesReport) {
     m.useSlots({"C", "D"});
     QString reported;
     options::OptionsWindows windows(m.form);
-    monitor::Form1::Windows hooks;
+    monitor::MonitorWindow::Windows hooks;
     hooks.driveReport = [&](const QString& root) { reported = root; };
     m.form.connectWindows(std::move(hooks));
-    windows.showElementPopup(m.form.it[monitor::Time])
-        .Command1[PropForm::StopwatchCommand]
+    windows.showElementPopup(m.form.figures[monitor::Time])
+        .commands[ElementPopup::StopwatchCommand]
         ->click();
     EXPECT_TRUE(m.form.stopwatch().running());
-    EXPECT_EQ(windows.showElementPopup(m.form.it[monitor::Time]).Command1[3]->text(), "Stop Timer");
-    windows.showElementPopup(m.form.Command2[1]).Command1[PropForm::Own]->click();
+    EXPECT_EQ(windows.showElementPopup(m.form.figures[monitor::Time])
+                  .commands[ElementPopup::StopwatchCommand]
+                  ->text(),
+              "Stop Timer");
+    windows.showElementPopup(m.form.driveFree[1]).commands[ElementPopup::Own]->click();
     EXPECT_EQ(reported, "D:\\");
 }

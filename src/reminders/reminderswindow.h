@@ -21,16 +21,16 @@ class QTextEdit;
 namespace reminders {
 
 // The reminders window: four pages stacked on one another, the one in front is the one shown.
-class FormRemind : public QWidget {
+class RemindersWindow : public QWidget {
   public:
     enum Page { ListPage = 0, EditorPage = 1, DuePage = 2, MainPage = 3 };
     enum Field { Month = 0, Day, Year, Hour, Minute };
 
-    explicit FormRemind(const platform::Platform& platform);
+    explicit RemindersWindow(const platform::Platform& platform);
 
     // Answers the earliest key value of all stored reminders (the largest value when none).
-    qint64 dooldreminder(const QString& stay);
-    void loadallreminders();
+    qint64 showDueReminders(const QString& stay);
+    void listAllReminders();
     Page page() const { return page_; }
 
     // Main page

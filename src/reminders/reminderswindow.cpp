@@ -1,4 +1,4 @@
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include "platform/palette.h"
 #include "text/numbertext.h"
@@ -35,11 +35,11 @@ template <typename W, typename... A> W* place(QWidget* parent, const QRect& wher
 
 } // namespace
 
-FormRemind::FormRemind(const platform::Platform& platform)
+RemindersWindow::RemindersWindow(const platform::Platform& platform)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       platform_(platform), store_(platform.store) {
-    setObjectName(QStringLiteral("formremind"));
+    setObjectName(QStringLiteral("remindersWindow"));
     setWindowTitle(QStringLiteral("Quillet"));
     QFont f(platform_.display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8.25);
@@ -57,7 +57,7 @@ FormRemind::FormRemind(const platform::Platform& platform)
     showPage(MainPage);
 }
 
-void FormRemind::fitButtonTexts() {
+void RemindersWindow::fitButtonTexts() {
     // The stand-in for the classic dialog font runs wider: a label that would be clipped is
     // set a little smaller instead.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -68,7 +68,7 @@ void FormRemind::fitButtonTexts() {
     }
 }
 
-void FormRemind::createMainPage() {
+void RemindersWindow::createMainPage() {
     QWidget* p = pages[MainPage];
     addButton = place<QPushButton>(p, twips(360, 600, 2535, 495), QStringLiteral("Add a Reminder"));
     seeButton = place<QPushButton>(p, twips(3360, 600, 2415, 495),
@@ -92,11 +92,11 @@ void FormRemind::createMainPage() {
     });
     connect(checkButton, &QPushButton::clicked, this, [this] {
         searchMark.clear();
-        dooldreminder(QStringLiteral("stay"));
+        showDueReminders(QStringLiteral("stay"));
     });
 }
 
-void FormRemind::createListPage() {
+void RemindersWindow::createListPage() {
     QWidget* p = pages[ListPage];
     reminderList = place<QListWidget>(p, twips(0, 240, 6495, 2010));
     actionButton = place<QPushButton>(p, twips(720, 2400, 1695, 375), QStringLiteral("Edit"));
@@ -107,7 +107,7 @@ void FormRemind::createListPage() {
     connect(reminderList, &QListWidget::itemDoubleClicked, this, [this] { openLine(); });
 }
 
-void FormRemind::createEditorPage() {
+void RemindersWindow::createEditorPage() {
     QWidget* p = pages[EditorPage];
     QFont heading = font();
     heading.setPointSizeF(9.75);
@@ -153,7 +153,7 @@ void FormRemind::createEditorPage() {
     connect(editorCancelButton, &QPushButton::clicked, this, [this] { cancelEditor(); });
 }
 
-void FormRemind::createDuePage() {
+void RemindersWindow::createDuePage() {
     QGroupBox* p = pages[DuePage];
     p->setTitle(QStringLiteral("You Have a Reminder Due"));
     QFont title = font();
@@ -182,13 +182,13 @@ void FormRemind::createDuePage() {
     connect(dueCancelButton, &QPushButton::clicked, this, [this] { cancelDue(); });
 }
 
-void FormRemind::closeEvent(QCloseEvent* event) {
+void RemindersWindow::closeEvent(QCloseEvent* event) {
     if (onClose)
         onClose();
     QWidget::closeEvent(event);
 }
 
-QString FormRemind::fieldText(Field field, int value) {
+QString RemindersWindow::fieldText(Field field, int value) {
     switch (field) {
     case Year:
         return text::zeroPadded(value, 4);
@@ -205,7 +205,7 @@ QString FormRemind::fieldText(Field field, int value) {
     }
 }
 
-void FormRemind::showPage(Page p) {
+void RemindersWindow::showPage(Page p) {
     // Pages are see-through frames: the ones behind are hidden, not just covered.
     page_ = p;
     for (std::size_t i = 0; i < pages.size(); ++i)
@@ -213,7 +213,7 @@ void FormRemind::showPage(Page p) {
     pages[p]->raise();
 }
 
-void FormRemind::setField(Field field, int value) {
+void RemindersWindow::setField(Field field, int value) {
     // A stored reminder may lie outside the editor's ranges (a later year, minute 57):
     // the range widens so it is shown, and entered again, exactly as it is.
     QScrollBar* bar = fieldBars[field];
@@ -222,7 +222,7 @@ void FormRemind::setField(Field field, int value) {
     fieldBoxes[field]->setText(fieldText(field, value));
 }
 
-void FormRemind::setFieldsFromKey(const QString& key) {
+void RemindersWindow::setFieldsFromKey(const QString& key) {
     setField(Year, key.left(4).toInt());
     setField(Day, key.mid(6, 2).toInt());
     setField(Month, key.mid(4, 2).toInt());
@@ -230,7 +230,7 @@ void FormRemind::setFieldsFromKey(const QString& key) {
     setField(Minute, key.mid(10, 2).toInt());
 }
 
-void FormRemind::showLines(QStringList lines) {
+void RemindersWindow::showLines(QStringList lines) {
     // Sorted as text without regard to case, as the list always is; equal lines keep the
     // store's order. Sorted once and shown in one step, thousands open as fast as a few.
     std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
@@ -240,14 +240,14 @@ void FormRemind::showLines(QStringList lines) {
     reminderList->addItems(lines);
 }
 
-void FormRemind::loadallreminders() {
+void RemindersWindow::listAllReminders() {
     QStringList lines;
     for (const auto& [key, value] : store_.listReminders())
         lines.append(reminderLine(key, value));
     showLines(std::move(lines));
 }
 
-qint64 FormRemind::dooldreminder(const QString& stay) {
+qint64 RemindersWindow::showDueReminders(const QString& stay) {
     if (!stay.isEmpty())
         stayMark = QStringLiteral("stay");
     const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
@@ -285,26 +285,26 @@ qint64 FormRemind::dooldreminder(const QString& stay) {
     return earliest;
 }
 
-QListWidgetItem* FormRemind::selectedLine() const {
+QListWidgetItem* RemindersWindow::selectedLine() const {
     // Focus makes the first line current without selecting it: only a selected line counts.
     const QList<QListWidgetItem*> picked = reminderList->selectedItems();
     return picked.isEmpty() ? nullptr : picked.front();
 }
 
-void FormRemind::editDescription(const QString& stored) {
+void RemindersWindow::editDescription(const QString& stored) {
     // The box shows the text as the list does; the stored text is kept for writing back.
     keptDescription_ = stored;
     descriptionBox->setText(oneLine(stored));
 }
 
-QString FormRemind::enteredDescription() const {
+QString RemindersWindow::enteredDescription() const {
     // The box also cuts a long stored text to its length.
     const QString shown = descriptionBox->text();
     const QString unchanged = oneLine(keptDescription_).left(descriptionBox->maxLength());
     return shown == unchanged ? keptDescription_ : shown;
 }
 
-void FormRemind::addReminder() {
+void RemindersWindow::addReminder() {
     searchMark.clear();
     showPage(EditorPage);
     const QDateTime now = platform_.clock.now();
@@ -317,16 +317,16 @@ void FormRemind::addReminder() {
     editedKey.clear();
 }
 
-void FormRemind::listFor(const QString& mode, const QString& action, const QString& caption) {
+void RemindersWindow::listFor(const QString& mode, const QString& action, const QString& caption) {
     searchMark.clear();
-    loadallreminders();
+    listAllReminders();
     showPage(ListPage);
     listMode = mode;
     actionButton->setText(action);
     pages[ListPage]->setTitle(caption);
 }
 
-void FormRemind::pressAction() {
+void RemindersWindow::pressAction() {
     searchMark.clear();
     if (selectedLine() == nullptr) {
         platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
@@ -337,7 +337,7 @@ void FormRemind::pressAction() {
     openLine();
 }
 
-void FormRemind::cancelList() {
+void RemindersWindow::cancelList() {
     searchMark.clear();
     showPage(MainPage);
     reminderList->clear();
@@ -347,7 +347,7 @@ void FormRemind::cancelList() {
         hide();
 }
 
-void FormRemind::openLine() {
+void RemindersWindow::openLine() {
     searchMark.clear();
     const QListWidgetItem* item = selectedLine();
     if (item == nullptr)
@@ -374,7 +374,7 @@ void FormRemind::openLine() {
     }
 }
 
-void FormRemind::showDetails(const QString& line, const QString& value) {
+void RemindersWindow::showDetails(const QString& line, const QString& value) {
     dateLabel->setText(line.left(10) + QLatin1Char(' ') + line.mid(15, 5) + QLatin1Char(' ') +
                        line.mid(12, 2));
     dueDescription->setPlainText(descriptionOf(value));
@@ -383,7 +383,7 @@ void FormRemind::showDetails(const QString& line, const QString& value) {
     reminderList->clear();
 }
 
-void FormRemind::enterReminder() {
+void RemindersWindow::enterReminder() {
     searchMark.clear();
     const QString key =
         reminderKey(fieldBars[Year]->value(), fieldBars[Month]->value(), fieldBars[Day]->value(),
@@ -414,25 +414,25 @@ void FormRemind::enterReminder() {
     editedKey.clear();
 }
 
-void FormRemind::reportUnsaved(const QString& reason) {
+void RemindersWindow::reportUnsaved(const QString& reason) {
     platform_.dialogs.messageBox(QStringLiteral("Unable to save the reminder: ") + reason,
                                  platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
                                  windowTitle());
 }
 
-void FormRemind::cancelEditor() {
+void RemindersWindow::cancelEditor() {
     searchMark.clear();
     showPage(MainPage);
     editedKey.clear();
 }
 
-void FormRemind::clearDue() {
+void RemindersWindow::clearDue() {
     dueTag.clear();
     dueDescription->clear();
     dateLabel->clear();
 }
 
-void FormRemind::cancelDue() {
+void RemindersWindow::cancelDue() {
     searchMark.clear();
     showPage(MainPage);
     pages[ListPage]->setTitle(QString());
@@ -440,7 +440,7 @@ void FormRemind::cancelDue() {
     clearDue();
 }
 
-void FormRemind::sleepDue() {
+void RemindersWindow::sleepDue() {
     searchMark.clear();
     showPage(MainPage);
     const QString dueKey = dueTag.mid(1);
@@ -459,7 +459,7 @@ void FormRemind::sleepDue() {
     clearDue();
 }
 
-void FormRemind::finishDue() {
+void RemindersWindow::finishDue() {
     searchMark.clear();
     showPage(MainPage);
     const QString dueKey = dueTag.mid(1);
@@ -470,10 +470,10 @@ void FormRemind::finishDue() {
     if (copied)
         store_.deleteReminder(dueKey);
     clearDue();
-    dooldreminder(stayMark);
+    showDueReminders(stayMark);
 }
 
-bool FormRemind::copyToNextYear(const QString& dueKey, const QString& value) {
+bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value) {
     const QString head = dateLabel->text() + kCrLf + kCrLf + descriptionOf(value) + kCrLf + kCrLf;
     const int nextYear = dueKey.left(4).toInt() + 1;
     if (nextYear > kLastYear) {

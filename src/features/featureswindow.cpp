@@ -1,7 +1,7 @@
-#include "features/mform.h"
+#include "features/featureswindow.h"
 
 #include "platform/palette.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 namespace features {
 
@@ -37,7 +37,7 @@ constexpr int kClientWidth = 4710;
 constexpr int kClientHeight = 3480;
 constexpr double kFontPoints = 8.25;
 
-QString caption(FeatureButton b, const monitor::Form1& form) {
+QString caption(FeatureButton b, const monitor::MonitorWindow& form) {
     switch (b) {
     case RunProgramButton:
         return QStringLiteral("Run A Program");
@@ -81,7 +81,7 @@ bool hidesFirst(FeatureButton b) {
 
 } // namespace
 
-MForm::MForm(monitor::Form1& form) : QDialog(&form), form_(form) {
+FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), form_(form) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Use Features"));
@@ -93,27 +93,27 @@ MForm::MForm(monitor::Form1& form) : QDialog(&form), form_(form) {
     setFixedSize(palette::toPixels(0, 0, kClientWidth, kClientHeight).size());
     for (const ButtonPlace& p : kPlaces) {
         auto* b = new QPushButton(caption(p.button, form), this);
-        b->setObjectName(QStringLiteral("Command3d1_%1").arg(p.button));
+        b->setObjectName(QStringLiteral("featureButton%1").arg(p.button));
         const int width = p.button == CloseButton ? kCloseWidth : kButtonWidth;
         b->setGeometry(palette::toPixels(p.left, p.top, width, kButtonHeight));
         connect(b, &QPushButton::clicked, this, [this, button = p.button] { press(button); });
-        Command3d1[p.button] = b;
+        buttons_[p.button] = b;
     }
-    Command3d1[CloseButton]->setDefault(true);
-    Command3d1[CloseButton]->setFocus();
+    buttons_[CloseButton]->setDefault(true);
+    buttons_[CloseButton]->setFocus();
 }
 
-void MForm::press(FeatureButton b) {
+void FeaturesWindow::press(FeatureButton b) {
     if (hidesFirst(b))
         hide();
     runCommand(b);
     close();
 }
 
-void MForm::runCommand(FeatureButton b) {
+void FeaturesWindow::runCommand(FeatureButton b) {
     switch (b) {
     case RunProgramButton:
-        return form_.opfile(99);
+        return form_.openFileOrProgram(99);
     case LogOffButton:
         return form_.exitWindows(monitor::ExitCommand::LogOffTray);
     case ProcessesButton:
@@ -135,7 +135,7 @@ void MForm::runCommand(FeatureButton b) {
     case SaverButton:
         return form_.startScreenSaver();
     case RemindersButton:
-        form_.remindWindow().dooldreminder(QStringLiteral("stay"));
+        form_.remindWindow().showDueReminders(QStringLiteral("stay"));
         return;
     case CloseButton:
     case FeatureButtonCount:
@@ -143,9 +143,9 @@ void MForm::runCommand(FeatureButton b) {
     }
 }
 
-void showFeatures(monitor::Form1& form, QPointer<MForm>& window) {
+void showFeatures(monitor::MonitorWindow& form, QPointer<FeaturesWindow>& window) {
     if (!window) {
-        window = new MForm(form);
+        window = new FeaturesWindow(form);
         const QSize screen = form.platform().display.screenSize();
         window->move((screen.width() - window->width()) / 2,
                      (screen.height() - window->height()) / 2);

@@ -1,4 +1,4 @@
-#include "info/form5.h"
+#include "info/systeminfowindow.h"
 
 #include "info/detailrows.h"
 #include "monitor/windowstyle.h"
@@ -37,63 +37,63 @@ TwipRect valueAt(std::size_t row) {
 
 // The left column: full-width captions, and the second-level captions beside a group.
 struct Caption {
-    Form5::Row row;
+    SystemInfoWindow::Row row;
     const char* text;
     bool beside;
 };
 constexpr std::array<Caption, 18> kCaptions = {{
-    {Form5::WindowsInfo, "Windows Info", false},
-    {Form5::SwapFile, "Swap File Sizes", false},
-    {Form5::DiskCache, "Disk Cache Sizes", false},
-    {Form5::CpuType, "CPU Type", false},
-    {Form5::ComputerName, "Computer Name", false},
-    {Form5::UserName, "User Name", false},
-    {Form5::WindowsDir, "Windows Directory", false},
-    {Form5::SystemDir, "Windows System Directory", false},
-    {Form5::TempDir, "Temp Directory", false},
-    {Form5::VideoDriver, "Driver", true},
-    {Form5::Resolution, "Resolution", true},
-    {Form5::Colors, "Colors", true},
-    {Form5::UserResources, "User", true},
-    {Form5::GdiResources, "GDI", true},
-    {Form5::TotalResources, "Total", true},
-    {Form5::TotalPhys, "Total Phys.", true},
-    {Form5::PhysFree, "Phys. Free", true},
-    {Form5::PhysLoad, "Phys Load", true},
+    {SystemInfoWindow::WindowsInfo, "Windows Info", false},
+    {SystemInfoWindow::SwapFile, "Swap File Sizes", false},
+    {SystemInfoWindow::DiskCache, "Disk Cache Sizes", false},
+    {SystemInfoWindow::CpuType, "CPU Type", false},
+    {SystemInfoWindow::ComputerName, "Computer Name", false},
+    {SystemInfoWindow::UserName, "User Name", false},
+    {SystemInfoWindow::WindowsDir, "Windows Directory", false},
+    {SystemInfoWindow::SystemDir, "Windows System Directory", false},
+    {SystemInfoWindow::TempDir, "Temp Directory", false},
+    {SystemInfoWindow::VideoDriver, "Driver", true},
+    {SystemInfoWindow::Resolution, "Resolution", true},
+    {SystemInfoWindow::Colors, "Colors", true},
+    {SystemInfoWindow::UserResources, "User", true},
+    {SystemInfoWindow::GdiResources, "GDI", true},
+    {SystemInfoWindow::TotalResources, "Total", true},
+    {SystemInfoWindow::TotalPhys, "Total Phys.", true},
+    {SystemInfoWindow::PhysFree, "Phys. Free", true},
+    {SystemInfoWindow::PhysLoad, "Phys Load", true},
 }};
 
 struct CommandLabel {
-    Form5::Command command;
+    SystemInfoWindow::Command command;
     const char* text;
     TwipRect where;
     const char* tip;
 };
-constexpr std::array<CommandLabel, Form5::CommandCount> kCommands = {{
-    {Form5::DesktopCommand,
+constexpr std::array<CommandLabel, SystemInfoWindow::CommandCount> kCommands = {{
+    {SystemInfoWindow::DesktopCommand,
      "Desktop",
      {0, 960, kCaptionWidth, kRowHeight},
      "Click to Show Some Common Desktop Settings"},
-    {Form5::KeyboardCommand,
+    {SystemInfoWindow::KeyboardCommand,
      "Keyboard",
      {0, 1200, kCaptionWidth, kRowHeight},
      "Click to See If Your Keyboard Settings are Registering Correctly"},
-    {Form5::MemoryCommand,
+    {SystemInfoWindow::MemoryCommand,
      "Memory",
      {0, 4080, kGroupWidth, 375},
      "Click to Get More Memory Details"},
-    {Form5::StartUpCommand,
+    {SystemInfoWindow::StartUpCommand,
      "StartUp",
      {0, 4440, kGroupWidth, 375},
      "Click to Get a List of Programs That Automatically Run When The Computer Starts "},
-    {Form5::ProcessesCommand,
+    {SystemInfoWindow::ProcessesCommand,
      "Running Processes",
      {0, 4800, kCaptionWidth, kRowHeight},
      "Click for More Info on Running Processes"},
-    {Form5::DrivesCommand,
+    {SystemInfoWindow::DrivesCommand,
      "Disk Drives",
      {0, 5040, kCaptionWidth, kRowHeight},
      "Click for More Detailed Disk Drive Info"},
-    {Form5::TimeCommand,
+    {SystemInfoWindow::TimeCommand,
      "Time and Date",
      {0, 5280, kCaptionWidth, kRowHeight},
      "Click for Date/Time Info"},
@@ -101,14 +101,14 @@ constexpr std::array<CommandLabel, Form5::CommandCount> kCommands = {{
 
 // The resource rows: their bar and the free-resources selector they show.
 struct ResourceRow {
-    Form5::Row row;
+    SystemInfoWindow::Row row;
     std::size_t bar;
     int selector;
 };
 constexpr std::array<ResourceRow, 3> kResources = {{
-    {Form5::UserResources, 0, 2},
-    {Form5::GdiResources, 1, 1},
-    {Form5::TotalResources, 2, 0},
+    {SystemInfoWindow::UserResources, 0, 2},
+    {SystemInfoWindow::GdiResources, 1, 1},
+    {SystemInfoWindow::TotalResources, 2, 0},
 }};
 
 // The six swap and cache counters, in the order they are read.
@@ -119,31 +119,32 @@ constexpr std::array<const char*, CacheCounterCount> kCacheCounters = {
 
 } // namespace
 
-Form5::Form5(monitor::Form1& form)
+SystemInfoWindow::SystemInfoWindow(monitor::MonitorWindow& form)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
       platform_(form.platform()) {
-    setObjectName(QStringLiteral("form5"));
+    setObjectName(QStringLiteral("systemInfoWindow"));
     setWindowTitle(QStringLiteral("DOS and Windows Information"));
     monitor::styleWindow(*this, platform_.display);
     setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
     createRows();
     createCommands();
-    Command3d22 = new QPushButton(QStringLiteral("Click To Close This Window"), this);
-    Command3d22->setGeometry(palette::toPixels(0, 5520, 7455, 495));
-    connect(Command3d22, &QPushButton::clicked, this, &QWidget::close);
-    Timer1.setInterval(kRefreshMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] { refreshInfo(); });
+    closeButton = new QPushButton(QStringLiteral("Click To Close This Window"), this);
+    closeButton->setGeometry(palette::toPixels(0, 5520, 7455, 495));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    refreshTimer.setInterval(kRefreshMs);
+    connect(&refreshTimer, &QTimer::timeout, this, [this] { refreshInfo(); });
 }
 
-Form5::~Form5() = default;
+SystemInfoWindow::~SystemInfoWindow() = default;
 
-Element* Form5::label(const QString& caption, std::uint32_t colour, const TwipRect& where) {
+Element* SystemInfoWindow::label(const QString& caption, std::uint32_t colour,
+                                 const TwipRect& where) {
     auto* e = new Element(this, platform_.display, caption, colour);
     e->setTwips(where);
     return e;
 }
 
-void Form5::createRows() {
+void SystemInfoWindow::createRows() {
     for (const Caption& c : kCaptions) {
         label(QLatin1String(c.text), palette::DarkBlue,
               c.beside ? TwipRect{kSubLeft, rowTop(c.row), kSubWidth, kRowHeight}
@@ -167,7 +168,7 @@ void Form5::createRows() {
     }
 }
 
-void Form5::createCommands() {
+void SystemInfoWindow::createCommands() {
     for (const CommandLabel& c : kCommands) {
         Element* e = label(QLatin1String(c.text), palette::CommandRed, c.where);
         QString tip = QLatin1String(c.tip);
@@ -189,17 +190,17 @@ void Form5::createCommands() {
     on(TimeCommand, [this] { form_.showWindowsRunTime(); });
 }
 
-void Form5::load() {
+void SystemInfoWindow::load() {
     probes::startDiskCacheStatistics(platform_.counters);
     fillSummary();
     refreshInfo();
     const QSize screen = platform_.display.screenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    Timer1.start();
+    refreshTimer.start();
     show();
 }
 
-void Form5::showMemory() {
+void SystemInfoWindow::showMemory() {
     memory_ = platform_.memory.status();
     if (!memory_)
         return;
@@ -209,7 +210,7 @@ void Form5::showMemory() {
     values[PhysLoad]->setCaption(t.load);
 }
 
-void Form5::fillSummary() {
+void SystemInfoWindow::fillSummary() {
     platform::MachineFacts& m = platform_.machine;
     const auto show = [this](Row row, const std::optional<QString>& text) {
         if (text)
@@ -234,7 +235,7 @@ void Form5::fillSummary() {
     values[DiskDrives]->setCaption(driveLettersText(form_.driveList()));
 }
 
-void Form5::showResources() {
+void SystemInfoWindow::showResources() {
     for (const ResourceRow& r : kResources) {
         const auto percent = probes::freeSystemResources(platform_.counters, r.selector);
         if (!percent)
@@ -247,7 +248,7 @@ void Form5::showResources() {
     }
 }
 
-void Form5::showThreads() {
+void SystemInfoWindow::showThreads() {
     using platform::Root;
     const auto touch = [this](const char* key, const char* name) {
         probes::readRegistryNumber(platform_, Root::DynData, QLatin1String(key),
@@ -260,10 +261,10 @@ void Form5::showThreads() {
         probes::readStatData(platform_.counters, QStringLiteral("KERNEL\\Threads"));
     touch("PerfStats\\StopSrv", "KERNEL");
     touch("PerfStats\\StopStat", "KERNEL\\Threads");
-    values[Processes]->setCaption(processesText(form_.it[monitor::Tasks]->caption(), threads));
+    values[Processes]->setCaption(processesText(form_.figures[monitor::Tasks]->caption(), threads));
 }
 
-void Form5::showCacheAndSwap() {
+void SystemInfoWindow::showCacheAndSwap() {
     platform::Counters& c = platform_.counters;
     probes::touchStatistic(c, QStringLiteral("PerfStats\\StartSrv"), QStringLiteral("VMM"));
     CacheFigures bytes{};
@@ -277,7 +278,7 @@ void Form5::showCacheAndSwap() {
     values[SwapFile]->setCaption(swapFileText(bytes));
 }
 
-void Form5::refreshInfo() {
+void SystemInfoWindow::refreshInfo() {
     showResources();
     QCoreApplication::processEvents();
     showMemory();
@@ -288,29 +289,30 @@ void Form5::refreshInfo() {
         timeDateText(platform_.clock.now(), flags.clock24(), flags.dayFirst()));
 }
 
-void Form5::openDetail(Detail detail) {
+void SystemInfoWindow::openDetail(Detail detail) {
     hide();
-    info1_ = std::make_unique<Info1>(platform_);
-    info1_->onClose = [this] { closeDetail(); };
-    info::openDetail(*info1_, detail, platform_, {form_.driveList(), memory_});
+    detailList_ = std::make_unique<DetailListWindow>(platform_);
+    detailList_->onClose = [this] { closeDetail(); };
+    info::openDetail(*detailList_, detail, platform_, {form_.driveList(), memory_});
     const QSize screen = platform_.display.screenSize();
-    info1_->move((screen.width() - info1_->width()) / 2, (screen.height() - info1_->height()) / 2);
-    info1_->show();
+    detailList_->move((screen.width() - detailList_->width()) / 2,
+                      (screen.height() - detailList_->height()) / 2);
+    detailList_->show();
 }
 
-void Form5::closeDetail() {
+void SystemInfoWindow::closeDetail() {
     // The list is inside its own close event: it goes once that is over.
-    info1_.release()->deleteLater();
+    detailList_.release()->deleteLater();
     show();
 }
 
-void Form5::showKeyboardState() {
+void SystemInfoWindow::showKeyboardState() {
     platform_.dialogs.messageBox(keyboardMessage(platform_.machine.keyboardState()),
                                  platform::mb::Style::OkOnly, QStringLiteral("KeyBoard"));
 }
 
-void Form5::closeEvent(QCloseEvent* event) {
-    Timer1.stop();
+void SystemInfoWindow::closeEvent(QCloseEvent* event) {
+    refreshTimer.stop();
     probes::stopDiskCacheStatistics(platform_.counters);
     if (onClose)
         onClose();

@@ -15,14 +15,14 @@ namespace info {
 
 // The detail list window: up to five lists whose rows correspond by position, with headers,
 // in one of three layouts. A mode marker decides what a click on a row of the first list does.
-class Info1 : public QWidget {
+class DetailListWindow : public QWidget {
   public:
-    enum ListIndex : std::size_t { List1, List2, List3, List4, List5 };
+    enum ListIndex : std::size_t { UpperLeft, UpperMiddle, UpperRight, LowerLeft, LowerRight };
     enum class Layout { TwoColumns, ThreeColumns, Memory };
     // "OK" links rows, "mod" lists the modules of a process, "Disk" reports on a drive.
     enum class Marker { Ok, Mod, Disk };
 
-    explicit Info1(const platform::Platform& platform);
+    explicit DetailListWindow(const platform::Platform& platform);
 
     void arrange(Layout layout);
     void setHeaders(const QStringList& upper, const QStringList& lower = {});
@@ -33,14 +33,14 @@ class Info1 : public QWidget {
     void fill(ListIndex list, const std::vector<probes::ListRow>& rows);
 
     // The report of a drive into the third list, under its header.
-    void listdiskinf(const QString& root);
+    void listDriveReport(const QString& root);
     // The modules of the process in the selected row of the first list.
     void listModules();
 
     std::array<QListWidget*, 5> lists{};
-    std::array<monitor::Element*, 3> Command3d1{};
-    std::array<monitor::Element*, 2> Command3d2{};
-    QPushButton* Command3d3 = nullptr;
+    std::array<monitor::Element*, 3> upperHeaders{};
+    std::array<monitor::Element*, 2> lowerHeaders{};
+    QPushButton* closeButton = nullptr;
 
     // Run when the window closes, before it goes.
     std::function<void()> onClose;

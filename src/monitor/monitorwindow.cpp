@@ -1,7 +1,7 @@
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include "monitor/windowstyle.h"
-#include "reminders/formremind.h"
+#include "reminders/reminderswindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,13 +11,13 @@ namespace monitor {
 
 using palette::kTwipsPerPixel;
 
-Form1::Form1(const platform::Platform& platform, const Variant& variant)
-    : Timer1(5000, true, [this] { monitorTick(); }),
-      Timer2(500, false, [this] { sampleDialActivity(); }), platform_(platform), variant_(variant),
-      actions_(platform.session, platform.dialogs, platform.clock),
+MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& variant)
+    : tickTimer(5000, true, [this] { monitorTick(); }),
+      dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
+      variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")),
       graph_(variant.design.bars), drives_(variant.slotCount) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("monitorWindow"));
     styleWindow(*this, platform_.display);
     createElements();
     createTrayMenu();
@@ -26,7 +26,7 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     watchHelpTopics();
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
-    Command1 = {
+    dialPictures_ = {
         QIcon(QStringLiteral(":/icons/pelmonn.ico")), QIcon(QStringLiteral(":/icons/pelmor.ico")),
         QIcon(QStringLiteral(":/icons/pelmos.ico")), QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
     setWindowTitle(caption_);
@@ -37,37 +37,37 @@ Form1::Form1(const platform::Platform& platform, const Variant& variant)
     setFixedSize(w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
 }
 
-Form1::~Form1() = default;
+MonitorWindow::~MonitorWindow() = default;
 
-Element* Form1::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
-                           const TwipRect& where, const QString& tip) {
+Element* MonitorWindow::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
+                                   const TwipRect& where, const QString& tip) {
     auto* e = new Element(parent, platform_.display, caption, fore);
     e->setTwips(where);
     e->setToolTip(tip);
     return e;
 }
 
-void Form1::createElements() {
+void MonitorWindow::createElements() {
     const DesignGeometry& g = variant_.design;
-    panel3d3 = new GraphElement(this, platform_.display, graph_.bars());
-    panel3d3->setTwips(g.graph);
-    panel3d3->setToolTip(QStringLiteral(
+    graphView = new GraphElement(this, platform_.display, graph_.bars());
+    graphView->setTwips(g.graph);
+    graphView->setToolTip(QStringLiteral(
         "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));
 
-    it[Time] =
+    figures[Time] =
         addElement(this, QStringLiteral("Time"), palette::Blue, g.time,
                    QStringLiteral("Left=Windows Run Time  Right=Timer, Set Time, Properties"));
-    it[Date] = addElement(this, QStringLiteral("Date"), palette::DarkBlue, g.date,
-                          QStringLiteral("Left=Minimize  Right=Set Date, Properties"));
-    it[Mem] = addElement(this, QStringLiteral("Mem"), palette::DarkBlue, g.mem,
-                         QStringLiteral("Left=Select Memory Displayed  Right=Properties"));
-    it[Tasks] = addElement(this, QStringLiteral("0"), palette::DarkBlue, g.tasks,
-                           QStringLiteral("Left=Show Running Processes  Right=Properties"));
+    figures[Date] = addElement(this, QStringLiteral("Date"), palette::DarkBlue, g.date,
+                               QStringLiteral("Left=Minimize  Right=Set Date, Properties"));
+    figures[Mem] = addElement(this, QStringLiteral("Mem"), palette::DarkBlue, g.mem,
+                              QStringLiteral("Left=Select Memory Displayed  Right=Properties"));
+    figures[Tasks] = addElement(this, QStringLiteral("0"), palette::DarkBlue, g.tasks,
+                                QStringLiteral("Left=Show Running Processes  Right=Properties"));
 
-    Frame1 = addElement(this, QStringLiteral(" "), 0, g.frame1);
-    Frame2 = addElement(this, QStringLiteral(" "), 0, g.frame2);
-    Frame1->setBordered(false);
-    Frame2->setBordered(false);
+    firstButtonRow = addElement(this, QStringLiteral(" "), 0, g.firstButtonRow);
+    secondButtonRow = addElement(this, QStringLiteral(" "), 0, g.secondButtonRow);
+    firstButtonRow->setBordered(false);
+    secondButtonRow->setBordered(false);
     const QString saveTip =
         QStringLiteral("Left= Save Current Settings  Right=Activate Screen Saver Now");
     const QString tips[8] = {
@@ -84,67 +84,67 @@ void Form1::createElements() {
     const char* const captions = "TXRQ5OMS";
     for (int i = 0; i < 8; ++i) {
         const TwipRect where{240 * (i % 4), 0, 255, 255};
-        lit[i] = addElement(i < 4 ? Frame1 : Frame2, QString(QLatin1Char(captions[i])), 0, where,
-                            tips[i]);
+        buttons[i] = addElement(i < 4 ? firstButtonRow : secondButtonRow,
+                                QString(QLatin1Char(captions[i])), 0, where, tips[i]);
     }
 
     for (int i = 0; i < variant_.slotCount; ++i) {
-        Command3.push_back(
+        driveLetters.push_back(
             addElement(this, QStringLiteral("C"), palette::DarkBlue, g.driveLetter[i],
                        QStringLiteral("Left=Drive Info  Right=Properties and Drive Info")));
-        Command2.push_back(addElement(
+        driveFree.push_back(addElement(
             this, QStringLiteral("FREE"), palette::DarkBlue, g.driveFree[i],
             QStringLiteral("Left=Open a File or Run A Program  Right=Properties and Drive Info")));
-        Command3.back()->hide();
-        Command2.back()->hide();
+        driveLetters.back()->hide();
+        driveFree.back()->hide();
     }
 }
 
-void Form1::createTrayMenu() {
-    mTray.setTitle(QStringLiteral("Tray Menu"));
+void MonitorWindow::createTrayMenu() {
+    trayMenu_.setTitle(QStringLiteral("Tray Menu"));
     struct Item {
         const char* name;
         QString text;
         bool visible;
     };
     const Item items[] = {
-        {"mShow", QStringLiteral("Show Pelmo Now"), true},
-        {"mquitpelmo", QStringLiteral("Quit ") + variant_.programName, true},
-        {"mblank2", QStringLiteral("-"), true},
-        {"mMoreInfo", QStringLiteral("Open More Info Window"), true},
-        {"mOptions", QStringLiteral("Set Pelmo Options"), true},
-        {"mReminders", QStringLiteral("Access Reminders"), true},
-        {"mQuickAccess", QStringLiteral("Access Pelmo Features"), true},
-        {"mFile", QStringLiteral("Open a File or Quick File Manager"), true},
-        {"mBlank1", QStringLiteral("-"), false},
-        {"mDisconnect", QStringLiteral("Disconnect Dial-Up Network"), false},
-        {"mblank", QStringLiteral("-"), true},
-        {"mLog", QStringLiteral("Log On As Different User"), true},
-        {"mRestart", QStringLiteral("Restart Windows"), true},
-        {"mShutDown", QStringLiteral("Exit Windows (Shutdown)"), true},
-        {"mblank3", QStringLiteral("-"), true},
-        {"mScreenSaver", QStringLiteral("Start Screen Saver Now"), true},
+        {"show", QStringLiteral("Show Pelmo Now"), true},
+        {"quit", QStringLiteral("Quit ") + variant_.programName, true},
+        {"quitSeparator", QStringLiteral("-"), true},
+        {"moreInfo", QStringLiteral("Open More Info Window"), true},
+        {"options", QStringLiteral("Set Pelmo Options"), true},
+        {"reminders", QStringLiteral("Access Reminders"), true},
+        {"features", QStringLiteral("Access Pelmo Features"), true},
+        {"openFile", QStringLiteral("Open a File or Quick File Manager"), true},
+        {"disconnectSeparator", QStringLiteral("-"), false},
+        {"disconnect", QStringLiteral("Disconnect Dial-Up Network"), false},
+        {"sessionSeparator", QStringLiteral("-"), true},
+        {"logOff", QStringLiteral("Log On As Different User"), true},
+        {"restart", QStringLiteral("Restart Windows"), true},
+        {"shutDown", QStringLiteral("Exit Windows (Shutdown)"), true},
+        {"saverSeparator", QStringLiteral("-"), true},
+        {"screenSaver", QStringLiteral("Start Screen Saver Now"), true},
     };
     for (const Item& item : items) {
-        QAction* a =
-            item.text == QLatin1String("-") ? mTray.addSeparator() : mTray.addAction(item.text);
+        QAction* a = item.text == QLatin1String("-") ? trayMenu_.addSeparator()
+                                                     : trayMenu_.addAction(item.text);
         a->setObjectName(QLatin1String(item.name));
         a->setVisible(item.visible);
     }
 }
 
-QString Form1::readSetting(const QString& section, const QString& key,
-                           const QString& fallback) const {
+QString MonitorWindow::readSetting(const QString& section, const QString& key,
+                                   const QString& fallback) const {
     return platform_.store.read(variant_.app, section, key, fallback);
 }
 
-void Form1::setCaption(const QString& caption) {
+void MonitorWindow::setCaption(const QString& caption) {
     caption_ = caption;
     setWindowTitle(caption);
     applyWindowFlags();
 }
 
-void Form1::applyWindowFlags() {
+void MonitorWindow::applyWindowFlags() {
     // A tool window stays out of the task bar; there is no minimise, maximise or close box.
     Qt::WindowFlags flags =
         (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -164,44 +164,44 @@ void Form1::applyWindowFlags() {
     native->setFlags(flags);
 }
 
-void Form1::setLeftTwips(double left) {
+void MonitorWindow::setLeftTwips(double left) {
     window_.left = boundedTwips(left);
     move(window_.left / kTwipsPerPixel, y());
 }
 
-void Form1::setTopTwips(double top) {
+void MonitorWindow::setTopTwips(double top) {
     window_.top = boundedTwips(top);
     move(x(), window_.top / kTwipsPerPixel);
 }
 
 // No window grows beyond the screen, whatever size was stored.
-void Form1::setWidthTwips(double width) {
+void MonitorWindow::setWidthTwips(double width) {
     window_.width = std::min(boundedTwips(width, 0), screenWidthTwips());
     setFixedWidth(std::max(1, window_.width / kTwipsPerPixel));
 }
 
-void Form1::setHeightTwips(double height) {
+void MonitorWindow::setHeightTwips(double height) {
     window_.height = std::min(boundedTwips(height, 0), screenHeightTwips());
     setFixedHeight(std::max(1, window_.height / kTwipsPerPixel));
 }
 
-int Form1::screenWidthTwips() const {
+int MonitorWindow::screenWidthTwips() const {
     return platform_.display.screenSize().width() * kTwipsPerPixel;
 }
 
-int Form1::screenHeightTwips() const {
+int MonitorWindow::screenHeightTwips() const {
     return platform_.display.screenSize().height() * kTwipsPerPixel;
 }
 
-double Form1::defaultTopTwips() const {
+double MonitorWindow::defaultTopTwips() const {
     return screenHeightTwips() - variant_.topHeights * window_.height;
 }
 
-void Form1::setUpdateInterval(int ms) {
+void MonitorWindow::setUpdateInterval(int ms) {
     // A shorter interval would keep the machine busy refreshing figures no one can read.
     ms = std::max(ms, kShortestUpdateMs);
-    Timer1.setInterval(ms);
-    lit[IntervalButton]->setCaption(intervalCaption(ms));
+    tickTimer.setInterval(ms);
+    buttons[IntervalButton]->setCaption(intervalCaption(ms));
     stopwatch_.setIntervalSeconds(ms / 1000.0);
 }
 
@@ -210,34 +210,34 @@ QString intervalCaption(int ms) {
     return seconds > 9 ? QStringLiteral("H") : QString::number(seconds);
 }
 
-void Form1::setDrives(std::vector<DriveSlot> list) {
+void MonitorWindow::setDrives(std::vector<DriveSlot> list) {
     const int before = drives_.used();
     drives_.assign(std::move(list));
     for (int i = 0; i < variant_.slotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool used = i < drives_.used();
-        Command3[k]->setVisible(used);
-        Command2[k]->setVisible(used);
+        driveLetters[k]->setVisible(used);
+        driveFree[k]->setVisible(used);
         if (!used)
             continue;
-        if (i >= before || Command3[k]->caption() != drives_[i].letter) {
-            Command3[k]->setCaption(drives_[i].letter);
-            Command2[k]->setCaption(QStringLiteral("FREE")); // not measured yet
+        if (i >= before || driveLetters[k]->caption() != drives_[i].letter) {
+            driveLetters[k]->setCaption(drives_[i].letter);
+            driveFree[k]->setCaption(QStringLiteral("FREE")); // not measured yet
         }
-        Command3[k]->setFontUnderline(drives_[i].network);
+        driveLetters[k]->setFontUnderline(drives_[i].network);
     }
 }
 
-void Form1::readDriveList() {
-    Drive1 = platform_.drives.driveList();
+void MonitorWindow::readDriveList() {
+    systemDrives_ = platform_.drives.driveList();
 }
 
-void Form1::queryUnload() {
+void MonitorWindow::queryUnload() {
     removeTrayIcon();
     QCoreApplication::quit();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MonitorWindow::closeEvent(QCloseEvent* event) {
     queryUnload();
     event->accept();
 }

@@ -26,17 +26,18 @@
 #include <vector>
 
 namespace reminders {
-class FormRemind;
+class RemindersWindow;
 }
 
 namespace monitor {
 
 using actions::ExitCommand;
 
-// it(i): the figures.
-enum ItIndex : std::size_t { Time, Date, Mem, Tasks };
-// lit(i): the one-letter buttons T X R Q in Frame1 and 5 O M S in Frame2.
-enum LitIndex : std::size_t {
+// The figures, as indices of MonitorWindow::figures.
+enum Figure : std::size_t { Time, Date, Mem, Tasks };
+// The one-letter buttons, as indices of MonitorWindow::buttons: T X R Q in the first button row,
+// 5 O M S in the second.
+enum CommandButton : std::size_t {
     OnTopButton,
     ShutDownButton,
     RestartButton,
@@ -52,10 +53,10 @@ enum TrayMessage : int { TrayMove = 512, TrayLeftClick = 514, TrayRightClick = 5
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
-class Form1 : public QWidget {
+class MonitorWindow : public QWidget {
   public:
-    Form1(const platform::Platform& platform, const Variant& variant);
-    ~Form1() override;
+    MonitorWindow(const platform::Platform& platform, const Variant& variant);
+    ~MonitorWindow() override;
 
     const platform::Platform& platform() const { return platform_; }
     const Variant& variant() const { return variant_; }
@@ -88,10 +89,10 @@ class Form1 : public QWidget {
     void setGraphSource(GraphSource s) { graph_.setSource(s); }
     // Switches the graph and the tray's dial-up indicator while running: a flat graph, the
     // program's own tray icon, and the dial-up statistics when either needs them.
-    void changeGraph(GraphSource s, bool trayDial);
+    void changeGraph(GraphSource s, bool trayShowsDialUp);
     // Whether the tray icon shows dial-up activity.
-    bool trayDial() const { return trayDial_; }
-    void setTrayDial(bool on) { trayDial_ = on; }
+    bool trayShowsDialUp() const { return trayShowsDialUp_; }
+    void setTrayShowsDialUp(bool on) { trayShowsDialUp_ = on; }
     bool warnExit() const { return warnExit_; }
     void setWarnExit(bool on) { warnExit_ = on; }
     // Minutes between automatic reminder checks; 0 is off.
@@ -109,7 +110,7 @@ class Form1 : public QWidget {
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
     void setDrives(std::vector<DriveSlot> list);
     // The system's drives as the Options and information windows list them: "c: [/]".
-    const QStringList& driveList() const { return Drive1; }
+    const QStringList& driveList() const { return systemDrives_; }
     void readDriveList();
     QString helpFile() const { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
@@ -136,7 +137,7 @@ class Form1 : public QWidget {
 
     // Operations of the window's subsystems.
     void placeWindow();
-    void hibut();
+    void toggleButtons();
     void addTrayIcon();
     void loadIconFiles();
     void removeTrayIcon();
@@ -146,7 +147,7 @@ class Form1 : public QWidget {
     void tellSetAsideSettings();
     void sampleDialActivity();
     void startStatistics();
-    void initializemodemkeys();
+    void primeDialUpCounters();
     void loadDialIcons();
     void queryUnload();
 
@@ -164,14 +165,14 @@ class Form1 : public QWidget {
     // The drive row.
     void refreshDriveRow();
     void markFat32(const QString& letter, int slot);
-    std::int64_t GetDiskSpace(const QString& root);
-    std::int64_t GetDiskSpace32(const QString& root);
+    std::int64_t freeSpaceByClusters(const QString& root);
+    std::int64_t freeSpaceInBytes(const QString& root);
 
     // The reminders window, created hidden on first use and destroyed when closed.
-    reminders::FormRemind& remindWindow();
-    bool hasRemindWindow() const { return formremind_ != nullptr; }
+    reminders::RemindersWindow& remindWindow();
+    bool hasRemindWindow() const { return remindersWindow_ != nullptr; }
     void closeRemindWindow();
-    void checkremindtime(int chremint);
+    void checkReminders(int intervalMinutes);
 
     // System actions
     void exitWindows(ExitCommand command);
@@ -198,7 +199,7 @@ class Form1 : public QWidget {
     // The tray icon's messages (TrayMessage).
     void trayCallback(int message);
     QAction* trayItem(const char* name) const;
-    QMenu& trayMenu() { return mTray; }
+    QMenu& trayMenu() { return trayMenu_; }
     bool trayShown() const;
 
     // The windows above the monitor, which the program connects at start; a command whose
@@ -222,23 +223,23 @@ class Form1 : public QWidget {
     void showInfoWindow();
     void showSaveSettingsWindow();
     void showDriveReport(const QString& root);
-    void opfile(int slot);
+    void openFileOrProgram(int slot);
     void hangUpDialUp();
 
-    // The elements, by the names other windows know them: it(ItIndex) the figures,
-    // lit(LitIndex) the buttons, Command3(i) the drive letter and Command2(i) the free
-    // space of drive slot i, panel3d3 the graph, Frame1/Frame2 the two button groups.
-    std::array<Element*, 4> it{};
-    std::array<Element*, 8> lit{};
-    std::vector<Element*> Command2;
-    std::vector<Element*> Command3;
-    GraphElement* panel3d3 = nullptr;
-    Element* Frame1 = nullptr;
-    Element* Frame2 = nullptr;
+    // The elements, public since other windows set their fonts and colours. driveLetters[i] and
+    // driveFree[i] show the letter and the free space of drive slot i; the two button rows hold
+    // buttons[0..3] and buttons[4..7].
+    std::array<Element*, 4> figures{};
+    std::array<Element*, 8> buttons{};
+    std::vector<Element*> driveFree;
+    std::vector<Element*> driveLetters;
+    GraphElement* graphView = nullptr;
+    Element* firstButtonRow = nullptr;
+    Element* secondButtonRow = nullptr;
 
-    // Timer1 runs the tick; Timer2 samples dial-up activity.
-    TimerControl Timer1;
-    TimerControl Timer2;
+    // The tick, and the sampling of dial-up activity.
+    TimerControl tickTimer;
+    TimerControl dialSampleTimer;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -292,27 +293,27 @@ class Form1 : public QWidget {
     reminders::DueWatch dueWatch_;
 
     std::int16_t memMode_ = 0;
-    bool trayDial_ = false;
+    bool trayShowsDialUp_ = false;
     bool warnExit_ = false;
     std::int8_t remindInterval_ = 0;
     std::int8_t winVersion_ = 0;
     // The update interval to go back to while a screen-saver start waits for the next tick.
     std::optional<int> saverRestore_;
 
-    // Drive1: the system's drives.
-    QStringList Drive1;
+    // The system's drives, as driveList() gives them.
+    QStringList systemDrives_;
     QString helpFile_;
     // The element whose help F1 shows.
     QPointer<Element> helpTopic_;
-    QMenu mTray;
-    // Command1's four picture slots: the dial-up activity pictures.
+    QMenu trayMenu_;
+    // The tray's dial-up activity pictures.
     struct {
-        QIcon Picture, DisabledPicture, DownPicture, DragIcon;
-    } Command1;
+        QIcon quiet, receiving, sending, both;
+    } dialPictures_;
     TrayRecord trayRecord_;
     QSystemTrayIcon* trayIcon = nullptr;
-    std::unique_ptr<reminders::FormRemind> formremind_;
-    std::unique_ptr<reminders::FormRemind> closedRemind_;
+    std::unique_ptr<reminders::RemindersWindow> remindersWindow_;
+    std::unique_ptr<reminders::RemindersWindow> closedRemindersWindow_;
 
     bool ticking_ = false;
     bool minimisedForLack_ = false;

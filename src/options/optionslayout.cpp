@@ -1,4 +1,4 @@
-#include "options/form3layout.h"
+#include "options/optionslayout.h"
 
 namespace options {
 
@@ -18,8 +18,8 @@ constexpr TwipRect option(int left, int top, int width = kOptionW) {
 
 } // namespace
 
-const Form3Layout& Form3Layout::tower() {
-    static const Form3Layout l{
+const OptionsLayout& OptionsLayout::tower() {
+    static const OptionsLayout l{
         .width = 4335,
         .height = 5910,
         .updateFrame = {0, 120, 4335, 1815},
@@ -48,8 +48,8 @@ const Form3Layout& Form3Layout::tower() {
     return l;
 }
 
-const Form3Layout& Form3Layout::bar() {
-    static const Form3Layout l{
+const OptionsLayout& OptionsLayout::bar() {
+    static const OptionsLayout l{
         .width = 4350,
         .height = 5895,
         .updateFrame = {0, 120, 4335, 1695},

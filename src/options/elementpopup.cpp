@@ -1,4 +1,4 @@
-#include "options/propform.h"
+#include "options/elementpopup.h"
 
 #include "monitor/windowstyle.h"
 #include "options/twips.h"
@@ -29,7 +29,7 @@ double pointsOf(int pixels, double dpi) {
     return std::abs(pixels) * 72.0 / dpi;
 }
 
-PropForm::PropForm(monitor::Form1& form) : f_(form) {
+ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,10 +37,10 @@ PropForm::PropForm(monitor::Form1& form) : f_(form) {
     monitor::styleWindow(*this, f_.platform().display);
     const std::array<const char*, 5> captions{"Change Font", "Change Background Color", "Do This",
                                               "Do That", "Do the Other"};
-    for (std::size_t i = 0; i < Command1.size(); ++i) {
-        Command1[i] = new QPushButton(QLatin1String(captions[i]), this);
-        options::place(Command1[i], 0, kButtonStep * static_cast<int>(i), 3615, kButtonHeight);
-        connect(Command1[i], &QPushButton::clicked, this,
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        commands[i] = new QPushButton(QLatin1String(captions[i]), this);
+        options::place(commands[i], 0, kButtonStep * static_cast<int>(i), 3615, kButtonHeight);
+        connect(commands[i], &QPushButton::clicked, this,
                 [this, i] { run(static_cast<Command>(i)); });
     }
     showCommands(kDesignCommands);
@@ -48,7 +48,7 @@ PropForm::PropForm(monitor::Form1& form) : f_(form) {
 }
 
 // Beside the monitor window, on the side where there is room, and never off the screen.
-void PropForm::place() {
+void ElementPopup::place() {
     const monitor::TwipRect w = f_.twips();
     const QSize own = frameGeometry().size();
     const int width = own.width() * palette::kTwipsPerPixel;
@@ -64,36 +64,36 @@ void PropForm::place() {
     move(left / palette::kTwipsPerPixel, top / palette::kTwipsPerPixel);
 }
 
-void PropForm::showCommands(int count) {
+void ElementPopup::showCommands(int count) {
     visible_ = count;
-    for (std::size_t i = 0; i < Command1.size(); ++i)
-        Command1[i]->setVisible(static_cast<int>(i) < count);
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        commands[i]->setVisible(static_cast<int>(i) < count);
     setFixedSize(options::pixels(0, 0, kWidth, kButtonStep * (count - 1) + kButtonHeight).size());
 }
 
-void PropForm::loadpropertysheet(Element* pctl, int pint, Kind whctl) {
-    pctl_ = pctl;
-    pint_ = pint;
-    whctl_ = whctl;
+void ElementPopup::showFor(Element* element, int index, Kind kind) {
+    element_ = element;
+    index_ = index;
+    kind_ = kind;
     show();
     raise();
     activateWindow();
 }
 
-void PropForm::openFor(Element* e) {
+void ElementPopup::openFor(Element* e) {
     const auto caption = [this](Command c, const char* text) {
-        Command1[c]->setText(QLatin1String(text));
+        commands[c]->setText(QLatin1String(text));
     };
-    for (std::size_t i = 0; i < f_.Command2.size(); ++i) {
-        if (e == f_.Command2[i] || e == f_.Command3[i]) {
-            loadpropertysheet(e, static_cast<int>(i), Kind::Drive);
+    for (std::size_t i = 0; i < f_.driveFree.size(); ++i) {
+        if (e == f_.driveFree[i] || e == f_.driveLetters[i]) {
+            showFor(e, static_cast<int>(i), Kind::Drive);
             caption(Own, "Show Drive Info");
             showCommands(3);
             return;
         }
     }
-    if (e == f_.panel3d3) {
-        loadpropertysheet(e, 1, Kind::Graph);
+    if (e == f_.graphView) {
+        showFor(e, 1, Kind::Graph);
         caption(FontOrTitle, f_.caption().isEmpty() ? "Show Title Bar" : "Hide Title Bar");
         caption(ColourOrButtons, f_.flags().buttonsHidden() ? "Show Buttons" : "Hide Buttons");
         caption(Own, "Graph Clicked");
@@ -101,7 +101,7 @@ void PropForm::openFor(Element* e) {
         return;
     }
     struct Row {
-        monitor::ItIndex index;
+        monitor::Figure index;
         const char* own;
         int commands;
     };
@@ -110,9 +110,9 @@ void PropForm::openFor(Element* e) {
                                    {monitor::Date, "Set Date", 3},
                                    {monitor::Time, "Set Time", 4}}};
     for (const Row& r : rows) {
-        if (e != f_.it[r.index])
+        if (e != f_.figures[r.index])
             continue;
-        loadpropertysheet(e, static_cast<int>(r.index), Kind::It);
+        showFor(e, static_cast<int>(r.index), Kind::Figure);
         caption(FontOrTitle, "Change Font");
         caption(ColourOrButtons, "Change Background Color");
         caption(Own, r.own);
@@ -122,17 +122,17 @@ void PropForm::openFor(Element* e) {
     }
 }
 
-void PropForm::run(Command c) {
+void ElementPopup::run(Command c) {
     switch (c) {
     case FontOrTitle:
-        if (whctl_ == Kind::Graph)
+        if (kind_ == Kind::Graph)
             f_.toggleTitleBar();
         else
             changeFont();
         break;
     case ColourOrButtons:
-        if (whctl_ == Kind::Graph)
-            f_.hibut();
+        if (kind_ == Kind::Graph)
+            f_.toggleButtons();
         else
             changeColour();
         break;
@@ -148,61 +148,61 @@ void PropForm::run(Command c) {
     close();
 }
 
-void PropForm::ownCommand() {
-    if (whctl_ == Kind::Drive) {
+void ElementPopup::ownCommand() {
+    if (kind_ == Kind::Drive) {
         // The slot's letter, also when the free-space label was pressed.
-        f_.showDriveReport(f_.Command3[static_cast<std::size_t>(pint_)]->caption() +
+        f_.showDriveReport(f_.driveLetters[static_cast<std::size_t>(index_)]->caption() +
                            QStringLiteral(":\\"));
-    } else if (whctl_ == Kind::It && pint_ == monitor::Time) {
+    } else if (kind_ == Kind::Figure && index_ == monitor::Time) {
         f_.setTimeDialog();
-    } else if (whctl_ == Kind::It && pint_ == monitor::Date) {
+    } else if (kind_ == Kind::Figure && index_ == monitor::Date) {
         f_.setDateDialog();
     }
 }
 
-double PropForm::dotsPerInch() const {
+double ElementPopup::dotsPerInch() const {
     const QScreen* s = f_.screen();
     return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
 }
 
-void PropForm::changeColour() {
-    if (const auto c = f_.platform().dialogs.chooseColour(pctl_->backColor(), QString()))
-        pctl_->setBackColor(*c);
+void ElementPopup::changeColour() {
+    if (const auto c = f_.platform().dialogs.chooseColour(element_->backColor(), QString()))
+        element_->setBackColor(*c);
 }
 
-void PropForm::changeFont() {
+void ElementPopup::changeFont() {
     platform::Platform p = f_.platform();
     const double dpi = dotsPerInch();
-    const QString family = p.display.drawingFamily(pctl_->fontName());
+    const QString family = p.display.drawingFamily(element_->fontName());
     QFont initial(family);
-    initial.setPointSizeF(pointsOf(pixelHeight(pctl_->fontSize(), dpi), dpi));
-    initial.setBold(pctl_->fontBold());
-    initial.setItalic(pctl_->fontItalic());
-    initial.setUnderline(pctl_->fontUnderline());
+    initial.setPointSizeF(pointsOf(pixelHeight(element_->fontSize(), dpi), dpi));
+    initial.setBold(element_->fontBold());
+    initial.setItalic(element_->fontItalic());
+    initial.setUnderline(element_->fontUnderline());
     const std::optional<QFont> chosen = p.dialogs.chooseFont(initial, QString());
     if (!chosen)
         return;
     // The stored name stays when the user kept the family it draws with.
-    const QString name = chosen->family() == family ? pctl_->fontName() : chosen->family();
+    const QString name = chosen->family() == family ? element_->fontName() : chosen->family();
     const double size = pointsOf(pixelHeight(chosen->pointSizeF(), dpi), dpi);
-    const QString oldName = pctl_->fontName();
-    const double oldSize = pctl_->fontSize();
+    const QString oldName = element_->fontName();
+    const double oldSize = element_->fontSize();
     try {
-        pctl_->setFontName(name);
-        pctl_->setFontSize(size);
+        element_->setFontName(name);
+        element_->setFontSize(size);
     } catch (const settings::InvalidPropertyValue& refused) {
-        pctl_->setFontName(oldName);
-        pctl_->setFontSize(oldSize);
+        element_->setFontName(oldName);
+        element_->setFontSize(oldSize);
         p.dialogs.messageBox(QString::fromLatin1(refused.what()),
                              platform::mb::Style::OkOnly | platform::mb::Style::Critical,
                              f_.variant().programName);
         return;
     }
-    pctl_->setFontItalic(chosen->italic());
+    element_->setFontItalic(chosen->italic());
     // A drive letter's underline marks a network drive; it is not the user's to choose.
-    if (whctl_ != Kind::Drive || pctl_ != f_.Command3[static_cast<std::size_t>(pint_)])
-        pctl_->setFontUnderline(chosen->underline());
-    pctl_->setFontBold(chosen->weight() >= QFont::Medium);
+    if (kind_ != Kind::Drive || element_ != f_.driveLetters[static_cast<std::size_t>(index_)])
+        element_->setFontUnderline(chosen->underline());
+    element_->setFontBold(chosen->weight() >= QFont::Medium);
 }
 
 } // namespace options

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -9,7 +9,7 @@
 
 namespace features {
 
-// Command3d1(i): the buttons by their design index; index 2 is not used.
+// The buttons, by their index in the features window; 2 is not used.
 enum FeatureButton : std::size_t {
     RunProgramButton = 0,
     LogOffButton = 1,
@@ -29,20 +29,20 @@ enum FeatureButton : std::size_t {
 
 // The features window: twelve of the monitor's commands as large buttons and one to close.
 // It closes (and is destroyed) after any button.
-class MForm : public QDialog {
+class FeaturesWindow : public QDialog {
   public:
-    explicit MForm(monitor::Form1& form);
-    QPushButton* button(FeatureButton b) const { return Command3d1[b]; }
+    explicit FeaturesWindow(monitor::MonitorWindow& form);
+    QPushButton* button(FeatureButton b) const { return buttons_[b]; }
 
   private:
     void press(FeatureButton b);
     void runCommand(FeatureButton b);
 
-    monitor::Form1& form_;
-    std::array<QPushButton*, FeatureButtonCount> Command3d1{};
+    monitor::MonitorWindow& form_;
+    std::array<QPushButton*, FeatureButtonCount> buttons_{};
 };
 
 // Brings the open features window forward, or opens a new one centred on the screen.
-void showFeatures(monitor::Form1& form, QPointer<MForm>& window);
+void showFeatures(monitor::MonitorWindow& form, QPointer<FeaturesWindow>& window);
 
 } // namespace features

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include <QWidget>
 #include <array>
@@ -15,20 +15,20 @@ int pixelHeight(double points, double dpi);
 double pointsOf(int pixels, double dpi);
 
 // The "Properties" pop-up of one element of the monitor window.
-class PropForm : public QWidget {
+class ElementPopup : public QWidget {
   public:
-    enum class Kind { Drive, Graph, It };
+    enum class Kind { Drive, Graph, Figure };
     enum Command : std::size_t { FontOrTitle, ColourOrButtons, Own, StopwatchCommand, Spare };
 
-    explicit PropForm(monitor::Form1& form);
+    explicit ElementPopup(monitor::MonitorWindow& form);
 
-    // Shows the pop-up for this element; pint is its index in its array (1 for the graph).
-    void loadpropertysheet(monitor::Element* pctl, int pint, Kind whctl);
+    // Shows the pop-up for this element; index is its index in its array (1 for the graph).
+    void showFor(monitor::Element* element, int index, Kind kind);
     // The captions and commands for one element, as a right press opens them.
     void openFor(monitor::Element* element);
     int visibleCommands() const { return visible_; }
 
-    std::array<QPushButton*, 5> Command1{};
+    std::array<QPushButton*, 5> commands{};
 
   private:
     void place();
@@ -39,10 +39,10 @@ class PropForm : public QWidget {
     void ownCommand();
     double dotsPerInch() const;
 
-    monitor::Form1& f_;
-    monitor::Element* pctl_ = nullptr;
-    int pint_ = 0;
-    Kind whctl_ = Kind::It;
+    monitor::MonitorWindow& f_;
+    monitor::Element* element_ = nullptr;
+    int index_ = 0;
+    Kind kind_ = Kind::Figure;
     int visible_ = 3;
 };
 

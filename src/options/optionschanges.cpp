@@ -1,5 +1,5 @@
 // The Options window's opening state and its "Change" buttons.
-#include "options/form3.h"
+#include "options/optionswindow.h"
 
 #include "monitor/variant.h"
 #include "options/twips.h"
@@ -46,57 +46,57 @@ QString root(const QString& letter) {
 
 } // namespace
 
-QString Form3::programStoreName() const {
+QString OptionsWindow::programStoreName() const {
     return f_.variant().app;
 }
 
-void Form3::load() {
-    Option4[f_.flags().clock24() ? 1 : 0]->setChecked(true);
-    Option5[f_.flags().dayFirst() ? 1 : 0]->setChecked(true);
+void OptionsWindow::load() {
+    clockChoices[f_.flags().clock24() ? 1 : 0]->setChecked(true);
+    dateChoices[f_.flags().dayFirst() ? 1 : 0]->setChecked(true);
     showPage(Drives);
     const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
     const QString enabled = f_.readSetting(QLatin1String(net.section), QLatin1String(net.key),
                                            QLatin1String(net.towerDefault));
     if (enabled == QLatin1String("2")) {
-        Check3d1->hide();
-        Check3d1->setEnabled(false);
+        disableNetBox->hide();
+        disableNetBox->setEnabled(false);
     } else if (enabled == QLatin1String("0")) {
-        Check3d1->setChecked(true);
+        disableNetBox->setChecked(true);
         netBoxClicked();
     }
     centre(*this, f_.platform().display.screenSize());
     // While the stopwatch runs the timer ticks every second; the user's interval is kept aside.
     const int seconds = f_.stopwatch().running()
                             ? static_cast<int>(f_.stopwatch().intervalSeconds())
-                            : f_.Timer1.interval() / 1000;
-    checkWhere(Option3d1, kUpdateSeconds, seconds, Option3d1.size());
-    option3d2[f_.warnExit() ? WarnYes : WarnNo]->setChecked(true);
-    Check1->setChecked(f_.trayDial());
+                            : f_.tickTimer.interval() / 1000;
+    checkWhere(updateChoices, kUpdateSeconds, seconds, updateChoices.size());
+    warnAndGraphChoices[f_.warnExit() ? WarnYes : WarnNo]->setChecked(true);
+    trayDialBox->setChecked(f_.trayShowsDialUp());
     const GraphSource g = f_.graph().source();
-    option3d2[g == GraphSource::FreeResources ? GraphFsr
-              : g == GraphSource::DialUp      ? GraphDialUp
-                                              : GraphCpu]
+    warnAndGraphChoices[g == GraphSource::FreeResources ? GraphFsr
+                        : g == GraphSource::DialUp      ? GraphDialUp
+                                                        : GraphCpu]
         ->setChecked(true);
     if (f_.winVersion() < 98) {
-        option3d2[GraphDialUp]->setEnabled(false);
-        Check1->setEnabled(false);
-        Check1->setChecked(false);
+        warnAndGraphChoices[GraphDialUp]->setEnabled(false);
+        trayDialBox->setEnabled(false);
+        trayDialBox->setChecked(false);
     }
-    checkWhere(Option7, kRemindMinutes, f_.remindInterval(), 0);
+    checkWhere(remindChoices, kRemindMinutes, f_.remindInterval(), 0);
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
     const QString shortcut = f_.platform().store.read(
         platform::kSharedStore, QLatin1String(sc.section), QLatin1String(sc.key), QString());
-    Option6[shortcut == monitor::Variant::tower().programName ? StartPelmo
-            : shortcut == monitor::Variant::bar().programName ? StartPelmoBar
-                                                              : StartNone]
+    startUpChoices[shortcut == monitor::Variant::tower().programName ? StartPelmo
+                   : shortcut == monitor::Variant::bar().programName ? StartPelmoBar
+                                                                     : StartNone]
         ->setChecked(true);
     if (f_.memMode() >= 1 && f_.memMode() <= 4)
-        Option1[static_cast<std::size_t>(f_.memMode() - 1)]->setChecked(true);
-    Option2[f_.isOnTop() ? 0 : 1]->setChecked(true);
+        memoryChoices[static_cast<std::size_t>(f_.memMode() - 1)]->setChecked(true);
+    onTopChoices[f_.isOnTop() ? 0 : 1]->setChecked(true);
     loadDriveLists();
 }
 
-void Form3::loadDriveLists() {
+void OptionsWindow::loadDriveLists() {
     f_.readDriveList();
     platform::Drives& drives = f_.platform().drives;
     QStringList used;
@@ -108,11 +108,11 @@ void Form3::loadDriveLists() {
         switch (drives.driveType(root(letter))) {
         case platform::DriveType::Remote:
             if (drives.networkConnected(root(letter)))
-                list = List2;
+                list = networkDrives;
             break;
         case platform::DriveType::Fixed:
         case platform::DriveType::RamDisk:
-            list = List3;
+            list = localDrives;
             break;
         default:
             break;
@@ -125,13 +125,13 @@ void Form3::loadDriveLists() {
     }
 }
 
-void Form3::netBoxClicked() {
-    List2->setEnabled(!Check3d1->isChecked());
-    if (Check3d1->isChecked())
-        List2->clearSelection();
+void OptionsWindow::netBoxClicked() {
+    networkDrives->setEnabled(!disableNetBox->isChecked());
+    if (disableNetBox->isChecked())
+        networkDrives->clearSelection();
 }
 
-bool Form3::refuseDriveChange(int selected) {
+bool OptionsWindow::refuseDriveChange(int selected) {
     platform::Dialogs& d = f_.platform().dialogs;
     if (f_.flags().buttonsHidden()) {
         d.messageBox(QLatin1String("Can Not Change Drives While Main Buttons Are Hidden") + kLfCr +
@@ -150,12 +150,12 @@ bool Form3::refuseDriveChange(int selected) {
     return false;
 }
 
-void Form3::changeDrives() {
-    const QList<QListWidgetItem*> local = List3->selectedItems();
-    const bool useNetwork = Check3d1->isHidden() || !Check3d1->isChecked();
+void OptionsWindow::changeDrives() {
+    const QList<QListWidgetItem*> local = localDrives->selectedItems();
+    const bool useNetwork = disableNetBox->isHidden() || !disableNetBox->isChecked();
     const QList<QListWidgetItem*> network =
-        useNetwork ? List2->selectedItems() : QList<QListWidgetItem*>{};
-    if (refuseDriveChange(static_cast<int>(local.size() + List2->selectedItems().size())))
+        useNetwork ? networkDrives->selectedItems() : QList<QListWidgetItem*>{};
+    if (refuseDriveChange(static_cast<int>(local.size() + networkDrives->selectedItems().size())))
         return;
     setWindowTitle(QStringLiteral("Drives To Monitor Changed"));
     platform::Drives& drives = f_.platform().drives;
@@ -170,43 +170,43 @@ void Form3::changeDrives() {
     add(local, false);
     add(network, true);
     f_.setDrives(std::move(list));
-    if (!Check3d1->isHidden()) {
+    if (!disableNetBox->isHidden()) {
         const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
         (void)f_.platform().store.write(
             programStoreName(), QLatin1String(net.section), QLatin1String(net.key),
-            Check3d1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+            disableNetBox->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     }
     f_.sizeForDrives(f_.usedSlots());
     f_.keepOnScreen(true);
 }
 
-void Form3::changeUpdateSeconds() {
-    const auto i = checkedIndex(Option3d1);
-    f_.setUpdateInterval(i ? kUpdateSeconds[*i] * 1000 : f_.Timer1.interval());
+void OptionsWindow::changeUpdateSeconds() {
+    const auto i = checkedIndex(updateChoices);
+    f_.setUpdateInterval(i ? kUpdateSeconds[*i] * 1000 : f_.tickTimer.interval());
     setWindowTitle(QStringLiteral("Update Time Changed"));
 }
 
-void Form3::changeMemoryFigure() {
-    if (const auto i = checkedIndex(Option1))
+void OptionsWindow::changeMemoryFigure() {
+    if (const auto i = checkedIndex(memoryChoices))
         f_.setMemMode(static_cast<std::int16_t>(*i + 1));
     setWindowTitle(QStringLiteral("Memory Display Changed Changed"));
 }
 
-void Form3::changeOnTop() {
-    f_.setOnTop(!Option2[1]->isChecked());
+void OptionsWindow::changeOnTop() {
+    f_.setOnTop(!onTopChoices[1]->isChecked());
     setWindowTitle(QStringLiteral("On Top Status Changed"));
 }
 
-void Form3::changeBarHeight() {
-    const auto i = checkedIndex(Option3);
-    if (i && f_.adjustBarHeight(Option3[*i]->text()))
+void OptionsWindow::changeBarHeight() {
+    const auto i = checkedIndex(barHeightChoices);
+    if (i && f_.adjustBarHeight(barHeightChoices[*i]->text()))
         setWindowTitle(QStringLiteral("Bar Height Changed"));
 }
 
-void Form3::changeStartUp() {
+void OptionsWindow::changeStartUp() {
     const std::array<QString, 2> programs{monitor::Variant::tower().programName,
                                           monitor::Variant::bar().programName};
-    const auto i = checkedIndex(Option6);
+    const auto i = checkedIndex(startUpChoices);
     const QString chosen = i && *i < programs.size() ? programs[*i] : QString();
     platform::Autostart& autostart = f_.platform().autostart;
     // The new entry first: when the folder cannot be written, nothing else changes.
@@ -229,21 +229,22 @@ void Form3::changeStartUp() {
                                         chosen);
 }
 
-void Form3::changeWarnExit() {
-    f_.setWarnExit(option3d2[WarnYes]->isChecked());
+void OptionsWindow::changeWarnExit() {
+    f_.setWarnExit(warnAndGraphChoices[WarnYes]->isChecked());
     setWindowTitle(QStringLiteral("Warn Status Changed"));
 }
 
-void Form3::changeGraph() {
+void OptionsWindow::changeGraph() {
     setWindowTitle(QStringLiteral("Graph Display Changed"));
-    const GraphSource s = option3d2[GraphCpu]->isChecked()      ? GraphSource::Cpu
-                          : option3d2[GraphDialUp]->isChecked() ? GraphSource::DialUp
-                                                                : GraphSource::FreeResources;
-    f_.changeGraph(s, Check1->isChecked());
+    const GraphSource s = warnAndGraphChoices[GraphCpu]->isChecked() ? GraphSource::Cpu
+                          : warnAndGraphChoices[GraphDialUp]->isChecked()
+                              ? GraphSource::DialUp
+                              : GraphSource::FreeResources;
+    f_.changeGraph(s, trayDialBox->isChecked());
 }
 
-void Form3::changeReminders() {
-    const auto i = checkedIndex(Option7);
+void OptionsWindow::changeReminders() {
+    const auto i = checkedIndex(remindChoices);
     const std::int8_t minutes = i ? kRemindMinutes[*i] : 0;
     f_.setRemindInterval(minutes);
     if (minutes == 0)
@@ -251,7 +252,7 @@ void Form3::changeReminders() {
     setWindowTitle(QStringLiteral("Reminder Interval Changed"));
 }
 
-void Form3::resetFonts() {
+void OptionsWindow::resetFonts() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Fonts"));
     const auto reset = [](monitor::Element* e, double size) {
         e->setFontName(QStringLiteral("MS Sans Serif"));
@@ -259,10 +260,10 @@ void Form3::resetFonts() {
         e->setFontItalic(false);
         e->setFontSize(size);
     };
-    for (monitor::Element* e : f_.it)
-        reset(e, e == f_.it[monitor::Time] ? 10 : 8);
+    for (monitor::Element* e : f_.figures)
+        reset(e, e == f_.figures[monitor::Time] ? 10 : 8);
     for (int j = 0; j < f_.usedSlots(); ++j)
-        reset(f_.Command2[static_cast<std::size_t>(j)], 8);
+        reset(f_.driveFree[static_cast<std::size_t>(j)], 8);
     const settings::SettingDef& show = settings::def(settings::Key::ErrorShow);
     platform::Platform p = f_.platform();
     if (p.store.read(programStoreName(), QLatin1String(show.section), QLatin1String(show.key),
@@ -279,17 +280,17 @@ void Form3::resetFonts() {
     setWindowTitle(QStringLiteral("Fonts Were Reset"));
 }
 
-void Form3::resetColours() {
+void OptionsWindow::resetColours() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Colors2"));
-    for (monitor::Element* e : f_.it) {
+    for (monitor::Element* e : f_.figures) {
         e->setBackColor(palette::LightGrey);
-        e->setForeColor(e == f_.it[monitor::Time] ? palette::Blue : palette::DarkBlue);
+        e->setForeColor(e == f_.figures[monitor::Time] ? palette::Blue : palette::DarkBlue);
     }
     for (int j = 0; j < f_.usedSlots(); ++j) {
         const auto k = static_cast<std::size_t>(j);
-        f_.Command2[k]->setBackColor(palette::LightGrey);
-        f_.Command2[k]->setForeColor(palette::DarkBlue);
-        f_.Command3[k]->setBackColor(palette::LightGrey);
+        f_.driveFree[k]->setBackColor(palette::LightGrey);
+        f_.driveFree[k]->setForeColor(palette::DarkBlue);
+        f_.driveLetters[k]->setBackColor(palette::LightGrey);
     }
     setWindowTitle(QStringLiteral("Colors Were Reset"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "info/detaillists.h"
-#include "info/info1.h"
+#include "info/detaillistwindow.h"
 #include "info/summarytext.h"
-#include "monitor/form1.h"
+#include "monitor/monitorwindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,33 +16,33 @@ namespace info {
 
 // The system information window: a one-page summary of the machine, refreshed every 15
 // seconds, whose command labels open the detail lists.
-class Form5 : public QWidget {
+class SystemInfoWindow : public QWidget {
   public:
     // The value labels, in the rows' order from the top.
     enum Row : std::size_t {
-        WindowsInfo,    // command3d28
-        SwapFile,       // command3d45
-        DiskCache,      // command3d2
-        CpuType,        // command3d6
-        Shell,          // command3d40
-        Keyboard,       // command3d41
-        ComputerName,   // command3d27
-        UserName,       // command3d39
-        WindowsDir,     // command3d43
-        SystemDir,      // command3d46
-        TempDir,        // command3d47
-        VideoDriver,    // command3d29
-        Resolution,     // command3d30
-        Colors,         // command3d38
-        UserResources,  // panel3d1
-        GdiResources,   // panel3d2
-        TotalResources, // panel3d3
-        TotalPhys,      // command3d4
-        PhysFree,       // command3d10
-        PhysLoad,       // command3d12
-        Processes,      // command3d14
-        DiskDrives,     // command3d16
-        TimeAndDate,    // command3d18
+        WindowsInfo,
+        SwapFile,
+        DiskCache,
+        CpuType,
+        Shell,
+        Keyboard,
+        ComputerName,
+        UserName,
+        WindowsDir,
+        SystemDir,
+        TempDir,
+        VideoDriver,
+        Resolution,
+        Colors,
+        UserResources,
+        GdiResources,
+        TotalResources,
+        TotalPhys,
+        PhysFree,
+        PhysLoad,
+        Processes,
+        DiskDrives,
+        TimeAndDate,
         RowCount
     };
     // The labels that are commands.
@@ -57,8 +57,8 @@ class Form5 : public QWidget {
         CommandCount
     };
 
-    explicit Form5(monitor::Form1& form);
-    ~Form5() override;
+    explicit SystemInfoWindow(monitor::MonitorWindow& form);
+    ~SystemInfoWindow() override;
 
     // Starts the cache counters, fills every row, centres the window and shows it.
     void load();
@@ -67,16 +67,16 @@ class Form5 : public QWidget {
 
     QString rowText(Row row) const { return values[row]->caption(); }
     // The detail list shown instead of this window, if any.
-    Info1* detailList() const { return info1_.get(); }
+    DetailListWindow* detailList() const { return detailList_.get(); }
     void openDetail(Detail detail);
     void showKeyboardState();
 
     std::array<monitor::Element*, RowCount> values{};
     std::array<monitor::Element*, CommandCount> commands{};
-    // Label2, Label3, Label4: the bars behind the three resource rows.
+    // The bars behind the three resource rows.
     std::array<monitor::Element*, 3> bars{};
-    QPushButton* Command3d22 = nullptr;
-    QTimer Timer1;
+    QPushButton* closeButton = nullptr;
+    QTimer refreshTimer;
 
     // Run when the window closes, after the refresh and the counters are stopped.
     std::function<void()> onClose;
@@ -95,10 +95,10 @@ class Form5 : public QWidget {
     void showCacheAndSwap();
     void closeDetail();
 
-    monitor::Form1& form_;
+    monitor::MonitorWindow& form_;
     platform::Platform platform_;
     std::optional<platform::MemoryStatus> memory_;
-    std::unique_ptr<Info1> info1_;
+    std::unique_ptr<DetailListWindow> detailList_;
 };
 
 } // namespace info

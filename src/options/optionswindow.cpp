@@ -1,0 +1,260 @@
+#include "options/optionswindow.h"
+
+#include "monitor/windowstyle.h"
+#include "options/twips.h"
+#include "settings/schema.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace options {
+
+using monitor::TwipRect;
+
+namespace {
+
+void place(QWidget* w, const TwipRect& r) {
+    options::place(w, r.left, r.top, r.width, r.height);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, const TwipRect& r) {
+    auto* f = new QGroupBox(title, parent);
+    place(f, r);
+    return f;
+}
+
+QRadioButton* radio(QWidget* parent, const QString& text, const TwipRect& r) {
+    auto* b = new QRadioButton(text, parent);
+    place(b, r);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const TwipRect& r) {
+    auto* b = new QPushButton(text, parent);
+    place(b, r);
+    return b;
+}
+
+// A frame set past its page's left edge hides its border there, but here its title starts at
+// that edge and would lose its first letters: the frame starts at the edge, and what it holds
+// stays where it was.
+void keepTitlesInside(QWidget* page) {
+    for (QGroupBox* f : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        const int past = -f->x();
+        if (past <= 0)
+            continue;
+        f->setGeometry(0, f->y(), f->width() - past, f->height());
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->move(w->x() - past, w->y());
+    }
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()> openSaveSettings)
+    : f_(form), layout_(form.variant().isBar ? OptionsLayout::bar() : OptionsLayout::tower()),
+      openSaveSettings_(std::move(openSaveSettings)) {
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Options"));
+    monitor::styleWindow(*this, f_.platform().display);
+    setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = frame(this, QStringLiteral(" "), {0, 480, 4335, 4815});
+        pages[i]->setAutoFillBackground(true);
+    }
+    createPageButtons();
+    createDrivesPage();
+    createTimingPage();
+    createStartUpPage();
+    createDisplayPage();
+    createRemindersPage();
+    for (QGroupBox* page : pages)
+        keepTitlesInside(page);
+    load();
+}
+
+void OptionsWindow::showPage(Page p) {
+    page_ = p;
+    pages[p]->raise();
+}
+
+void OptionsWindow::createPageButtons() {
+    struct Row {
+        PageButton index;
+        const char* caption;
+        int left;
+        int width;
+        const char* tip;
+    };
+    const std::array<Row, 6> rows{{
+        {DrivesPageButton, "Drives", 0, 855, "Click To See Drive Options"},
+        {TimingPageButton, "1", 840, 615,
+         "Click To See Update Time, Memory Display, and Stay on Top Options"},
+        {StartUpPageButton, "2", 1440, 615, "Click To See StartUp Folder and Warn on Exit Options"},
+        {DisplayPageButton, "3", 2040, 615, "Click To See Time Display, Reset, and Graph Options"},
+        {RemindersPageButton, "Remind", 2640, 975, "Click To See Reminder Options"},
+        {SaveButton, "Save", 3600, 735, "Click To Save Settings That You Changed"},
+    }};
+    for (const Row& r : rows) {
+        pageButtons[r.index] = button(this, QLatin1String(r.caption), {r.left, 0, r.width, 495});
+        pageButtons[r.index]->setToolTip(QLatin1String(r.tip));
+    }
+    const std::array<std::pair<PageButton, Page>, 5> pages{{{DrivesPageButton, Drives},
+                                                            {TimingPageButton, Timing},
+                                                            {StartUpPageButton, StartUp},
+                                                            {DisplayPageButton, Display},
+                                                            {RemindersPageButton, Reminders}}};
+    for (const auto& [b, p] : pages)
+        connect(pageButtons[b], &QPushButton::clicked, this, [this, p = p] { showPage(p); });
+    connect(pageButtons[SaveButton], &QPushButton::clicked, this, [this] {
+        if (openSaveSettings_)
+            openSaveSettings_();
+        close();
+    });
+    closeButton = button(this, QStringLiteral("Close This Window"), {0, 5280, 4335, 615});
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OptionsWindow::createDrivesPage() {
+    QGroupBox* p = pages[Drives];
+    place(new QLabel(QStringLiteral("Local"), p), {360, 360, 855, 255});
+    place(new QLabel(QStringLiteral("Select Up To %1").arg(f_.variant().slotCount), p),
+          {1200, 240, 1800, 255});
+    place(new QLabel(QStringLiteral("Network"), p), {3000, 360, 1095, 255});
+    QFont big = font();
+    big.setPointSize(12);
+    const auto list = [&](const TwipRect& r) {
+        auto* l = new QListWidget(p);
+        place(l, r);
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setFont(big);
+        return l;
+    };
+    localDrives = list({0, 840, 1815, 2730});
+    networkDrives = list({2280, 840, 1935, 2730});
+    networkDrives->hide();
+    disableNetBox = new QCheckBox(QStringLiteral("Disable Net Drives"), p);
+    // Above the Change button, where its caption has the width it needs.
+    place(disableNetBox, {120, 3660, 4095, 255});
+    connect(disableNetBox, &QCheckBox::clicked, this, [this] { netBoxClicked(); });
+    drivesChangeButton = button(p, QStringLiteral("Change"), {1920, 4080, 1455, 615});
+    connect(drivesChangeButton, &QPushButton::clicked, this, [this] { changeDrives(); });
+}
+
+void OptionsWindow::createTimingPage() {
+    QGroupBox* p = pages[Timing];
+    const OptionsLayout& l = layout_;
+    QGroupBox* update = frame(p, QStringLiteral("Update-Seconds"), l.updateFrame);
+    for (std::size_t i = 0; i < kUpdateSeconds.size(); ++i) {
+        const int column = static_cast<int>(i / 4);
+        const int row = static_cast<int>(i % 4);
+        updateChoices[i] = radio(update, QString::number(kUpdateSeconds[i]),
+                                 {120 + 600 * column, 240 + 360 * row, 600, 255});
+    }
+    updateChangeButton = button(update, QStringLiteral("Change"), l.updateChange);
+    connect(updateChangeButton, &QPushButton::clicked, this, [this] { changeUpdateSeconds(); });
+
+    QGroupBox* mem = frame(p, QStringLiteral("Memory Display"), l.memFrame);
+    const std::array<const char*, 4> memCaptions{"Free Memory K", "Used Memory %",
+                                                 "SwapFile Size M", "SwapFile Usage M"};
+    for (std::size_t i = 0; i < memoryChoices.size(); ++i)
+        memoryChoices[i] =
+            radio(mem, QLatin1String(memCaptions[i]), {240, l.memTops[i], 2400, 255});
+    memoryChangeButton = button(mem, QStringLiteral("Change"), l.memChange);
+    connect(memoryChangeButton, &QPushButton::clicked, this, [this] { changeMemoryFigure(); });
+
+    QGroupBox* top = frame(p, QStringLiteral("Stay on Top"), l.onTopFrame);
+    onTopChoices[0] = radio(top, QStringLiteral("Stay on Top"), l.onTop[0]);
+    onTopChoices[1] = radio(top, QStringLiteral("Do Not Stay on Top"), l.onTop[1]);
+    onTopChangeButton = button(top, QStringLiteral("Change"), l.onTopChange);
+    connect(onTopChangeButton, &QPushButton::clicked, this, [this] { changeOnTop(); });
+}
+
+void OptionsWindow::createStartUpPage() {
+    QGroupBox* p = pages[StartUp];
+    const OptionsLayout& l = layout_;
+    if (l.barHeightFrame) {
+        QGroupBox* height = frame(p, QStringLiteral("Adjust Bar Height"), *l.barHeightFrame);
+        barHeightChoices[0] = radio(height, QStringLiteral("More"), {240, 240, 1695, 255});
+        barHeightChoices[1] = radio(height, QStringLiteral("Less"), {240, 600, 1695, 255});
+        barHeightChoices[2] = radio(height, QStringLiteral("Reset"), {2160, 240, 1695, 255});
+        barHeightChangeButton = button(height, QStringLiteral("Change"), {2280, 600, 1215, 375});
+        connect(barHeightChangeButton, &QPushButton::clicked, this, [this] { changeBarHeight(); });
+    }
+    QGroupBox* start = frame(p, QStringLiteral("Add to StartUp Folder"), l.startFrame);
+    const std::array<QString, 3> names{QStringLiteral("Pelmo"), QStringLiteral("PelmoBar"),
+                                       QStringLiteral("None")};
+    for (std::size_t i = 0; i < startUpChoices.size(); ++i)
+        startUpChoices[i] = radio(start, names[i], l.start[i]);
+    startUpChangeButton = button(start, QStringLiteral("Change"), l.startChange);
+    connect(startUpChangeButton, &QPushButton::clicked, this, [this] { changeStartUp(); });
+
+    QGroupBox* warn = frame(p, QStringLiteral("Warn Exit/Restart"), l.warnFrame);
+    warnAndGraphChoices[WarnYes] = radio(warn, QStringLiteral("Yes Warn"), l.warn[0]);
+    warnAndGraphChoices[WarnNo] = radio(warn, QStringLiteral("No Don't Warn"), l.warn[1]);
+    warnChangeButton = button(warn, QStringLiteral("Change"), l.warnChange);
+    connect(warnChangeButton, &QPushButton::clicked, this, [this] { changeWarnExit(); });
+}
+
+void OptionsWindow::createDisplayPage() {
+    QGroupBox* p = pages[Display];
+    const OptionsLayout& l = layout_;
+    QGroupBox* time = frame(p, QStringLiteral("Time "), {240, 360, 1815, 1815});
+    clockChoices[0] = radio(time, QStringLiteral("H:MM A/P"), {120, 240, 1575, 255});
+    clockChoices[1] = radio(time, QStringLiteral("HH:MM (24H)"), {120, 720, 1575, 255});
+    clockChangeButton = button(time, QStringLiteral("Change"), {360, 1320, 1215, 375});
+    connect(clockChangeButton, &QPushButton::clicked, this,
+            [this] { f_.setClock24(clockChoices[1]->isChecked()); });
+    QGroupBox* date = frame(p, QStringLiteral("Date"), {2400, 360, 1815, 1815});
+    dateChoices[0] = radio(date, QStringLiteral("M/DD/YY"), {120, 240, 1575, 255});
+    dateChoices[1] = radio(date, QStringLiteral("DD/MM/YY"), {120, 720, 1575, 255});
+    dateChangeButton = button(date, QStringLiteral("Change"), {240, 1320, 1215, 375});
+    connect(dateChangeButton, &QPushButton::clicked, this,
+            [this] { f_.setDayFirst(dateChoices[1]->isChecked()); });
+
+    resetFontsButton = button(p, QStringLiteral("Reset Fonts"), {360, 2400, l.resetWidth, 375});
+    resetFontsButton->setToolTip(QStringLiteral("Reset All Fonts To Default"));
+    connect(resetFontsButton, &QPushButton::clicked, this, [this] { resetFonts(); });
+    resetColoursButton = button(p, QStringLiteral("Reset Colors"), {2520, 2400, l.resetWidth, 375});
+    resetColoursButton->setToolTip(QStringLiteral("Reset All ColorsTo Default"));
+    connect(resetColoursButton, &QPushButton::clicked, this, [this] { resetColours(); });
+
+    QGroupBox* graph = frame(p, QStringLiteral("Show CPU, FSR, or Dial-Up in Graph"), l.graphFrame);
+    graph->setToolTip(QStringLiteral("Show The Old 16-Bit Free System Resources, CPU Usage, or "
+                                     "Dial-Up Adapter  info (Win98 or newer Only)"));
+    warnAndGraphChoices[GraphCpu] = radio(graph, QStringLiteral("CPU"), l.graph[0]);
+    warnAndGraphChoices[GraphFsr] = radio(graph, QStringLiteral("FSR"), l.graph[1]);
+    warnAndGraphChoices[GraphDialUp] = radio(graph, QStringLiteral("Dial-Up Adapter"), l.graph[2]);
+    warnAndGraphChoices[GraphDialUp]->setToolTip(
+        QStringLiteral("Dial-Up Adapter Activity (Win98 or Newer ONLY)"));
+    trayDialBox = new QCheckBox(QStringLiteral("Tray Icon for Dial Up Adapter"), graph);
+    place(trayDialBox, l.graph[3]);
+    trayDialBox->setToolTip(
+        QStringLiteral("Check for Tray Icon to Indicate Dial-Up Adapter Activity"));
+    graphChangeButton = button(graph, QStringLiteral("Change"), l.graphChange);
+    connect(graphChangeButton, &QPushButton::clicked, this, [this] { changeGraph(); });
+}
+
+void OptionsWindow::createRemindersPage() {
+    QGroupBox* r =
+        frame(pages[Reminders], QStringLiteral("Reminder Settings"), {120, 360, 4095, 4335});
+    const std::array<const char*, 6> captions{
+        "Disable Reminder Checking",        "Check Reminders Every 5 Minutes",
+        "Check Reminders Every 10 Minutes", "Check Reminders Every 15 Minutes",
+        "Check Reminders Every Half Hour",  "Check Reminders Every Hour"};
+    for (std::size_t i = 0; i < remindChoices.size(); ++i) {
+        remindChoices[i] =
+            radio(r, QLatin1String(captions[i]), {240, 360 + 480 * static_cast<int>(i), 3735, 255});
+    }
+    remindChoices[0]->setChecked(true);
+    remindChangeButton = button(r, QStringLiteral("Change"), {720, 3600, 2775, 495});
+    connect(remindChangeButton, &QPushButton::clicked, this, [this] { changeReminders(); });
+}
+
+} // namespace options
