@@ -63,6 +63,7 @@ TEST(SettingsStore, NamesMatchWithoutRegardToCase) {
 }
 
 TEST(SettingsStore, AwkwardKeysAndValuesRoundTrip) {
+    const QString stray = QStringLiteral("caf") + QChar(0xDCE9); // a path byte, not UTF-8
     const QStringList texts = {
         " 0",          " 0S ",
         "a=b",         "semi;colon",
@@ -72,6 +73,7 @@ TEST(SettingsStore, AwkwardKeysAndValuesRoundTrip) {
         "%25 percent", "@at",
         "comma, list", "#hash",
         "tab\there",   "",
+        "\U0001F600",  stray,
     };
     QTemporaryDir dir;
     {
@@ -354,6 +356,7 @@ TEST(SettingsStore, ValuesReadTheSameByQSettingsBothWays) {
         "%25 percent",
         "[bracket]",
         "'single'",
+        "smile \U0001F600",
     };
     const QStringList keys = {" 0", "On Top", "DS 5", "for/ward", "back\\slash", "caf\u00e9"};
     QTemporaryDir dir;

@@ -103,6 +103,12 @@ QString unescapeName(QByteArrayView raw, bool utf8) {
     return layerDecode(out);
 }
 
+bool isLoneSurrogateAt(const QString& text, qsizetype i) {
+    // A low half right after a high one was taken with it.
+    return text[i].isLowSurrogate() ||
+           (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate()));
+}
+
 // A value as QSettings escapes a text: quoted when it holds ";,=" or starts or ends with a
 // blank; control characters, '"' and '\' escaped; a leading '@' doubled.
 QByteArray escapeValue(const QString& value) {
@@ -110,7 +116,8 @@ QByteArray escapeValue(const QString& value) {
     QByteArray out;
     bool quote = false;
     bool hexFollows = false; // a hex digit after \x.. would join that escape
-    for (const QChar qc : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar qc = text[i];
         const char16_t c = qc.unicode();
         quote = quote || c == ';' || c == ',' || c == '=';
         if (hexFollows && c < 0x80 && hexValue(static_cast<char>(c)) >= 0) {
@@ -150,9 +157,13 @@ QByteArray escapeValue(const QString& value) {
             out += static_cast<char>(c);
             break;
         default:
-            if (c <= 0x1F) {
+            // A lone surrogate (a path's byte that is no UTF-8) has no UTF-8 form of its own.
+            if (c <= 0x1F || isLoneSurrogateAt(text, i)) {
                 out += "\\x" + QByteArray::number(c, 16);
                 hexFollows = true;
+            } else if (qc.isHighSurrogate()) {
+                out += QStringView(text).sliced(i, 2).toUtf8();
+                ++i;
             } else {
                 out += QString(qc).toUtf8();
             }
