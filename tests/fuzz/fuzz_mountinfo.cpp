@@ -1,4 +1,4 @@
-// The mount table and the drive letters made from it.
+// The mount table, the paths in it and the drive letters made from it.
 #include "fuzzinput.h"
 #include "platform/linux/driveletters.h"
 #include "platform/linux/mountinfo.h"
@@ -6,8 +6,11 @@
 #include <QSet>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QList<platform::MountEntry> all =
-        platform::parseMountinfo(fuzz::bytes(data, size).toByteArray());
+    const QByteArrayView in = fuzz::bytes(data, size);
+    // Whatever a path's bytes, its text gives them back.
+    if (platform::pathToBytes(platform::pathFromBytes(in)) != in)
+        __builtin_trap();
+    const QList<platform::MountEntry> all = platform::parseMountinfo(in.toByteArray());
     const QList<platform::MountEntry> mounts = platform::userMounts(all);
     const platform::LetterTable t = platform::assignLetters({}, mounts, QDate(2026, 12, 13));
     // The root is always C, and no mount point holds two letters.

@@ -3,10 +3,12 @@
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/mountdrives.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -148,4 +150,46 @@ TEST(DriveSpace, AWorkerFreedByALateAnswerServesTheNextMountWithoutANewOne) {
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 50);
     EXPECT_EQ(d.statWorkersStarted(), 1);
+}
+
+namespace {
+
+// The octal escapes the kernel writes for blanks, tabs, newlines and backslashes in a mount
+// table, here for every byte that is not plain ASCII as well.
+QByteArray escapedForMountinfo(const QByteArray& path) {
+    QByteArray out;
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b > ' ' && b < 0x7F && b != '\\')
+            out += c;
+        else
+            out += '\\' + QByteArray::number(b, 8).rightJustified(3, '0');
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(DriveSpace, AMountWhosePathIsNoUtf8IsAskedByItsOwnBytesAndKeepsItsLetter) {
+    QTemporaryDir dir;
+    const QByteArray point = QFile::encodeName(dir.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(point.constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/proc/self"));
+    QFile table(dir.path() + "/proc/self/mountinfo");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("22 1 254:1 / / rw - ext4 /dev/vda1 rw\n40 22 8:17 / " +
+                escapedForMountinfo(point) + " rw - ext4 /dev/sdb1 rw\n");
+    table.close();
+    struct statfs expected {};
+    ASSERT_EQ(::statfs(point.constData(), &expected), 0);
+    const QString shown = dir.path() + "/caf" + QChar(QChar::ReplacementCharacter);
+
+    IniSettingsStore store(dir.path() + "/config");
+    for (const char* run : {"first start", "next start"}) {
+        MountDrives d(store, dir.path() + "/proc");
+        EXPECT_EQ(d.driveList(), (QStringList{"c: [/]", "d: [" + shown + "]"})) << run;
+        const auto space = d.diskFreeSpace("D:\\");
+        ASSERT_TRUE(space) << run;
+        EXPECT_EQ(space->totalClusters, expected.f_blocks) << run;
+    }
 }

@@ -8,8 +8,8 @@
 using namespace platform;
 
 namespace {
-QByteArray fixture() {
-    QFile f(QStringLiteral(FIXTURES "/proc-mounts/self/mountinfo"));
+QByteArray fixture(const char* procRoot = "proc-mounts") {
+    QFile f(QStringLiteral(FIXTURES "/%1/self/mountinfo").arg(QLatin1String(procRoot)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
@@ -20,6 +20,46 @@ TEST(Mountinfo, UserMountsLeaveOutPseudoRuntimeAndRepeatedDevices) {
         points << m.mountPoint;
     EXPECT_EQ(points, (QStringList{"/", "/home", "/media/usb stick", "/mnt/back\\slash\ttab",
                                    "/tmp", "/mnt/last"}));
+}
+
+TEST(Mountinfo, PathsThatAreNoUtf8KeepTheirBytesAndShowTheReplacementCharacter) {
+    const QString bad(QChar::ReplacementCharacter);
+    const struct {
+        QByteArray bytes;
+        QString shown;
+    } expected[] = {
+        {"/", "/"},
+        {"/media/caf\xe9", "/media/caf" + bad},     // written as an octal escape
+        {"/media/caf\xc3\xa9", "/media/caf\u00e9"}, // UTF-8, written as octal escapes
+        {"/media/old\xe9 disk", "/media/old" + bad + " disk"},
+        {"/media/cut\xe2\x82", "/media/cut" + bad + bad}, // a character cut short
+    };
+    const QList<MountEntry> mounts = userMounts(parseMountinfo(fixture("proc-bytes")));
+    ASSERT_EQ(mounts.size(), std::size(expected));
+    for (qsizetype i = 0; i < mounts.size(); ++i) {
+        EXPECT_EQ(pathToBytes(mounts[i].mountPoint), expected[i].bytes) << i;
+        EXPECT_EQ(shownPath(mounts[i].mountPoint), expected[i].shown) << i;
+    }
+}
+
+TEST(Mountinfo, AnyBytesOfAPathComeBackFromItsText) {
+    const QByteArray cases[] = {
+        "/plain",
+        "/caf\xc3\xa9 \xf0\x9f\x98\x80", // two- and four-byte characters
+        "/latin\xe9\xff\x80",
+        "/overlong\xc0\xaf",
+        "/surrogate\xed\xb2\x80", // the UTF-8 form of U+DC80, which no text may hold
+        "/beyond\xf4\x90\x80\x80",
+        "/cut\xf0\x9f\x98",
+        QByteArray("/nul\0byte", 9),
+    };
+    for (const QByteArray& bytes : cases) {
+        const QString text = pathFromBytes(bytes);
+        EXPECT_EQ(pathToBytes(text), bytes) << bytes.toHex().constData();
+        // What is shown is whole text: no half of a character is left for a font to draw.
+        const QString shown = shownPath(text);
+        EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << bytes.toHex().constData();
+    }
 }
 
 TEST(Mountinfo, FieldsAfterTheSeparatorAreTypeAndSource) {

@@ -142,9 +142,8 @@ void BoundedStat::reapRetired() {
     std::erase_if(retired_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-std::optional<VolumeStat> BoundedStat::query(const QString& path) {
+std::optional<VolumeStat> BoundedStat::query(const std::string& p) {
     reapRetired();
-    const std::string p = path.toStdString();
     if (p.empty() || p.size() > PATH_MAX)
         return std::nullopt;
     for (std::size_t i = 0; i < workers_.size(); ++i) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -37,7 +36,7 @@ class BoundedStat {
     ~BoundedStat();
     BoundedStat(const BoundedStat&) = delete;
     BoundedStat& operator=(const BoundedStat&) = delete;
-    std::optional<VolumeStat> query(const QString& path);
+    std::optional<VolumeStat> query(const std::string& path);
     // How many worker processes were started since construction.
     int workersStarted() const { return started_; }
 

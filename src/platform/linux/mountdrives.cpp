@@ -65,7 +65,7 @@ QStringList MountDrives::driveList() {
     QStringList list;
     for (auto it = letters_.cbegin(); it != letters_.cend(); ++it) {
         if (mounted.contains(it.value()))
-            list.append(QStringLiteral("%1: [%2]").arg(it.key().toLower(), it.value()));
+            list.append(QStringLiteral("%1: [%2]").arg(it.key().toLower(), shownPath(it.value())));
     }
     return list;
 }
@@ -90,7 +90,7 @@ std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
 
 std::optional<VolumeStat> MountDrives::stat(const MountEntry& m) {
     // Any type may hang: an overlay stacked on a stuck layer, a local disk in an I/O stall.
-    return bounded_.query(m.mountPoint);
+    return bounded_.query(pathToBytes(m.mountPoint).toStdString());
 }
 
 std::optional<QString> MountDrives::fileSystemName(const QString& root) {
