@@ -43,6 +43,9 @@ class Drives {
     virtual std::optional<std::uint64_t> freeBytes(const QString& root) = 0;
     // True when the drive is a network mount whose server answers.
     virtual bool networkConnected(const QString& root) = 0;
+    // True while the drive has not answered since it was first asked, and has not been silent
+    // long enough to count as failed: a query that failed meanwhile means "not known yet".
+    virtual bool firstAnswerPending(const QString& root) = 0;
     virtual DriveType driveType(const QString& root) = 0;
     // nullopt when the drive is not there.
     virtual std::optional<VolumeInfo> volumeInformation(const QString& root) = 0;

@@ -214,6 +214,7 @@ class FakeDrives : public platform::Drives {
         QString serial{};
         // The geometry when it matters; else 512-byte sectors, 8 to a cluster, free / 2 total.
         std::optional<platform::DiskSpace> space{};
+        bool pending = false; // asked, and no answer came yet
     };
     QStringList driveList() override { return list; }
     std::optional<QString> fileSystemName(const QString& root) override {
@@ -239,6 +240,10 @@ class FakeDrives : public platform::Drives {
         calls.append(QStringLiteral("net ") + root);
         const auto d = find(root);
         return d && d->network && d->connected;
+    }
+    bool firstAnswerPending(const QString& root) override {
+        const auto d = find(root);
+        return d && d->pending;
     }
     platform::DriveType driveType(const QString& root) override {
         calls.append(QStringLiteral("type ") + root);

@@ -36,7 +36,11 @@ class SharedVolumes {
         e.stat = v;
         e.present = true;
     }
+    // Later calls of the path answer with an error.
+    void fail(const char* path) { entry(path).present = false; }
     void stick(const char* path) { entry(path).stuck = true; }
+    // Lets the stuck calls of one path answer; later calls of it answer at once.
+    void release(const char* path) { entry(path).stuck = false; }
     void release() { s_->released = true; }
     // Calls of the path so far; any path when null.
     int calls(const char* path = nullptr) const {
@@ -71,8 +75,8 @@ class SharedVolumes {
     struct Entry {
         char path[128]{};
         platform::VolumeStat stat{};
-        bool present = false;
-        bool stuck = false;
+        std::atomic<bool> present{false};
+        std::atomic<bool> stuck{false};
         std::atomic<int> calls{0};
         std::atomic<pid_t> askedBy{0};
     };
@@ -99,6 +103,19 @@ class SharedVolumes {
 
     State* s_;
     std::chrono::milliseconds stuckFor_;
+};
+
+// The clock of the grace time of drive queries: it moves only when the test moves it, so a
+// call on a busy machine never outlasts the grace by accident.
+class StoppedClock {
+  public:
+    platform::SteadyNow now() {
+        return [this] { return time_; };
+    }
+    void advance(std::chrono::milliseconds by) { time_ += by; }
+
+  private:
+    std::chrono::steady_clock::time_point time_{};
 };
 
 } // namespace fakes

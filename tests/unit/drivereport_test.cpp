@@ -26,7 +26,7 @@ TEST(DriveReport, Fat32DriveOfTheFixtureWithAQuarterUsed) {
         [](const std::string&) {
             return std::optional(platform::VolumeStat{4096, 80000, 60000});
         },
-        std::chrono::milliseconds(250), QStringLiteral(FIXTURES "/dev-disks"));
+        std::chrono::minutes(1), QStringLiteral(FIXTURES "/dev-disks")); // waits for every answer
     drives.driveList();
     EXPECT_EQ(info::driveReportLines(drives, "D:\\"),
               (QStringList{"512      Bytes Per Sector", "8         Sectors Per Cluster",

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -19,6 +21,24 @@ namespace {
 const QString kMounts = QStringLiteral(FIXTURES "/proc-mounts");
 // C /, D /home (ext4), E /srv/merged (overlay on F), F /srv/fuse, G /mnt/nfs.
 const QString kStacked = QStringLiteral(FIXTURES "/proc-stacked");
+const QString kNoSys = QStringLiteral("/nonexistent");
+const QString kDev = QStringLiteral("/dev");
+
+// A bound no answer of a test outlasts, where the bound is not what the test is about.
+constexpr auto kPatient = std::chrono::minutes(1);
+
+// Waits until at most `stillOut` calls are unanswered: the others' answers are in.
+void waitForAnswers(MountDrives& d, int stillOut = 0) {
+    while (d.statCallsInFlight() > stillOut)
+        std::this_thread::sleep_for(2ms);
+}
+
+// The calls of a path once its worker has taken up the first one.
+int callsOnceTaken(const SharedVolumes& v, const char* path) {
+    while (v.calls(path) == 0)
+        std::this_thread::sleep_for(2ms);
+    return v.calls(path);
+}
 
 } // namespace
 
@@ -26,7 +46,7 @@ TEST(DriveSpace, FreeBytesOfATwoTerabyteDriveAreExact) {
     fakes::FakeStore store;
     SharedVolumes v;
     v.set("/", {4096, 1ull << 30, 1ull << 29}); // 4 TB, 2 TB free
-    MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
+    MountDrives d(store, kMounts, kNoSys, v.call(), kPatient);
     d.driveList();
     EXPECT_EQ(d.freeBytes("C:\\"), 1ull << 41);
     const auto classic = d.diskFreeSpace("c:\\");
@@ -42,7 +62,7 @@ TEST(DriveSpace, LettersFollowTheMapAndBlanksInMountPoints) {
     fakes::FakeStore store;
     SharedVolumes v;
     v.set("/media/usb stick", {32768, 70000, 1000});
-    MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
+    MountDrives d(store, kMounts, kNoSys, v.call(), kPatient);
     d.driveList();
     EXPECT_EQ(d.freeBytes("E:\\"), 32768u * 1000);
     // FAT32 or FAT follows from the cluster count.
@@ -54,26 +74,31 @@ TEST(DriveSpace, LettersFollowTheMapAndBlanksInMountPoints) {
 TEST(DriveSpace, ADeadNetworkMountFailsWithinTheBoundAndStaysTheOnlyCall) {
     fakes::FakeStore store;
     SharedVolumes v(60s);
+    fakes::StoppedClock clock;
     v.set("/", {4096, 1000, 500});
     const char* const dead = "/mnt/back\\slash\ttab"; // F, an nfs4 mount
     v.stick(dead);
-    MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call(), 50ms);
+    MountDrives d(store, kMounts, kNoSys, v.call(), 50ms, kDev, clock.now());
     d.driveList();
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(d.networkConnected("F:\\"));
+    EXPECT_TRUE(d.firstAnswerPending("F:\\")); // not known yet: no failure to show
+    clock.advance(kStatGrace);
     EXPECT_FALSE(d.freeBytes("F:\\"));
     EXPECT_FALSE(d.networkConnected("F:\\"));
+    EXPECT_FALSE(d.firstAnswerPending("F:\\")); // silent too long: a failure
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(v.calls(dead), 1); // one call in flight for the mount, not one per query
+    EXPECT_EQ(callsOnceTaken(v, dead), 1); // one call in flight for the mount, not one per query
+    d.freeBytes("C:\\");
+    waitForAnswers(d, 1);
     EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 500); // local drives go on
     EXPECT_FALSE(d.networkConnected("C:\\"));    // not a network drive
 
     // Once the server answers, the mount is connected again.
     v.set(dead, {4096, 10, 5});
     v.release();
-    for (int i = 0; i < 100 && !d.networkConnected("F:\\"); ++i)
-        std::this_thread::sleep_for(10ms);
+    waitForAnswers(d);
     EXPECT_TRUE(d.networkConnected("F:\\"));
 }
 
@@ -82,7 +107,7 @@ TEST(DriveSpace, AStartWithTheSameMountsLeavesTheStoreFileAlone) {
     IniSettingsStore store(dir.path());
     SharedVolumes v;
     const auto startAndStat = [&] {
-        MountDrives d(store, kMounts, QStringLiteral("/nonexistent"), v.call());
+        MountDrives d(store, kMounts, kNoSys, v.call());
         d.driveList();
         struct stat st {};
         EXPECT_EQ(::stat(QFile::encodeName(store.fileFor("Pelmo")).constData(), &st), 0);
@@ -106,7 +131,7 @@ TEST(DriveSpace, NoMountIsAskedByTheProgramsOwnProcessWhateverItsType) {
     SharedVolumes v;
     for (const Case& c : cases)
         v.set(c.mountPoint, {4096, 100, 50});
-    MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call());
+    MountDrives d(store, kStacked, kNoSys, v.call(), kPatient);
     d.driveList();
     for (const Case& c : cases) {
         EXPECT_EQ(d.freeBytes(c.root), 4096u * 50) << c.root;
@@ -115,39 +140,128 @@ TEST(DriveSpace, NoMountIsAskedByTheProgramsOwnProcessWhateverItsType) {
     }
 }
 
-TEST(DriveSpace, AStuckMountOfAnyTypeFailsWithinTheBoundWhileTheOthersGoOn) {
-    for (const char* stuck : {"/srv/merged", "/home", "/srv/fuse", "/mnt/nfs"}) {
+TEST(DriveSpace, AStuckMountOfAnyTypeFailsAfterTheGraceWhileTheOthersGoOn) {
+    const char* const points[] = {"/", "/home", "/srv/merged", "/srv/fuse", "/mnt/nfs"};
+    const char* const roots[] = {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\"};
+    for (std::size_t stuck = 1; stuck < std::size(points); ++stuck) {
+        SCOPED_TRACE(points[stuck]);
         fakes::FakeStore store;
         SharedVolumes v(60s);
-        for (const char* p : {"/", "/home", "/srv/merged", "/srv/fuse", "/mnt/nfs"})
+        fakes::StoppedClock clock;
+        for (const char* p : points)
             v.set(p, {4096, 100, 50});
-        v.stick(stuck);
-        MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call(), 50ms);
+        v.stick(points[stuck]);
+        MountDrives d(store, kStacked, kNoSys, v.call(), 50ms, kDev, clock.now());
         d.driveList();
         const auto start = std::chrono::steady_clock::now();
-        int answered = 0;
         for (int tick = 0; tick < 20; ++tick) {
-            for (const char* root : {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\"})
-                answered += d.freeBytes(root).has_value() ? 1 : 0;
+            if (tick == 10) {
+                // One call per mount at a time, however late: never a worker per tick.
+                EXPECT_LE(d.statWorkersStarted(), static_cast<int>(std::size(points)));
+                waitForAnswers(d, 1);
+                clock.advance(kStatGrace);
+            }
+            for (std::size_t i = 0; i < std::size(roots); ++i) {
+                const auto free = d.freeBytes(roots[i]);
+                const bool pending = d.firstAnswerPending(roots[i]);
+                if (i == stuck) {
+                    EXPECT_FALSE(free) << tick;
+                    EXPECT_EQ(pending, tick < 10) << tick; // then silent for the grace
+                } else if (tick < 10) {
+                    EXPECT_TRUE(free || pending) << roots[i] << tick; // never a failure
+                } else {
+                    EXPECT_EQ(free, 4096u * 50) << roots[i] << tick;
+                }
+            }
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << stuck;
-        EXPECT_EQ(answered, 20 * 4) << stuck;
-        EXPECT_EQ(v.calls(stuck), 1) << stuck;
-        // One worker serves every tick; the stuck call holds one more, started once.
-        EXPECT_EQ(d.statWorkersStarted(), 2) << stuck;
+        // The stuck call (a minute) was never waited for.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+        EXPECT_EQ(callsOnceTaken(v, points[stuck]), 1);
     }
+}
+
+TEST(DriveSpace, EveryQueryOfALateMountKeepsItsLastAnswerUntilTheGraceEnds) {
+    // E is the FAT32 stick of the fixture, F an nfs4 mount.
+    const char* const stick = "/media/usb stick";
+    const char* const nfs = "/mnt/back\\slash\ttab";
+    const struct {
+        const char* name;
+        const char* point;
+        std::function<bool(MountDrives&)>
+            answers; // true when the query reports the drive's figures
+    } queries[] = {
+        {"free bytes", stick, [](MountDrives& d) { return d.freeBytes("E:\\") == 32768u * 1000; }},
+        {"free space", stick,
+         [](MountDrives& d) {
+             const auto s = d.diskFreeSpace("E:\\");
+             return s && s->totalClusters == 70000;
+         }},
+        {"FAT type", stick, [](MountDrives& d) { return d.fileSystemName("E:\\") == "FAT32"; }},
+        {"network check", nfs, [](MountDrives& d) { return d.networkConnected("F:\\"); }},
+    };
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.name);
+        fakes::FakeStore store;
+        SharedVolumes v(60s);
+        fakes::StoppedClock clock;
+        v.set(q.point, {32768, 70000, 1000});
+        MountDrives d(store, kMounts, kNoSys, v.call(), 50ms, kDev, clock.now());
+        d.driveList();
+        q.answers(d);
+        waitForAnswers(d);
+        EXPECT_TRUE(q.answers(d));
+        waitForAnswers(d);
+
+        v.stick(q.point); // from now on the mount answers late
+        EXPECT_TRUE(q.answers(d));
+        clock.advance(kStatGrace - 1ms);
+        EXPECT_TRUE(q.answers(d));
+        clock.advance(1ms);
+        EXPECT_FALSE(q.answers(d));
+        EXPECT_FALSE(d.firstAnswerPending(q.point == stick ? "E:\\" : "F:\\"));
+
+        v.release(q.point);
+        waitForAnswers(d);
+        EXPECT_TRUE(q.answers(d));
+    }
+}
+
+TEST(DriveSpace, AnErrorAnswerIsAFailureAtOnceAndALateCallKeepsIt) {
+    fakes::FakeStore store;
+    SharedVolumes v(60s);
+    fakes::StoppedClock clock;
+    v.set("/home", {4096, 100, 25});
+    MountDrives d(store, kMounts, kNoSys, v.call(), 50ms, kDev, clock.now());
+    d.driveList();
+    d.freeBytes("D:\\");
+    waitForAnswers(d);
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25);
+    waitForAnswers(d);
+
+    v.fail("/home"); // the volume answers with an error, well within the grace
+    d.freeBytes("D:\\");
+    waitForAnswers(d);
+    EXPECT_FALSE(d.freeBytes("D:\\"));
+    EXPECT_FALSE(d.firstAnswerPending("D:\\"));
+    waitForAnswers(d);
+
+    v.stick("/home"); // a late call after the error keeps the error, not the older figure
+    EXPECT_FALSE(d.freeBytes("D:\\"));
 }
 
 TEST(DriveSpace, AWorkerFreedByALateAnswerServesTheNextMountWithoutANewOne) {
     fakes::FakeStore store;
     SharedVolumes v(60s);
+    fakes::StoppedClock clock;
     v.set("/", {4096, 100, 50});
     v.stick("/srv/merged");
-    MountDrives d(store, kStacked, QStringLiteral("/nonexistent"), v.call(), 50ms);
+    MountDrives d(store, kStacked, kNoSys, v.call(), 50ms, kDev, clock.now());
     d.driveList();
     EXPECT_FALSE(d.freeBytes("E:\\"));
     v.release(); // the overlay's layer answers; E is not asked again
-    std::this_thread::sleep_for(300ms);
+    waitForAnswers(d);
+    d.freeBytes("C:\\");
+    waitForAnswers(d);
     EXPECT_EQ(d.freeBytes("C:\\"), 4096u * 50);
     EXPECT_EQ(d.statWorkersStarted(), 1);
 }
@@ -172,7 +286,12 @@ QByteArray escapedForMountinfo(const QByteArray& path) {
 
 TEST(DriveSpace, AMountWhosePathIsNoUtf8IsAskedByItsOwnBytesAndKeepsItsLetter) {
     QTemporaryDir dir;
-    const QByteArray point = QFile::encodeName(dir.path()) + "/caf\xe9";
+    // Qt cannot name this folder, so it is not Qt's to remove.
+    struct Folder {
+        QByteArray path;
+        ~Folder() { ::rmdir(path.constData()); }
+    } const folder{QFile::encodeName(dir.path()) + "/caf\xe9"};
+    const QByteArray& point = folder.path;
     ASSERT_EQ(::mkdir(point.constData(), 0700), 0);
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/proc/self"));
     QFile table(dir.path() + "/proc/self/mountinfo");
@@ -186,7 +305,7 @@ TEST(DriveSpace, AMountWhosePathIsNoUtf8IsAskedByItsOwnBytesAndKeepsItsLetter) {
 
     IniSettingsStore store(dir.path() + "/config");
     for (const char* run : {"first start", "next start"}) {
-        MountDrives d(store, dir.path() + "/proc");
+        MountDrives d(store, dir.path() + "/proc", kNoSys, statVolume, kPatient);
         EXPECT_EQ(d.driveList(), (QStringList{"c: [/]", "d: [" + shown + "]"})) << run;
         const auto space = d.diskFreeSpace("D:\\");
         ASSERT_TRUE(space) << run;

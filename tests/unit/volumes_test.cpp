@@ -16,7 +16,7 @@ struct TypedDrives {
                        [](const std::string&) {
                            return std::optional(VolumeStat{4096, 70000, 1});
                        },
-                       std::chrono::milliseconds(250),
+                       std::chrono::minutes(1), // every answer is waited for
                        QStringLiteral(FIXTURES "/dev-disks")};
     TypedDrives() { drives.driveList(); }
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/boundedstat.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -21,6 +22,8 @@ struct Answer {
 };
 
 constexpr int kWorkerSocket = 3;
+// Paths whose last answer is kept; past that, those without a call in flight are forgotten.
+constexpr std::size_t kKeptPaths = 64;
 
 // The worker's whole life: one call per message until the program goes away.
 [[noreturn]] void serve(const StatCall& call) {
@@ -59,8 +62,8 @@ std::optional<VolumeStat> statVolume(const std::string& path) {
     return VolumeStat{frsize, s.f_blocks, s.f_bavail};
 }
 
-BoundedStat::BoundedStat(StatCall call, std::chrono::milliseconds bound)
-    : call_(std::move(call)), bound_(bound) {}
+BoundedStat::BoundedStat(StatCall call, std::chrono::milliseconds bound, SteadyNow now)
+    : call_(std::move(call)), bound_(bound), now_(std::move(now)) {}
 
 BoundedStat::~BoundedStat() {
     for (Worker& w : workers_) {
@@ -73,19 +76,88 @@ BoundedStat::~BoundedStat() {
     reapRetired();
 }
 
+StatReading BoundedStat::query(const std::string& path) {
+    reapRetired();
+    collectAnswers();
+    if (path.empty() || path.size() > PATH_MAX)
+        return {};
+    if (paths_.size() > kKeptPaths)
+        std::erase_if(paths_, [](const auto& p) { return !p.second.askedAt; });
+    PathState& state = paths_[path];
+    if (!state.askedAt && !ask(path, state))
+        return {}; // no worker to ask
+    return reading(state);
+}
+
+StatReading BoundedStat::lastReading(const std::string& path) {
+    collectAnswers();
+    const auto known = paths_.find(path);
+    return known != paths_.end() ? reading(known->second) : StatReading{};
+}
+
+int BoundedStat::callsInFlight() {
+    collectAnswers();
+    return static_cast<int>(std::count_if(workers_.begin(), workers_.end(),
+                                          [](const Worker& w) { return !w.busyWith.empty(); }));
+}
+
+bool BoundedStat::ask(const std::string& path, PathState& state) {
+    const auto index = idleWorker();
+    if (!index)
+        return false;
+    Worker& w = workers_[*index];
+    if (::send(w.fd, path.data(), path.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(path.size())) {
+        retire(*index);
+        return false;
+    }
+    w.busyWith = path;
+    state.askedAt = now_();
+    if (readable(w.fd, bound_))
+        takeAnswer(*index);
+    return true;
+}
+
+StatReading BoundedStat::reading(const PathState& state) const {
+    if (state.askedAt && now_() - *state.askedAt >= kStatGrace)
+        return {}; // silent for too long: the mount is stuck, whatever it answered before
+    if (!state.answered)
+        return {std::nullopt, state.askedAt.has_value()};
+    return {state.lastAnswer, false};
+}
+
+void BoundedStat::collectAnswers() {
+    for (std::size_t i = workers_.size(); i-- > 0;) {
+        if (!workers_[i].busyWith.empty() && readable(workers_[i].fd, std::chrono::milliseconds(0)))
+            takeAnswer(i);
+    }
+    retireIdleExtras();
+}
+
+void BoundedStat::takeAnswer(std::size_t index) {
+    Worker& w = workers_[index];
+    PathState& state = paths_[w.busyWith];
+    state.answered = true;
+    state.askedAt.reset();
+    Answer a;
+    if (::recv(w.fd, &a, sizeof a, 0) != static_cast<ssize_t>(sizeof a)) {
+        state.lastAnswer.reset(); // the worker died
+        retire(index);
+        return;
+    }
+    state.lastAnswer = a.ok != 0 ? std::optional(a.stat) : std::nullopt;
+    w.busyWith.clear();
+    w.idleSince = now_();
+}
+
 std::optional<std::size_t> BoundedStat::idleWorker() {
     for (std::size_t i = 0; i < workers_.size(); ++i) {
         if (workers_[i].busyWith.empty())
             return i;
     }
-    // A call that overran and has since come back frees its worker, even when its mount is
-    // never asked again.
-    for (std::size_t i = 0; i < workers_.size(); ++i) {
-        if (readable(workers_[i].fd, std::chrono::milliseconds(0))) {
-            (void)takeAnswer(i);
-            return idleWorker();
-        }
-    }
+    return startWorker();
+}
+
+std::optional<std::size_t> BoundedStat::startWorker() {
     std::array<int, 2> fds{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
         return std::nullopt;
@@ -110,25 +182,22 @@ std::optional<std::size_t> BoundedStat::idleWorker() {
         return std::nullopt;
     }
     ++started_;
-    workers_.push_back(Worker{pid, fds[0], {}});
+    workers_.push_back(Worker{pid, fds[0], {}, now_()});
     return workers_.size() - 1;
 }
 
-std::optional<VolumeStat> BoundedStat::takeAnswer(std::size_t index) {
-    Answer a;
-    if (::recv(workers_[index].fd, &a, sizeof a, 0) != static_cast<ssize_t>(sizeof a)) {
-        retire(index); // the worker died
-        return std::nullopt;
+void BoundedStat::retireIdleExtras() {
+    // One idle worker serves every call that answers in time. The others were needed while
+    // calls overran; a busy machine overruns often, so they stay a while rather than being
+    // forked again at the next tick.
+    bool keptOne = false;
+    for (std::size_t i = workers_.size(); i-- > 0;) {
+        if (!workers_[i].busyWith.empty())
+            continue;
+        if (keptOne && now_() - workers_[i].idleSince >= kStatGrace)
+            retire(i);
+        keptOne = true;
     }
-    workers_[index].busyWith.clear();
-    // A worker freed from a stuck call makes one too many idle ones.
-    for (std::size_t i = 0; i < workers_.size(); ++i) {
-        if (i != index && workers_[i].busyWith.empty()) {
-            retire(index);
-            break;
-        }
-    }
-    return a.ok != 0 ? std::optional(a.stat) : std::nullopt;
 }
 
 void BoundedStat::retire(std::size_t index) {
@@ -140,33 +209,6 @@ void BoundedStat::retire(std::size_t index) {
 
 void BoundedStat::reapRetired() {
     std::erase_if(retired_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
-std::optional<VolumeStat> BoundedStat::query(const std::string& p) {
-    reapRetired();
-    if (p.empty() || p.size() > PATH_MAX)
-        return std::nullopt;
-    for (std::size_t i = 0; i < workers_.size(); ++i) {
-        if (workers_[i].busyWith != p)
-            continue;
-        // The call that overran came back: its answer is recent enough to use.
-        if (!readable(workers_[i].fd, std::chrono::milliseconds(0)))
-            return std::nullopt;
-        return takeAnswer(i);
-    }
-    const auto index = idleWorker();
-    if (!index)
-        return std::nullopt;
-    Worker& w = workers_[*index];
-    if (::send(w.fd, p.data(), p.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(p.size())) {
-        retire(*index);
-        return std::nullopt;
-    }
-    if (!readable(w.fd, bound_)) {
-        w.busyWith = p;
-        return std::nullopt;
-    }
-    return takeAnswer(*index);
 }
 
 } // namespace platform

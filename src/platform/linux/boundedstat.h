@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -23,37 +24,75 @@ using StatCall = std::function<std::optional<VolumeStat>(const std::string& path
 // statfs(2) of a path.
 std::optional<VolumeStat> statVolume(const std::string& path);
 
+using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+// The longest the window waits for one call.
+constexpr std::chrono::milliseconds kStatBound{250};
+// How long a path may leave a call unanswered before its queries fail. On a busy machine a
+// healthy mount answers later than the bound now and then; that is no failure of the mount.
+constexpr std::chrono::seconds kStatGrace{5};
+
+// What a query reports of a path.
+struct StatReading {
+    std::optional<VolumeStat> stat; // nullopt: a failure, or no answer yet
+    // The path has not answered since it was first asked, and is not overdue yet: a missing
+    // stat means "not known yet", not a failure.
+    bool firstAnswerPending = false;
+};
+
 // Asks a call that may never return (statfs on a mount whose server is gone, on an overlay
 // stacked on one, on a disk in an I/O stall) with a time bound, whatever the file system.
 // The calls run in small worker processes kept for the whole run, never on a thread of the
 // program: a call stuck in the kernel holds only its worker, which the program leaves behind
-// when it ends. A call that overruns stays the only one in flight for its path and keeps its
-// worker until it ends; meanwhile every query of that path fails at once and another worker
-// serves the other paths. So there are at most as many workers as stuck paths, plus one.
+// when it ends. A path has at most one call in flight; a call that overruns the bound keeps
+// its worker until it ends, and another worker serves the other paths. So there are at most
+// as many workers as calls in flight, plus one; an extra one ends after a grace time idle.
 class BoundedStat {
   public:
-    BoundedStat(StatCall call, std::chrono::milliseconds bound);
+    BoundedStat(StatCall call, std::chrono::milliseconds bound,
+                SteadyNow now = std::chrono::steady_clock::now);
     ~BoundedStat();
     BoundedStat(const BoundedStat&) = delete;
     BoundedStat& operator=(const BoundedStat&) = delete;
-    std::optional<VolumeStat> query(const std::string& path);
-    // How many worker processes were started since construction.
+    // The path's answer when it comes within the bound. Otherwise, while the call in flight
+    // is younger than kStatGrace, the path's last answer (or that none came yet), at once;
+    // after that, a failure until the call comes back.
+    StatReading query(const std::string& path);
+    // What query() reports of the path now, without a new call.
+    StatReading lastReading(const std::string& path);
+    // Calls that are still out, once the answers that came back are taken.
+    int callsInFlight();
     int workersStarted() const { return started_; }
+    int workersRunning() const { return static_cast<int>(workers_.size()); }
 
   private:
+    using TimePoint = std::chrono::steady_clock::time_point;
     struct Worker {
         pid_t pid = -1;
         int fd = -1;          // our end of a socket pair, one message per call and answer
-        std::string busyWith; // the path of a call that overran; "" while idle
+        std::string busyWith; // the path of the call in flight; "" while idle
+        TimePoint idleSince;
     };
+    struct PathState {
+        bool answered = false;
+        std::optional<VolumeStat> lastAnswer; // nullopt: the last answer was an error
+        std::optional<TimePoint> askedAt;     // when the call in flight went out
+    };
+    bool ask(const std::string& path, PathState& state);
+    StatReading reading(const PathState& state) const;
+    void collectAnswers();
+    void takeAnswer(std::size_t index);
     std::optional<std::size_t> idleWorker();
-    std::optional<VolumeStat> takeAnswer(std::size_t index);
+    std::optional<std::size_t> startWorker();
+    void retireIdleExtras();
     void retire(std::size_t index);
     void reapRetired();
 
     StatCall call_;
     std::chrono::milliseconds bound_;
+    SteadyNow now_;
     std::vector<Worker> workers_;
+    std::map<std::string, PathState> paths_;
     std::vector<pid_t> retired_; // killed, not yet reaped
     int started_ = 0;
 };

@@ -48,9 +48,11 @@ const QList<MountEntry>& MountTable::current() {
 }
 
 MountDrives::MountDrives(SettingsStore& store, const QString& procRoot, QString sysRoot,
-                         StatCall stat, std::chrono::milliseconds bound, QString devRoot)
+                         StatCall stat, std::chrono::milliseconds bound, QString devRoot,
+                         SteadyNow now)
     : store_(store), sysRoot_(std::move(sysRoot)), devRoot_(std::move(devRoot)),
-      table_(procRoot + QLatin1String("/self/mountinfo")), bounded_(std::move(stat), bound) {}
+      table_(procRoot + QLatin1String("/self/mountinfo")),
+      bounded_(std::move(stat), bound, std::move(now)) {}
 
 QStringList MountDrives::driveList() {
     const QList<MountEntry> mounts = userMounts(table_.current());
@@ -88,7 +90,7 @@ std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
     return std::nullopt;
 }
 
-std::optional<VolumeStat> MountDrives::stat(const MountEntry& m) {
+StatReading MountDrives::stat(const MountEntry& m) {
     // Any type may hang: an overlay stacked on a stuck layer, a local disk in an I/O stall.
     return bounded_.query(pathToBytes(m.mountPoint).toStdString());
 }
@@ -99,7 +101,7 @@ std::optional<QString> MountDrives::fileSystemName(const QString& root) {
         return std::nullopt;
     if (m->fsType == QLatin1String("vfat") || m->fsType == QLatin1String("msdos")) {
         // The FAT type follows from the cluster count alone.
-        const auto s = stat(*m);
+        const auto s = stat(*m).stat;
         return QString::fromLatin1(s && s->blocks >= 65525 ? "FAT32" : "FAT");
     }
     return m->fsType.toUpper();
@@ -125,7 +127,7 @@ std::uint64_t MountDrives::sectorSize(const QString& device) {
 
 std::optional<DiskSpace> MountDrives::diskFreeSpace(const QString& root) {
     const auto m = mountOf(root);
-    const auto s = m ? stat(*m) : std::nullopt;
+    const auto s = m ? stat(*m).stat : std::nullopt;
     if (!s || s->fragmentSize == 0)
         return std::nullopt;
     std::uint64_t sector = sectorSize(m->device);
@@ -136,7 +138,7 @@ std::optional<DiskSpace> MountDrives::diskFreeSpace(const QString& root) {
 
 std::optional<std::uint64_t> MountDrives::freeBytes(const QString& root) {
     const auto m = mountOf(root);
-    const auto s = m ? stat(*m) : std::nullopt;
+    const auto s = m ? stat(*m).stat : std::nullopt;
     if (!s)
         return std::nullopt;
     return s->fragmentSize * s->availableBlocks;
@@ -144,7 +146,12 @@ std::optional<std::uint64_t> MountDrives::freeBytes(const QString& root) {
 
 bool MountDrives::networkConnected(const QString& root) {
     const auto m = mountOf(root);
-    return m && isNetworkFileSystem(m->fsType) && stat(*m).has_value();
+    return m && isNetworkFileSystem(m->fsType) && stat(*m).stat.has_value();
+}
+
+bool MountDrives::firstAnswerPending(const QString& root) {
+    const auto m = mountOf(root);
+    return m && bounded_.lastReading(pathToBytes(m->mountPoint).toStdString()).firstAnswerPending;
 }
 
 bool MountDrives::removable(const QString& device) {

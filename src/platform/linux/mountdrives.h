@@ -29,23 +29,28 @@ class MountTable {
 
 class MountDrives : public Drives {
   public:
+    // `now` is the clock of the grace time (kStatGrace); the bound is always waited in real time.
     MountDrives(SettingsStore& store, const QString& procRoot = QStringLiteral("/proc"),
                 QString sysRoot = QStringLiteral("/sys"), StatCall stat = statVolume,
-                std::chrono::milliseconds bound = std::chrono::milliseconds(250),
-                QString devRoot = QStringLiteral("/dev"));
+                std::chrono::milliseconds bound = kStatBound,
+                QString devRoot = QStringLiteral("/dev"),
+                SteadyNow now = std::chrono::steady_clock::now);
     QStringList driveList() override;
     std::optional<QString> fileSystemName(const QString& root) override;
     std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
     std::optional<std::uint64_t> freeBytes(const QString& root) override;
     bool networkConnected(const QString& root) override;
+    bool firstAnswerPending(const QString& root) override;
     DriveType driveType(const QString& root) override;
     std::optional<VolumeInfo> volumeInformation(const QString& root) override;
     // The worker processes the bounded calls have started so far.
     int statWorkersStarted() const { return bounded_.workersStarted(); }
+    // The calls not answered yet.
+    int statCallsInFlight() { return bounded_.callsInFlight(); }
 
   private:
     std::optional<MountEntry> mountOf(const QString& root);
-    std::optional<VolumeStat> stat(const MountEntry& m);
+    StatReading stat(const MountEntry& m);
     std::uint64_t sectorSize(const QString& device);
     bool removable(const QString& device);
 
