@@ -87,12 +87,17 @@ void MonitorWindow::refreshDriveRow() {
             const bool connected = platform_.drives.networkConnected(root);
             QCoreApplication::processEvents();
             if (!connected) {
-                space->setCaption(QStringLiteral("X"));
+                if (!platform_.drives.firstAnswerPending(root))
+                    space->setCaption(QStringLiteral("X"));
                 continue;
             }
         }
         // Local volumes answer at once: the tick's own yield after the row lets events run.
-        showFreeSpace(i, freeSpace(root, slot.fat32));
+        const std::int64_t bytes = freeSpace(root, slot.fat32);
+        // A drive that has not answered yet is not known to fail: the slot shows what it did.
+        if (bytes <= 0 && platform_.drives.firstAnswerPending(root))
+            continue;
+        showFreeSpace(i, bytes);
     }
 }
 

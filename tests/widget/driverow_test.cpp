@@ -107,14 +107,27 @@ TEST(DriveRow, ANetworkDriveShowingXXXIsLeftAlone) {
 
 namespace {
 
-// The platform with real mount drives over a fixture table and calls that the test scripts.
+// The platform with real mount drives over a fixture table and calls that the test scripts;
+// the grace time of a late drive passes only when the test moves `clock`.
 struct WithMounts {
     WithMounts(const char* procRoot, fakes::SharedVolumes& v)
         : drives(fake.store, QString::fromLatin1(procRoot), QStringLiteral("/nonexistent"),
-                 v.call(), std::chrono::milliseconds(100)) {
+                 v.call(), std::chrono::milliseconds(100), QStringLiteral("/dev"), clock.now()) {
         drives.driveList();
     }
+    // Ticks until the slot shows the text (a minute at most); each tick takes up the answers
+    // that came.
+    void tickUntil(monitor::MonitorWindow& form, int slot, const QString& text) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        monitor::Element& space = *form.driveFree[static_cast<std::size_t>(slot)];
+        while (space.caption() != text && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            form.monitorTick();
+        }
+        EXPECT_EQ(space.caption(), text) << "slot " << slot;
+    }
     fakes::FakePlatform fake;
+    fakes::StoppedClock clock;
     platform::MountDrives drives;
     platform::Platform p = fake.platform();
     platform::Platform platform{p.store,   p.clock,    p.system,    p.dialogs, p.display,
@@ -137,14 +150,17 @@ TEST(DriveRow, AMountThatNeverAnswersLeavesTheWindowResponsive) {
     for (int tick = 1; tick <= 11; ++tick) // the eleventh looks at network drives again
         form.monitorTick();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(form.driveFree[0]->caption(), "1024K");
+    EXPECT_EQ(form.driveFree[1]->caption(), "FREE"); // not heard from yet
+    m.clock.advance(platform::kStatGrace);
+    form.monitorTick();
     EXPECT_EQ(form.driveFree[1]->caption(), "X");
+    m.tickUntil(form, 0, "1024K");
     EXPECT_EQ(v.calls("/mnt/back\\slash\ttab"), 1);
 }
 
 TEST(DriveRow, AStuckOverlayShowsTheFailureMarkUntilItsLayerAnswers) {
-    // E is an overlay whose top layer is the FUSE mount F; its statfs hangs (3 s here).
-    fakes::SharedVolumes v;
+    // E is an overlay whose top layer is the FUSE mount F; its statfs hangs.
+    fakes::SharedVolumes v(std::chrono::seconds(60));
     v.set("/", {4096, 1000, 256});
     v.set("/srv/merged", {4096, 1000, 512});
     v.stick("/srv/merged");
@@ -155,19 +171,46 @@ TEST(DriveRow, AStuckOverlayShowsTheFailureMarkUntilItsLayerAnswers) {
     const auto start = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= 5; ++tick)
         form.monitorTick();
+    EXPECT_EQ(form.driveFree[1]->caption(), "FREE"); // not heard from yet
+    m.clock.advance(platform::kStatGrace);
+    form.monitorTick();
     info::showDriveReport(m.platform, "E:\\");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(form.driveFree[0]->caption(), "1024K");
     EXPECT_EQ(form.driveFree[1]->caption(), "XXX");
     EXPECT_EQ(form.driveLetters[1]->foreColor(), 128u);
     ASSERT_EQ(m.fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(m.fake.dialogs.shown[0].text, "Unable to Get Info");
+    m.tickUntil(form, 0, "1024K");
     EXPECT_EQ(v.calls("/srv/merged"), 1);
 
     v.release();
-    for (int i = 0; i < 100 && form.driveFree[1]->caption() == "XXX"; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        form.monitorTick();
-    }
+    m.tickUntil(form, 1, "2048K");
+}
+
+TEST(DriveRow, ADriveThatAnswersLateKeepsItsFigureAndNeverShowsTheFailureMark) {
+    fakes::SharedVolumes v(std::chrono::seconds(60));
+    v.set("/", {4096, 1000, 256});
+    v.set("/home", {4096, 1000, 512});
+    v.stick("/home");
+    WithMounts m(FIXTURES "/proc-stacked", v);
+    monitor::MonitorWindow form(m.platform, monitor::Variant::tower());
+    form.setDrives({{"C"}, {"D"}});
+    const auto tickAndLook = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            form.monitorTick();
+            EXPECT_NE(form.driveFree[1]->caption(), "XXX");
+            m.clock.advance(platform::kStatGrace / 5); // the last call is never this old
+        }
+    };
+    tickAndLook(3); // a first answer later than the bound
+    EXPECT_EQ(form.driveFree[1]->caption(), "FREE");
+    v.release("/home");
+    m.tickUntil(form, 1, "2048K");
+
+    v.stick("/home"); // answers later than the bound, tick after tick
+    v.set("/home", {4096, 1000, 384});
+    tickAndLook(3);
     EXPECT_EQ(form.driveFree[1]->caption(), "2048K");
+    v.release("/home");
+    m.tickUntil(form, 1, "1536K");
 }
