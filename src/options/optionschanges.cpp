@@ -209,18 +209,28 @@ void OptionsWindow::changeStartUp() {
     const auto i = checkedIndex(startUpChoices);
     const QString chosen = i && *i < programs.size() ? programs[*i] : QString();
     platform::Autostart& autostart = f_.platform().autostart;
+    // The entry names the program file itself: installed, the program folder holds only the
+    // pictures and the help page.
+    const QString command =
+        chosen.isEmpty() ? QString() : f_.platform().system.programCommand(chosen.toLower());
+    const auto refuse = [this](const QString& reason) {
+        f_.platform().dialogs.messageBox(QStringLiteral("Unable to Change the StartUp Setting") +
+                                             QLatin1String("\r\n") + reason,
+                                         Style::OkOnly | Style::Critical, f_.variant().programName);
+    };
+    if (!chosen.isEmpty() && command.isEmpty()) {
+        refuse(QStringLiteral("The Program ") + chosen.toLower() +
+               QStringLiteral(" Was Not Found"));
+        return;
+    }
     // The new entry first: when the folder cannot be written, nothing else changes.
-    bool done = chosen.isEmpty() || autostart.add(chosen, f_.platform().system.programFolder() +
-                                                              QLatin1Char('/') + chosen.toLower());
+    bool done = chosen.isEmpty() || autostart.add(chosen, command);
     for (const QString& p : programs) {
         if (done && p != chosen)
             done = autostart.remove(p);
     }
     if (!done) {
-        f_.platform().dialogs.messageBox(
-            QStringLiteral("Unable to Change the StartUp Setting") + QLatin1String("\r\n") +
-                QStringLiteral("The Autostart Folder Can Not Be Written"),
-            Style::OkOnly | Style::Critical, f_.variant().programName);
+        refuse(QStringLiteral("The Autostart Folder Can Not Be Written"));
         return;
     }
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);

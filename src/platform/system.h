@@ -21,6 +21,9 @@ class System {
     virtual std::optional<VersionRecord> version() = 0;
     // The folder of the program's pictures and help page.
     virtual QString programFolder() = 0;
+    // How a desktop entry names the program file of this name beside this program: the bare
+    // name when PATH finds that very file, else its absolute path; "" when there is none.
+    virtual QString programCommand(const QString& fileName) = 0;
     // Holds a per-user lock named after the program for the rest of the run;
     // false when another copy already holds it.
     virtual bool lockSingleInstance(const QString& programName) = 0;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installed into a prefix, the programs start from its bin/ and show the pictures of its
-# share/pelmo/; the launchers and the metainfo pass the desktop's validators.
+# share/pelmo/; the launchers and the metainfo pass the desktop's validators. The start-up
+# choice of Options writes an autostart entry that starts the installed program at log-in.
 source "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 build=$PELMO_BIN
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=$(mktemp -d)
@@ -25,6 +27,7 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml ||
     e2e_fail "the metainfo is invalid"
 
 e2e_start
+e2e_accessibility
 PELMO_BIN=$prefix/bin
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$("$PELMO_BIN/pelmo" --version)" = "pelmo $version" ] || e2e_fail "wrong --version"
@@ -46,12 +49,65 @@ e2e_icon_shows "$tower" "$source_dir/icons/pelmo.ico" || e2e_fail "the window sh
 kill "$pid" && wait "$pid" 2>/dev/null || true
 convert "$prefix/share/pelmo/pelmo.ico" -negate "$prefix/share/pelmo/pelmo.ico"
 e2e_run pelmo
+pid=$E2E_LAST_PID
 tower=$(e2e_await_window pelmo)
 e2e_icon_shows "$tower" "$prefix/share/pelmo/pelmo.ico" ||
     e2e_fail "the window does not show the picture from share/pelmo"
 
 e2e_run pelmobar
+bar_pid=$E2E_LAST_PID
 bar=$(e2e_await_window pelmobar)
 class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/pelmobar.desktop")
 xprop -id "$bar" WM_CLASS | grep -q "\"$class\"" || e2e_fail "the bar's WM_CLASS is not $class"
+
+# Clicks a place of the Options window found by its names, as a screen reader finds it.
+press() {
+    local at="" i
+    for i in $(seq 20); do
+        at=$(/usr/bin/python3 "$here/atspi_where.py" pelmo Options "$@") && break
+        sleep 0.1
+    done
+    [ -n "$at" ] || e2e_fail "Options shows no $*"
+    # shellcheck disable=SC2086 # the place is two words
+    xdotool mousemove $at click 1
+    sleep 0.3
+}
+# Chooses a program on page 2 of the tower's Options and waits for its autostart entry.
+choose_start_up() {
+    e2e_click "$(e2e_await_ready pelmo)" "${E2E_TOWER[O]}"
+    e2e_await_named '^Options$' >/dev/null
+    press "push button:2"
+    press "radio button:$1"
+    press "radio button:$1" Change
+    entry=$XDG_CONFIG_HOME/autostart/$(echo "$1" | tr 'A-Z' 'a-z').desktop
+    e2e_wait_for "[ -f '$entry' ]" || e2e_fail "no autostart entry for $1"
+}
+# Ends a program and starts its autostart entry as the desktop does at log-in.
+start_at_log_in() {
+    kill "$1"
+    e2e_wait_for "! kill -0 $1" || e2e_fail "the program did not end"
+    local started
+    started=$(/usr/bin/python3 "$here/autostart_run.py" "$2.desktop") ||
+        e2e_fail "the entry $2.desktop started nothing: $(cat "$XDG_CONFIG_HOME/autostart/$2.desktop")"
+    E2E_PIDS+=("$started")
+    e2e_await_window "$2" >/dev/null
+    [ "$(readlink "/proc/$started/exe")" = "$prefix/bin/$2" ] ||
+        e2e_fail "the entry started $(readlink "/proc/$started/exe"), not $prefix/bin/$2"
+    E2E_LAST_PID=$started
+}
+
+# Not on PATH, the entry names the installed program by its path.
+choose_start_up Pelmo
+grep -qx "Exec=\"$prefix/bin/pelmo\"" "$entry" || e2e_fail "the entry runs $(grep Exec "$entry")"
+start_at_log_in "$pid" pelmo
+
+# On PATH, by its name, as the launchers do.
+kill "$E2E_LAST_PID" "$bar_pid"
+e2e_wait_for "! kill -0 $E2E_LAST_PID && ! kill -0 $bar_pid" || e2e_fail "the programs did not end"
+export PATH=$prefix/bin:$PATH
+e2e_run pelmo
+choose_start_up PelmoBar
+grep -qx 'Exec="pelmobar"' "$entry" || e2e_fail "the bar's entry runs $(grep Exec "$entry")"
+[ ! -e "$XDG_CONFIG_HOME/autostart/pelmo.desktop" ] || e2e_fail "the tower's entry stayed"
+start_at_log_in "$E2E_LAST_PID" pelmobar
 e2e_pass

@@ -84,6 +84,11 @@ class FakeSystem : public platform::System {
   public:
     std::optional<platform::VersionRecord> version() override { return record; }
     QString programFolder() override { return QStringLiteral("/opt/pelmo"); }
+    // Installed, the programs sit apart from their pictures and help page.
+    QString programCommand(const QString& fileName) override {
+        return missingPrograms.contains(fileName) ? QString()
+                                                  : QStringLiteral("/opt/bin/") + fileName;
+    }
     bool lockSingleInstance(const QString& name) override {
         lockedNames.append(name);
         return !otherCopyRuns;
@@ -108,6 +113,7 @@ class FakeSystem : public platform::System {
     };
     std::vector<Run> ran;
     QList<QUrl> opened;
+    QStringList missingPrograms;
     QStringList started;
     bool startWorks = true;
     std::optional<platform::VersionRecord> record =

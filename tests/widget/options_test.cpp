@@ -256,11 +256,12 @@ TEST(Options, StartUpChoiceReplacesTheOtherEntryAndNoneRemovesBoth) {
     auto& entries = m.machine.autostart.entries;
     w.startUpChoices[OptionsWindow::StartPelmo]->click();
     w.startUpChangeButton->click();
-    EXPECT_EQ(entries.value("Pelmo"), "/opt/pelmo/pelmo");
+    // The program file itself, not the folder of its pictures.
+    EXPECT_EQ(entries.value("Pelmo"), "/opt/bin/pelmo");
     w.startUpChoices[OptionsWindow::StartPelmoBar]->click();
     w.startUpChangeButton->click();
     EXPECT_EQ(entries.keys(), QStringList{"PelmoBar"});
-    EXPECT_EQ(entries.value("PelmoBar"), "/opt/pelmo/pelmobar");
+    EXPECT_EQ(entries.value("PelmoBar"), "/opt/bin/pelmobar");
     EXPECT_EQ(m.machine.store.read("Pelmo", "Options", "ShortCut", ""), "PelmoBar");
     EXPECT_EQ(m.machine.store.read("PelmoBar", "Options", "ShortCut", ""), "PelmoBar");
     w.startUpChoices[OptionsWindow::StartNone]->click();
@@ -282,6 +283,22 @@ TEST(Options, AnUnwritableAutostartFolderSaysSoAndChangesNothing) {
     EXPECT_TRUE(m.machine.dialogs.shown[0].text.startsWith("Unable to Change the StartUp"));
     EXPECT_EQ(m.machine.autostart.entries.keys(), QStringList{"PelmoBar"});
     EXPECT_EQ(m.machine.store.read("Pelmo", "Options", "ShortCut", ""), "PelmoBar");
+}
+
+TEST(Options, AStartUpChoiceWhoseProgramIsMissingSaysSoAndChangesNothing) {
+    Monitor m;
+    m.machine.autostart.entries["Pelmo"] = "/opt/bin/pelmo";
+    EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "Pelmo"));
+    m.machine.system.missingPrograms = {"pelmobar"};
+    options::OptionsWindows windows(m.form);
+    OptionsWindow& w = windows.showOptions();
+    w.startUpChoices[OptionsWindow::StartPelmoBar]->click();
+    w.startUpChangeButton->click();
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
+    EXPECT_EQ(m.machine.dialogs.shown[0].text,
+              "Unable to Change the StartUp Setting\r\nThe Program pelmobar Was Not Found");
+    EXPECT_EQ(m.machine.autostart.entries.keys(), QStringList{"Pelmo"});
+    EXPECT_EQ(m.machine.store.read("Pelmo", "Options", "ShortCut", ""), "Pelmo");
 }
 
 TEST(Options, ResetsDeleteTheirSectionsAndShowTheDefaultsNow) {

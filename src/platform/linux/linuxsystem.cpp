@@ -51,6 +51,26 @@ QString LinuxSystem::programFolder() {
     return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
+QString programCommandFor(const QString& binaryFolder, const QString& fileName,
+                          const QString& pathVariable) {
+    // Empty entries of PATH mean the current folder, which never counts.
+    const QStringList path = pathVariable.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString onPath = QStandardPaths::findExecutable(fileName, path);
+    const QFileInfo beside(binaryFolder + QLatin1Char('/') + fileName);
+    if (!beside.isFile() || !beside.isExecutable())
+        return onPath.isEmpty() ? QString() : fileName;
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == beside.canonicalFilePath())
+        return fileName;
+    return beside.absoluteFilePath();
+}
+
+QString LinuxSystem::programCommand(const QString& fileName) {
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+        return {};
+    return programCommandFor(QCoreApplication::applicationDirPath(), fileName,
+                             qEnvironmentVariable("PATH"));
+}
+
 bool LinuxSystem::lockSingleInstance(const QString& programName) {
     const QString path = instanceLockPath(programName, qEnvironmentVariable("XDG_RUNTIME_DIR"));
     instanceLock_ = std::make_unique<InstanceLock>(path);

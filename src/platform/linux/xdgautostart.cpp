@@ -7,11 +7,11 @@
 
 namespace platform {
 
-QString quotedExec(const QString& programPath) {
+QString quotedExec(const QString& command) {
     // Inside the quotes ", `, $ and \ take a backslash; the value's own escaping then doubles
     // every backslash, and % is doubled as the field-code escape.
     QString quoted;
-    for (const QChar c : programPath) {
+    for (const QChar c : command) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
             c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
@@ -31,14 +31,14 @@ QString XdgAutostart::path(const QString& name) const {
     return folder_ + QLatin1Char('/') + name.toLower() + QLatin1String(".desktop");
 }
 
-bool XdgAutostart::add(const QString& name, const QString& programPath) {
+bool XdgAutostart::add(const QString& name, const QString& command) {
     if (!QDir().mkpath(folder_))
         return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QString entry = QLatin1String("[Desktop Entry]\nType=Application\nName=") + name +
-                          QLatin1String("\nExec=") + quotedExec(programPath) +
+                          QLatin1String("\nExec=") + quotedExec(command) +
                           QLatin1String("\nX-GNOME-Autostart-enabled=true\n");
     file.write(entry.toUtf8());
     return file.commit();

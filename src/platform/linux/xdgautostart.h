@@ -9,7 +9,7 @@ namespace platform {
 class XdgAutostart : public Autostart {
   public:
     explicit XdgAutostart(QString folder) : folder_(std::move(folder)) {}
-    bool add(const QString& name, const QString& programPath) override;
+    bool add(const QString& name, const QString& command) override;
     bool remove(const QString& name) override;
     bool has(const QString& name) override;
 
@@ -21,8 +21,8 @@ class XdgAutostart : public Autostart {
     QString folder_;
 };
 
-// An Exec= value that runs exactly this program file: quoted, with the characters the
-// desktop entry format reserves escaped.
-QString quotedExec(const QString& programPath);
+// An Exec= value that runs exactly this program (a path or a name): quoted, with the
+// characters the desktop entry format reserves escaped.
+QString quotedExec(const QString& command);
 
 } // namespace platform
