@@ -315,6 +315,7 @@ void RemindersWindow::addReminder() {
     pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
     editDescription(QString());
     editedKey.clear();
+    sleptKey_.clear();
 }
 
 void RemindersWindow::listFor(const QString& mode, const QString& action, const QString& caption) {
@@ -364,6 +365,7 @@ void RemindersWindow::openLine() {
         pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
         editDescription(descriptionOf(value));
         editedKey = parsed.key;
+        sleptKey_.clear();
         reminderList->clear();
     } else if (listMode == QLatin1String("delete")) {
         store_.deleteReminder(parsed.key);
@@ -389,7 +391,8 @@ void RemindersWindow::enterReminder() {
         reminderKey(fieldBars[Year]->value(), fieldBars[Month]->value(), fieldBars[Day]->value(),
                     fieldBars[Hour]->value(), fieldBars[Minute]->value());
     const QString existing = store_.readReminder(key);
-    if (!existing.isEmpty()) {
+    // The slept reminder's own place is no other reminder's.
+    if (!existing.isEmpty() && key != sleptKey_) {
         const QString text =
             QStringLiteral("A Reminder for That Exact Date and Time already Exists") + kCrLf +
             QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
@@ -412,6 +415,7 @@ void RemindersWindow::enterReminder() {
         store_.deleteReminder(editedKey);
     showPage(MainPage);
     editedKey.clear();
+    sleptKey_.clear();
 }
 
 void RemindersWindow::reportUnsaved(const QString& reason) {
@@ -424,6 +428,8 @@ void RemindersWindow::cancelEditor() {
     searchMark.clear();
     showPage(MainPage);
     editedKey.clear();
+    // Not written again, a slept reminder stays due.
+    sleptKey_.clear();
 }
 
 void RemindersWindow::clearDue() {
@@ -448,14 +454,14 @@ void RemindersWindow::sleepDue() {
     setFieldsFromKey(dueKey);
     editDescription(descriptionOf(value));
     editedKey = dueKey;
+    sleptKey_ = dueKey;
     repeatNo->setChecked(true);
-    const bool copied = !repeats(value) || copyToNextYear(dueKey, value);
+    if (repeats(value))
+        copyToNextYear(dueKey, value);
     showPage(EditorPage);
     listMode = QStringLiteral("edit");
     actionButton->setText(QStringLiteral("Edit"));
     pages[EditorPage]->setTitle(QStringLiteral("Add Reminder"));
-    if (copied)
-        store_.deleteReminder(dueKey);
     clearDue();
 }
 
@@ -486,13 +492,20 @@ bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value
                                      QStringLiteral("Recurring Reminder Error"));
         return false;
     }
+    // A place that holds this very reminder holds the copy made when it was put to sleep
+    // before: a second copy would remind twice.
+    enum class Place { Free, Copy, Other };
+    const auto placeOf = [this, &value](const QString& key) {
+        const QString there = store_.readReminder(key);
+        return there.isEmpty() ? Place::Free : there == value ? Place::Copy : Place::Other;
+    };
     QString next = text::zeroPadded(nextYear, 4) + dueKey.mid(4);
-    bool written = store_.readReminder(next).isEmpty();
-    for (int minute = 0; !written && minute < 60; ++minute) {
+    Place place = placeOf(next);
+    for (int minute = 0; place == Place::Other && minute < 60; ++minute) {
         next = next.left(next.size() - 2) + text::zeroPadded(minute, 2);
-        written = store_.readReminder(next).isEmpty();
+        place = placeOf(next);
     }
-    if (!written) {
+    if (place == Place::Other) {
         platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
                                          QStringLiteral("All similar times occupied") + kCrLf +
                                          QStringLiteral("Reenter It Manually"),
@@ -500,9 +513,11 @@ bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value
                                      QStringLiteral("Recurring Reminder Error"));
         return true;
     }
-    if (const platform::WriteResult w = store_.writeValue(next, value); !w) {
-        reportUnsaved(w.reason);
-        return false;
+    if (place == Place::Free) {
+        if (const platform::WriteResult w = store_.writeValue(next, value); !w) {
+            reportUnsaved(w.reason);
+            return false;
+        }
     }
     platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),
                                  platform::mb::Style::OkOnly, QStringLiteral("Recurring Reminder"));

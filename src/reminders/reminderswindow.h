@@ -113,6 +113,9 @@ class RemindersWindow : public QWidget {
     ReminderStore store_;
     Page page_ = MainPage;
     QString keptDescription_;
+    // The reminder put to sleep that the editor holds: it stays stored, and due, until the
+    // editor writes its replacement, so an end of the program meanwhile loses nothing.
+    QString sleptKey_;
 };
 
 } // namespace reminders

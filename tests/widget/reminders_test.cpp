@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using reminders::RemindersWindow;
@@ -239,20 +240,76 @@ TEST(Reminders, ARepeatingReminderOfTheLastYearIsKeptNotCopied) {
     }
 }
 
-TEST(Reminders, SleepingMovesTheReminderIntoTheEditor) {
+TEST(Reminders, SleepingOpensTheReminderInTheEditorAndKeepsItUntilItIsEnteredAgain) {
     Reminders r;
     r.openDue("202612130905", "Ncall back");
     r.w().sleepButton->click();
-    EXPECT_EQ(r.stored("202612130905"), "");
     EXPECT_EQ(r.w().page(), RemindersWindow::EditorPage);
     EXPECT_EQ(r.w().pages[RemindersWindow::EditorPage]->title(), "Add Reminder");
     EXPECT_EQ(r.w().descriptionBox->text(), "call back");
     EXPECT_TRUE(r.w().repeatNo->isChecked());
     EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Hour]->text(), "09 A");
     EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Minute]->text(), "05");
-    EXPECT_TRUE(r.machine.dialogs.shown.empty());
-    r.w().enterButton->click();
+    // Until the editor writes it again, the program may end at any moment.
     EXPECT_EQ(r.stored("202612130905"), "Ncall back");
+    r.w().fieldBars[RemindersWindow::Hour]->setValue(11);
+    r.w().enterButton->click();
+    EXPECT_TRUE(r.machine.dialogs.shown.empty());
+    EXPECT_EQ(r.stored("202612131105"), "Ncall back");
+    EXPECT_EQ(r.stored("202612130905"), "");
+
+    // Entered again at the same time, it takes its own place without a question.
+    Reminders same;
+    same.openDue("202612130905", "Ncall back");
+    same.w().sleepButton->click();
+    same.w().descriptionBox->setText("call back at once");
+    same.w().enterButton->click();
+    EXPECT_TRUE(same.machine.dialogs.shown.empty());
+    EXPECT_EQ(same.stored("202612130905"), "Ncall back at once");
+    EXPECT_EQ(same.w().page(), RemindersWindow::MainPage);
+}
+
+TEST(Reminders, ASleptReminderLeftInTheEditorStaysDue) {
+    const struct {
+        const char* how;
+        std::function<void(Reminders&)> leave;
+    } cases[] = {
+        {"editor's Cancel", [](Reminders& r) { r.w().editorCancelButton->click(); }},
+        {"window closed", [](Reminders& r) { r.w().close(); }},
+        {"reminder checking off", [](Reminders& r) { r.form.closeRemindWindow(); }},
+        {"another reminder added", [](Reminders& r) { r.w().addButton->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Reminders r;
+        r.openDue("202612130905", "Ncall back");
+        r.w().sleepButton->click();
+        c.leave(r);
+        EXPECT_EQ(r.stored("202612130905"), "Ncall back");
+        QCoreApplication::processEvents(); // a closed window goes
+        r.form.remindWindow().showDueReminders(QString());
+        EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 09:05  call back"});
+    }
+}
+
+TEST(Reminders, ARepeatingReminderSleptTwiceIsCopiedToNextYearOnce) {
+    Reminders r;
+    r.at(15, 0);
+    r.store("202612241405", "Nsomething else");
+    r.openDue("202512241405", "RBuy tickets");
+    r.w().sleepButton->click();
+    r.w().editorCancelButton->click();
+    r.openDue("202512241405", "RBuy tickets");
+    r.w().finishedButton->click();
+    EXPECT_EQ(r.stored("202512241405"), "");
+    EXPECT_EQ(r.stored("202612241405"), "Nsomething else");
+    EXPECT_EQ(r.stored("202612241400"), "RBuy tickets");
+    EXPECT_EQ(r.machine.store.listSection("Quillet", "Reminders").size(), 2);
+    ASSERT_EQ(r.machine.dialogs.shown.size(), 2u);
+    for (const auto& shown : r.machine.dialogs.shown) {
+        EXPECT_EQ(shown.title, "Recurring Reminder");
+        EXPECT_TRUE(shown.text.endsWith("Copied to Next Year"));
+    }
 }
 
 TEST(Reminders, CancelOnTheDuePageChangesNothing) {
