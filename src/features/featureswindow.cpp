@@ -85,6 +85,7 @@ FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), f
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Use Features"));
+    form_.addHelpKey(*this, QStringLiteral("features"));
     QFont f = font();
     f.setFamily(form.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(kFontPoints);

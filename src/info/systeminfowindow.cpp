@@ -124,6 +124,7 @@ SystemInfoWindow::SystemInfoWindow(monitor::MonitorWindow& form)
       platform_(form.platform()) {
     setObjectName(QStringLiteral("systemInfoWindow"));
     setWindowTitle(QStringLiteral("DOS and Windows Information"));
+    form_.addHelpKey(*this, QStringLiteral("information"));
     monitor::styleWindow(*this, platform_.display);
     setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
     createRows();
@@ -293,6 +294,7 @@ void SystemInfoWindow::openDetail(Detail detail) {
     hide();
     detailList_ = std::make_unique<DetailListWindow>(platform_);
     detailList_->onClose = [this] { closeDetail(); };
+    form_.addHelpKey(*detailList_, QStringLiteral("detail-lists"));
     info::openDetail(*detailList_, detail, platform_, {form_.driveList(), memory_});
     const QSize screen = platform_.display.screenSize();
     detailList_->move((screen.width() - detailList_->width()) / 2,

@@ -1,7 +1,7 @@
 #include "monitor/monitorwindow.h"
 
 #include <QKeyEvent>
-#include <QUrl>
+#include <QShortcut>
 
 namespace monitor {
 
@@ -57,9 +57,16 @@ QString MonitorWindow::helpSection(const Element* e) const {
 }
 
 void MonitorWindow::showHelp() {
-    QUrl url = QUrl::fromLocalFile(helpFile_);
-    url.setFragment(helpSection(helpTopic_));
-    platform_.system.openWithDefault(url);
+    showHelpAt(helpSection(helpTopic_));
+}
+
+void MonitorWindow::showHelpAt(const QString& section) {
+    platform_.system.openHelp(helpFile_, section);
+}
+
+void MonitorWindow::addHelpKey(QWidget& window, const QString& section) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    connect(key, &QShortcut::activated, this, [this, section] { showHelpAt(section); });
 }
 
 } // namespace monitor

@@ -117,6 +117,10 @@ class MonitorWindow : public QWidget {
     // Opens the help file in the desktop's browser at the section of the element last pointed
     // at or pressed (F1).
     void showHelp();
+    // Opens the help file at one of its sections.
+    void showHelpAt(const QString& section);
+    // F1 in another window of the program opens the help at that window's section.
+    void addHelpKey(QWidget& window, const QString& section);
 
     // Layout
     void sizeForDrives(int n);

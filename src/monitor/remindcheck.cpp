@@ -9,6 +9,7 @@ namespace monitor {
 reminders::RemindersWindow& MonitorWindow::remindWindow() {
     if (remindersWindow_ == nullptr) {
         remindersWindow_ = std::make_unique<reminders::RemindersWindow>(platform_);
+        addHelpKey(*remindersWindow_, QStringLiteral("reminders"));
         // A closed window is gone with its state; the next use makes a new one. It is
         // deleted once its close event is over, or with this window.
         remindersWindow_->onClose = [this] {

@@ -34,6 +34,7 @@ SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) 
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Save Settings"));
+    f_.addHelpKey(*this, QStringLiteral("save-settings"));
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, 4440, 4185).size());
     createControls();

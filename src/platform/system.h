@@ -35,6 +35,9 @@ class System {
                             const QString& folder) = 0;
     // Opens a file or an address with the desktop's default handler; false when none took it.
     virtual bool openWithDefault(const QUrl& url) = 0;
+    // Opens the help page in the desktop's browser at one of its sections (an anchor of the
+    // page); false when nothing took it.
+    virtual bool openHelp(const QString& page, const QString& section) = 0;
 };
 
 } // namespace platform

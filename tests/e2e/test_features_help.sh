@@ -48,9 +48,12 @@ e2e_wait_for "grep -qx 'file://$E2E_HOME/my%20notes;.txt' '$opened'" ||
 xdotool windowactivate --sync "$w" mousemove --window "$w" 8 8
 sleep 0.3
 xdotool key F1
-e2e_wait_for "grep -q 'pelmo-help.html#drives\$' '$opened'" ||
+# The opener gets a small page that leads on to the section.
+e2e_wait_for "grep -q 'pelmo-help-drives.html\$' '$opened'" ||
     e2e_fail "F1 did not open the help at the drives section: $(cat "$opened")"
-url=$(grep 'pelmo-help.html' "$opened")
-page=${url#file://}
-[ -f "${page%#*}" ] || e2e_fail "the help page is not beside the program: $url"
+url=$(grep 'pelmo-help-drives.html' "$opened" | tail -n 1)
+target=$(sed -n 's/.*http-equiv="refresh" content="0; url=\([^"]*\)".*/\1/p' "${url#file://}")
+[ "${target#*#}" = drives ] || e2e_fail "F1 led to $target, not to the drives section"
+page=${target#file://}
+[ -f "${page%#*}" ] || e2e_fail "the help page is not beside the program: $target"
 e2e_pass

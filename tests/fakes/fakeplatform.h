@@ -106,6 +106,10 @@ class FakeSystem : public platform::System {
         opened.append(url);
         return startWorks;
     }
+    bool openHelp(const QString& page, const QString& section) override {
+        helpOpened.append({page, section});
+        return startWorks;
+    }
     struct Run {
         QString path;
         QStringList arguments;
@@ -113,6 +117,8 @@ class FakeSystem : public platform::System {
     };
     std::vector<Run> ran;
     QList<QUrl> opened;
+    // The help page and section of each help request.
+    QList<std::pair<QString, QString>> helpOpened;
     QStringList missingPrograms;
     QStringList started;
     bool startWorks = true;

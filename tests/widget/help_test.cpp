@@ -1,9 +1,15 @@
+#include "features/featureswindow.h"
+#include "info/infowindows.h"
 #include "monitor.h"
+#include "options/optionswindows.h"
+#include "reminders/reminderswindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using monitor::Element;
@@ -51,12 +57,63 @@ TEST(Help, F1OpensThePageAtTheSectionOfTheElementPointedAt) {
         if (element != nullptr)
             pointAt(element);
         pressF1(&m.form);
-        ASSERT_FALSE(m.machine.system.opened.isEmpty());
-        const QUrl url = m.machine.system.opened.takeLast();
-        EXPECT_EQ(url.toLocalFile(), "/opt/pelmo/pelmo-help.html");
-        EXPECT_EQ(url.fragment(), section);
+        ASSERT_FALSE(m.machine.system.helpOpened.isEmpty());
+        const auto [file, opened] = m.machine.system.helpOpened.takeLast();
+        EXPECT_EQ(file, "/opt/pelmo/pelmo-help.html");
+        EXPECT_EQ(opened, section);
         // The browser lands on a real section of the page.
         EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(section))) << section;
+    }
+}
+
+TEST(Help, F1InEveryOtherWindowOpensThePageAtThatWindowsSection) {
+    Monitor m;
+    m.form.setHelpFile("/opt/pelmo/pelmo-help.html");
+    options::OptionsWindows options(m.form);
+    info::InfoWindows info(m.form);
+    QPointer<features::FeaturesWindow> features;
+    const QString page = helpPage();
+    const struct {
+        const char* section;
+        std::function<QWidget*()> open;
+    } cases[] = {
+        {"options", [&]() -> QWidget* { return &options.showOptions(); }},
+        {"save-settings", [&]() -> QWidget* { return &options.showSaveSettings(); }},
+        {"element-properties",
+         [&]() -> QWidget* { return &options.showElementPopup(m.form.figures[monitor::Mem]); }},
+        {"features",
+         [&]() -> QWidget* {
+             features::showFeatures(m.form, features);
+             return features;
+         }},
+        {"information",
+         [&]() -> QWidget* {
+             info.showInfo();
+             return info.summary();
+         }},
+        {"detail-lists",
+         [&]() -> QWidget* {
+             info.summary()->openDetail(info::Detail::Desktop);
+             return info.summary()->detailList();
+         }},
+        {"reminders",
+         [&]() -> QWidget* {
+             m.form.remindWindow().showDueReminders(QStringLiteral("stay"));
+             return &m.form.remindWindow();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        QWidget* window = c.open();
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        m.machine.system.helpOpened.clear();
+        QTest::keyClick(window, Qt::Key_F1);
+        ASSERT_EQ(m.machine.system.helpOpened.size(), 1);
+        EXPECT_EQ(m.machine.system.helpOpened[0].first, "/opt/pelmo/pelmo-help.html");
+        EXPECT_EQ(m.machine.system.helpOpened[0].second, c.section);
+        EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(c.section)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/linuxsystem.h"
 
+#include "platform/linux/helpredirect.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -103,6 +105,13 @@ bool LinuxSystem::runProgram(const QString& path, const QStringList& arguments,
 
 bool LinuxSystem::openWithDefault(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool LinuxSystem::openHelp(const QString& page, const QString& section) {
+    const QString redirect = writeHelpRedirect(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), page, section);
+    // Without the small page the help still opens, at its top.
+    return openWithDefault(QUrl::fromLocalFile(redirect.isEmpty() ? page : redirect));
 }
 
 } // namespace platform

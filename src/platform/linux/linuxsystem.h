@@ -19,6 +19,7 @@ class LinuxSystem : public System {
     bool runProgram(const QString& path, const QStringList& arguments,
                     const QString& folder) override;
     bool openWithDefault(const QUrl& url) override;
+    bool openHelp(const QString& page, const QString& section) override;
 
   private:
     QString etcRoot_;
