@@ -1,6 +1,7 @@
 #include "info/infowindows.h"
 
 #include "info/drivereport.h"
+#include "monitor/windowstyle.h"
 
 namespace info {
 
@@ -8,11 +9,11 @@ InfoWindows::~InfoWindows() = default;
 
 void InfoWindows::showInfo() {
     if (summary_ != nullptr) {
+        // While a list is shown the summary is hidden: the list is what comes back.
         QWidget* front = summary_->detailList() != nullptr
                              ? static_cast<QWidget*>(summary_->detailList())
                              : static_cast<QWidget*>(summary_.get());
-        front->raise();
-        front->activateWindow();
+        monitor::bringBack(*front);
         return;
     }
     summary_ = std::make_unique<SystemInfoWindow>(form_);

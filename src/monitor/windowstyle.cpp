@@ -15,4 +15,11 @@ void styleWindow(QWidget& w, platform::Display& display) {
     w.setFont(f);
 }
 
+void bringBack(QWidget& w) {
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
 } // namespace monitor

@@ -9,4 +9,8 @@ namespace monitor {
 // Light grey background and the bold 8.25 pt dialog font, as every window of ours has.
 void styleWindow(QWidget& w, platform::Display& display);
 
+// Brings a window opened on demand back to the user: out of the task bar if it was minimised
+// (window managers draw a minimise box whatever we ask), shown, on top and active.
+void bringBack(QWidget& w);
+
 } // namespace monitor

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,32 @@ TEST(InfoWindows, TheSummaryOpensOnTheMButtonsRightPressAndTheTrayItem) {
     for (QWidget* w : QApplication::topLevelWidgets())
         shown += w->objectName() == "systemInfoWindow" && w->isVisible();
     EXPECT_EQ(shown, 1);
+}
+
+TEST(InfoWindows, AMinimisedWindowComesBackOnTheNextOpen) {
+    InfoMonitor m;
+    // The summary, and a list that hides the summary while it is shown.
+    const std::function<QWidget&()> opened[] = {
+        [&]() -> QWidget& { return m.summary(); },
+        [&]() -> QWidget& { return m.open(SystemInfoWindow::MemoryCommand); },
+    };
+    const std::function<void()> opens[] = {
+        [&] { m.form.buttons[monitor::FeaturesButton]->onPress(2, 0); },
+        [&] { m.form.trayItem("moreInfo")->trigger(); },
+    };
+    for (const auto& open : opened) {
+        for (const auto& again : opens) {
+            QWidget& w = open();
+            w.showMinimized();
+            again();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(w.isMinimized());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_EQ(m.windows.summary()->isVisible(), &w == m.windows.summary());
+        }
+        if (m.windows.summary()->detailList() != nullptr)
+            m.windows.summary()->detailList()->closeButton->click();
+    }
 }
 
 TEST(InfoWindows, BothProgramsHaveTheSameWindowButOneTip) {
