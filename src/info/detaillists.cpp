@@ -56,7 +56,7 @@ void fillColumns(DetailListWindow& w, const Columns& c, DetailListWindow::ListIn
 } // namespace
 
 void openDetail(DetailListWindow& window, Detail detail, const platform::Platform& p,
-                const DetailSources& sources) {
+                const std::optional<platform::MemoryStatus>& memory) {
     const auto look = std::find_if(kDetails.begin(), kDetails.end(),
                                    [detail](const DetailLook& s) { return s.detail == detail; });
     window.setWindowTitle(QLatin1String(look->caption));
@@ -75,7 +75,7 @@ void openDetail(DetailListWindow& window, Detail detail, const platform::Platfor
         listStartUp(window, p.machine);
         break;
     case Detail::Memory:
-        listMemoryInfo(window, p, sources.memory);
+        listMemoryInfo(window, p, memory);
         window.fill(DetailListWindow::UpperLeft, probes::listProcessesByThreads(p.processes));
         break;
     case Detail::RunningProcesses: {
@@ -85,7 +85,7 @@ void openDetail(DetailListWindow& window, Detail detail, const platform::Platfor
         break;
     }
     case Detail::DiskDrives:
-        listDrives(window, p.drives, sources.driveList);
+        listDrives(window, p.drives);
         break;
     case Detail::Desktop:
         listDesktopSettings(window, p.machine);
@@ -117,7 +117,8 @@ void listMemoryInfo(DetailListWindow& window, const platform::Platform& p,
                 DetailListWindow::LowerRight);
 }
 
-void listDrives(DetailListWindow& window, platform::Drives& drives, const QStringList& driveList) {
+void listDrives(DetailListWindow& window, platform::Drives& drives) {
+    const QStringList driveList = drives.driveList();
     QStringList types;
     for (const QString& entry : driveList)
         types.append(driveTypeText(drives.driveType(driveRoot(entry))));

@@ -233,7 +233,8 @@ void SystemInfoWindow::fillSummary() {
     values[Keyboard]->setCaption(m.keyboardType().value_or(kUnknownValue));
     values[Shell]->setCaption(shellText(m.desktopShell()));
     values[TempDir]->setCaption(tempText(m.tempFolder()));
-    values[DiskDrives]->setCaption(driveLettersText(form_.driveList()));
+    // Mounts come and go while the monitor keeps the list it read at start.
+    values[DiskDrives]->setCaption(driveLettersText(platform_.drives.driveList()));
 }
 
 void SystemInfoWindow::showResources() {
@@ -295,7 +296,7 @@ void SystemInfoWindow::openDetail(Detail detail) {
     detailList_ = std::make_unique<DetailListWindow>(platform_);
     detailList_->onClose = [this] { closeDetail(); };
     form_.addHelpKey(*detailList_, QStringLiteral("detail-lists"));
-    info::openDetail(*detailList_, detail, platform_, {form_.driveList(), memory_});
+    info::openDetail(*detailList_, detail, platform_, memory_);
     const QSize screen = platform_.display.screenSize();
     detailList_->move((screen.width() - detailList_->width()) / 2,
                       (screen.height() - detailList_->height()) / 2);

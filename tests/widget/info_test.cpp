@@ -338,6 +338,32 @@ TEST(InfoWindows, DiskDrivesListTypesAndReportTheClickedDrive) {
     EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->count(), 12);
 }
 
+TEST(InfoWindows, DrivesAreThoseMountedWhenTheWindowsOpen) {
+    InfoMonitor m; // the monitor read C and D at start
+    m.machine.drives.list = {"c: [/]", "e: [/media/usb]"};
+    m.machine.drives.drives['C'] = {};
+    m.machine.drives.drives['E'] = {"VFAT", 1ull << 30, false, true,
+                                    platform::DriveType::Removable};
+    EXPECT_EQ(m.summary().rowText(SystemInfoWindow::DiskDrives), "C,E");
+    DetailListWindow& w = m.open(SystemInfoWindow::DrivesCommand);
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]),
+              (QStringList{"c: [/]", "e: [/media/usb]"}));
+    EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
+              (QStringList{"Hard Drive or other Local", "Floppy or other Removable"}));
+    w.closeButton->click();
+
+    // The stick is gone and another is in: the next open shows that.
+    m.machine.drives.list = {"c: [/]", "f: [/media/other]"};
+    m.machine.drives.drives['F'] = m.machine.drives.drives['E'];
+    m.machine.drives.drives.remove('E');
+    DetailListWindow& again = m.open(SystemInfoWindow::DrivesCommand);
+    EXPECT_EQ(rows(again.lists[DetailListWindow::UpperLeft]),
+              (QStringList{"c: [/]", "f: [/media/other]"}));
+    EXPECT_EQ(rows(again.lists[DetailListWindow::UpperMiddle]).last(), "Floppy or other Removable");
+    m.windows.summary()->close();
+    EXPECT_EQ(m.summary().rowText(SystemInfoWindow::DiskDrives), "C,F");
+}
+
 TEST(InfoWindows, DesktopSettingsFallBackToDefault) {
     InfoMonitor m;
     m.machine.machine.settings[platform::DesktopValue::DoubleClickSpeed] = "400";
