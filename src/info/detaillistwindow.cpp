@@ -200,10 +200,11 @@ void DetailListWindow::listModules() {
         return;
     const auto rows =
         probes::listModules(platform_.processes, selected->data(Qt::UserRole).toUInt());
-    if (!rows)
-        return;
+    // A process that ended or hides its maps lists nothing, never the last one's modules.
     lists[UpperMiddle]->clear();
     lists[UpperRight]->clear();
+    if (!rows)
+        return;
     fill(UpperMiddle, rows->names);
     fill(UpperRight, rows->figures);
 }

@@ -44,7 +44,7 @@ NameFolderRows listProcessesByFolder(platform::Processes& processes);
 std::vector<ListRow> listProcessesByThreads(platform::Processes& processes);
 
 // The modules of one process, names and " use    size" texts in corresponding rows;
-// nullopt when no snapshot of it could be taken (the lists are then left as they are).
+// nullopt when no snapshot of it could be taken.
 struct ModuleRows {
     QStringList names;
     QStringList figures;

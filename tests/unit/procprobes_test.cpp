@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -171,6 +173,35 @@ TEST(LinuxProcesses, WalkSkipsVanishedAndCutShortProcesses) {
     EXPECT_EQ((*list)[0].threads, 1u);
     EXPECT_EQ((*list)[1].path, "tmux: server (1)"); // no readable program: its name
     EXPECT_EQ((*list)[1].threads, 3u);
+}
+
+TEST(LinuxProcesses, MappedNamesAreDecodedAsTheKernelWroteThem) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"/tmp/sl\\012eep", QStringLiteral("/tmp/sl\neep")},
+        {"/srv/a\\b c", QStringLiteral("/srv/a\\b c")}, // only a newline is escaped
+        {"/tmp/gone\\012.so (deleted)", QStringLiteral("/tmp/gone\n.so (deleted)")},
+    };
+    for (const auto& [written, path] : cases) {
+        const auto files = parseMaps("7f00-7f10 r--p 00000000 fe:01 7 " + written + "\n");
+        ASSERT_EQ(files.size(), 1u) << written.constData();
+        EXPECT_EQ(files[0].path, path);
+    }
+}
+
+TEST(LinuxProcesses, AFileMappedHereKeepsTheNewlineOfItsName) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("sl\neep")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(4096, 'x'));
+    file.flush();
+    uchar* mapped = file.map(0, 4096);
+    ASSERT_NE(mapped, nullptr);
+    const auto mods = LinuxProcesses().modules(static_cast<std::uint32_t>(::getpid()));
+    file.unmap(mapped);
+    ASSERT_TRUE(mods);
+    EXPECT_TRUE(std::any_of(mods->begin(), mods->end(), [](const ModuleRecord& m) {
+        return m.name == QStringLiteral("sl\neep");
+    }));
 }
 
 TEST(LinuxProcesses, ModulesAreMappedFilesWithTheirUsers) {

@@ -302,9 +302,11 @@ TEST(InfoWindows, MemoryDetailsListModulesOfTheClickedProcess) {
     click(w, DetailListWindow::LowerRight, 3);
     EXPECT_EQ(w.lists[DetailListWindow::LowerLeft]->currentRow(), 3);
 
-    // A process that ended in the meantime leaves the module lists as they were.
+    // A process whose maps cannot be read (it ended, or is another user's) shows no modules,
+    // never those of the process clicked before.
     click(w, DetailListWindow::UpperLeft, 0);
-    EXPECT_EQ(w.lists[DetailListWindow::UpperMiddle]->count(), 3);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperMiddle]->count(), 0);
+    EXPECT_EQ(w.lists[DetailListWindow::UpperRight]->count(), 0);
 }
 
 TEST(InfoWindows, DiskDrivesListTypesAndReportTheClickedDrive) {

@@ -58,6 +58,14 @@ QByteArrayView nextField(QByteArrayView& rest) {
     return field;
 }
 
+// The kernel writes a newline in a mapped file's name as \012 and nothing else escaped, so
+// a name that holds those four characters itself cannot be told apart.
+QString mappedPath(QByteArrayView field) {
+    QByteArray path = field.toByteArray();
+    path.replace("\\012", "\n");
+    return QString::fromUtf8(path);
+}
+
 } // namespace
 
 std::optional<StatFields> parseProcessStat(QByteArrayView stat) {
@@ -105,7 +113,7 @@ std::vector<MappedFile> parseMaps(QByteArrayView maps) {
         const std::uint64_t high = span.sliced(dash + 1).toULongLong(&okHigh, 16);
         if (!okLow || !okHigh || high < low)
             continue;
-        const QString path = QString::fromUtf8(line);
+        const QString path = mappedPath(line);
         auto it = ranges.find(path);
         if (it == ranges.end()) {
             order.append(path);
