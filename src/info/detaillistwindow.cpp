@@ -190,8 +190,16 @@ void DetailListWindow::listDriveReport(const QString& root) {
     const ListReport report = info::listDriveReport(platform_, root);
     if (report.action == ListReport::Replace)
         lists[UpperRight]->clear();
-    if (report.action != ListReport::Leave)
-        fill(UpperRight, report.lines);
+    if (report.action == ListReport::Leave)
+        return;
+    // Each row is a figure followed by its label: a figure too long for the list (a volume's
+    // 32-digit serial) gives way at its start, so the label stays in view.
+    QListWidget* list = lists[UpperRight];
+    list->setTextElideMode(Qt::ElideLeft);
+    const int first = list->count();
+    fill(UpperRight, report.lines);
+    for (int row = first; row < list->count(); ++row)
+        list->item(row)->setToolTip(list->item(row)->text());
 }
 
 void DetailListWindow::listModules() {

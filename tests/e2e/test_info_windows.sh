@@ -63,6 +63,18 @@ open_list 36 308 "Programs Loading At StartUp" info-startup 228
 open_list 80 72 "Some DeskTop Settings" info-desktop 228
 open_list 80 344 "Disk Drive Info \(Click Letter for Details\)" info-drives 228
 
+# A drive's row lists its report beside it, every row's label in view.
+xdotool mousemove --window "$f" 80 344 click 1
+l=$(await_named "Disk Drive Info \(Click Letter for Details\)")
+e2e_await_drawn "$l"
+xdotool mousemove --window "$l" 40 32 click 1
+e2e_wait_for "e2e_texts pelmo 'Disk Drive Info (Click Letter for Details)' | grep -q 'File System\$'" ||
+    e2e_fail "a click on drive C listed no report"
+e2e_window_shot "$l" info-drive-report
+xdotool mousemove --window "$l" 200 228 click 1
+gone "Disk Drive Info \(Click Letter for Details\)"
+f=$(await_named "DOS and Windows Information")
+
 # The keyboard state is a message over the summary.
 xdotool mousemove --window "$f" 80 88 click 1
 k=$(await_named "KeyBoard")

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -364,6 +365,27 @@ TEST(InfoWindows, DrivesAreThoseMountedWhenTheWindowsOpen) {
     EXPECT_EQ(rows(again.lists[DetailListWindow::UpperMiddle]).last(), "Floppy or other Removable");
     m.windows.summary()->close();
     EXPECT_EQ(m.summary().rowText(SystemInfoWindow::DiskDrives), "C,F");
+}
+
+TEST(InfoWindows, ALongSerialInTheDriveReportKeepsItsLabelInView) {
+    InfoMonitor m;
+    m.machine.drives.list = {"c: [/]"};
+    m.machine.drives.drives['C'] = {"EXT4", 1ull << 30};
+    m.machine.drives.drives['C'].serial = "0123456789ABCDEF0123456789ABCDEF";
+    DetailListWindow& w = m.open(SystemInfoWindow::DrivesCommand);
+    click(w, DetailListWindow::UpperLeft, 0);
+    const QListWidget* report = w.lists[DetailListWindow::UpperRight];
+    const QList<QListWidgetItem*> found = report->findItems("Drive Serial#", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    // The text as the list draws it in the row's width, less the margins on either side.
+    const int margin =
+        report->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, report) + 1;
+    const QString drawn =
+        report->fontMetrics().elidedText(found[0]->text(), report->textElideMode(),
+                                         report->visualItemRect(found[0]).width() - 2 * margin);
+    EXPECT_LT(drawn.size(), found[0]->text().size()); // it does not fit
+    EXPECT_TRUE(drawn.endsWith("     Drive Serial#")) << drawn.toStdString();
+    EXPECT_EQ(found[0]->toolTip(), "0123456789ABCDEF0123456789ABCDEF     Drive Serial#");
 }
 
 TEST(InfoWindows, DesktopSettingsFallBackToDefault) {
