@@ -3,6 +3,8 @@
 #include "platform/linux/qtdialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -101,4 +103,43 @@ TEST(QtDialogs, BoxesShowTheirButtonsIconAndDefaultAndReturnThePressedOne) {
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+TEST(QtDialogs, SetTimeAndDatePromptsStartEveryLineAtTheMargin) {
+    fakes::FakePlatform m;
+    platform::QtDialogs dialogs;
+    const platform::Platform p{m.store,   m.clock,    m.system,    dialogs,  m.display,
+                               m.drives,  m.counters, m.registry,  m.memory, m.processes,
+                               m.session, m.dialUp,   m.autostart, m.machine};
+    monitor::MonitorWindow form(p, monitor::Variant::tower());
+    const struct {
+        std::function<void()> open;
+        QString title;
+        QString lines;
+    } cases[] = {
+        {[&] { form.setTimeDialog(); }, "Set Time",
+         "Enter new time in format:\n12 hour clock:\nhh:mm:ss am/pm\nhh:mm am/pm\n         OR\n"
+         "24 hour clock:\nhh:mm:ss\nhh:mm "},
+        {[&] { form.setDateDialog(); }, "Set Date", "Enter new date in format:\nmm/dd/yy "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QString title;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no input box is up";
+                return;
+            }
+            title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                shown += label->text();
+            box->reject();
+        });
+        c.open();
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(shown, c.lines);
+    }
+    EXPECT_TRUE(m.session.times.empty()); // cancelled: the clock is left alone
 }

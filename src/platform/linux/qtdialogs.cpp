@@ -56,7 +56,8 @@ QMessageBox::Icon iconFor(mb::Style style) {
     }
 }
 
-// Messages separate lines with CR LF, LF CR or a lone CR; Qt wants LF.
+// Messages and prompts separate lines with CR LF, LF CR or a lone CR; Qt wants LF, and draws
+// a CR as a blank that indents the next line.
 QString plainLines(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
@@ -134,7 +135,7 @@ mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QSt
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, proposed, &ok);
+        QInputDialog::getText(nullptr, title, plainLines(prompt), QLineEdit::Normal, proposed, &ok);
     return ok ? text : QString();
 }
 
