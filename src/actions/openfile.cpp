@@ -70,6 +70,18 @@ bool carryOut(platform::System& system, const OpenPlan& plan) {
         plan);
 }
 
+// File systems without permissions (FAT, exFAT, NTFS by default) give every file the run
+// bit: only what starts as a binary or a script does is a program.
+bool startsAsProgram(const QFileInfo& info) {
+    QFile f(info.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(4);
+    return head == "\x7f"
+                   "ELF" ||
+           head.startsWith("#!");
+}
+
 OpenPlan planDesktopEntry(const QFileInfo& info) {
     QFile f(info.absoluteFilePath());
     if (!f.open(QIODevice::ReadOnly))
@@ -146,7 +158,7 @@ OpenPlan planOpen(const QString& path) {
         return CannotOpen{};
     if (info.suffix() == QLatin1String("desktop"))
         return planDesktopEntry(info);
-    if (info.isExecutable())
+    if (info.isExecutable() && startsAsProgram(info))
         return RunProgram{info.absoluteFilePath(), {}, info.absolutePath()};
     return OpenWithDefault{QUrl::fromLocalFile(info.absoluteFilePath())};
 }

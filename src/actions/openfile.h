@@ -24,8 +24,9 @@ struct OpenWithDefault {
 struct CannotOpen {};
 using OpenPlan = std::variant<RunProgram, OpenWithDefault, CannotOpen>;
 
-// An executable file runs in its own folder with no arguments; a desktop entry starts its
-// application; anything else goes to the default handler.
+// A program (an executable file that starts as a binary or a script does) runs in its own
+// folder with no arguments; a desktop entry starts its application;
+// anything else, a document with the run bit included, goes to its default application.
 OpenPlan planOpen(const QString& path);
 
 // The value of a key of the [Desktop Entry] group, string escapes undone; nullopt when absent.

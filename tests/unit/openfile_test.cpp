@@ -64,6 +64,10 @@ TEST(OpenFile, EachKindOfFileIsRunOrOpenedWithoutAShell) {
         {"-rf", "#!/bin/sh\n", true, folder + "/-rf", {}, folder},
         {"plain.sh", "#!/bin/sh\n", false, {}, {}, {}},
         {"notes $HOME.txt", "hello", false, {}, {}, {}},
+        // On a FAT stick every file has the run bit: documents still open in their application.
+        {"letter.txt", "Dear", true, {}, {}, {}},
+        {"slides.pdf", "%PDF-1.7", true, {}, {}, {}},
+        {"empty", "", true, {}, {}, {}},
         {"viewer.desktop",
          entry,
          false,
