@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace actions {
 
@@ -60,14 +61,17 @@ struct Word {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
-bool carryOut(platform::System& system, const OpenPlan& plan) {
-    return std::visit(
-        Overloaded{[&](const RunProgram& r) {
-                       return system.runProgram(r.program, r.arguments, r.folder);
-                   },
-                   [&](const OpenWithDefault& o) { return system.openWithDefault(o.url); },
-                   [](const CannotOpen&) { return false; }},
-        plan);
+// Carries out the plan; whenFailed runs when it fails, at once or, for a file handed to its
+// application, once the opener has said so.
+void carryOut(platform::System& system, const OpenPlan& plan,
+              const std::function<void()>& whenFailed) {
+    std::visit(Overloaded{[&](const RunProgram& r) {
+                              if (!system.runProgram(r.program, r.arguments, r.folder))
+                                  whenFailed();
+                          },
+                          [&](const OpenWithDefault& o) { system.openWatched(o.url, whenFailed); },
+                          [&](const CannotOpen&) { whenFailed(); }},
+               plan);
 }
 
 // File systems without permissions (FAT, exFAT, NTFS by default) give every file the run
@@ -182,11 +186,14 @@ void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs,
                               QStringLiteral("Text Files | *.txt *.wri *.doc (*.txt *.wri *.doc)")};
     const QStringList chosen = dialogs.openFiles(QStringLiteral("Open"), folder, filters);
     // Several files may be chosen; the first is opened.
-    if (chosen.isEmpty() || carryOut(system, planOpen(chosen.front())))
+    if (chosen.isEmpty())
         return;
-    dialogs.messageBox(QStringLiteral("An Error Occurred While Trying to Run The Program\n\r"
-                                      "Check The File Name"),
-                       Style::OkOnly | Style::Critical, QStringLiteral("Error"));
+    // The dialogs outlive every window, so a late answer of the opener may still use them.
+    carryOut(system, planOpen(chosen.front()), [&dialogs] {
+        dialogs.messageBox(QStringLiteral("An Error Occurred While Trying to Run The Program\n\r"
+                                          "Check The File Name"),
+                           Style::OkOnly | Style::Critical, QStringLiteral("Error"));
+    });
 }
 
 } // namespace actions

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -33,11 +34,15 @@ class System {
     // Starts a program file with these arguments in this folder, never through a shell.
     virtual bool runProgram(const QString& path, const QStringList& arguments,
                             const QString& folder) = 0;
-    // Opens a file or an address with the desktop's default handler; false when none took it.
+    // Hands a file or an address to the desktop's opener; false when the opener could not be
+    // started. Whether an application took it is not known then.
     virtual bool openWithDefault(const QUrl& url) = 0;
     // Opens the help page in the desktop's browser at one of its sections (an anchor of the
     // page); false when nothing took it.
     virtual bool openHelp(const QString& page, const QString& section) = 0;
+    // Opens a file or an address with its default application and returns at once; whenFailed
+    // runs later, on this thread, when the opener says that no application could open it.
+    virtual void openWatched(const QUrl& url, std::function<void()> whenFailed) = 0;
 };
 
 } // namespace platform

@@ -110,6 +110,12 @@ class FakeSystem : public platform::System {
         helpOpened.append({page, section});
         return startWorks;
     }
+    // No application takes the file when starting does not work; the opener says so at once.
+    void openWatched(const QUrl& url, std::function<void()> whenFailed) override {
+        opened.append(url);
+        if (!startWorks)
+            whenFailed();
+    }
     struct Run {
         QString path;
         QStringList arguments;

@@ -9,12 +9,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <sys/utsname.h>
+#include <utility>
 
 namespace platform {
 
-LinuxSystem::LinuxSystem(QString etcRoot) : etcRoot_(std::move(etcRoot)) {}
+LinuxSystem::LinuxSystem(QString etcRoot, Opener opener)
+    : etcRoot_(std::move(etcRoot)), opener_(std::move(opener)) {}
 
 LinuxSystem::~LinuxSystem() = default;
 
@@ -112,6 +116,38 @@ bool LinuxSystem::openHelp(const QString& page, const QString& section) {
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), page, section);
     // Without the small page the help still opens, at its top.
     return openWithDefault(QUrl::fromLocalFile(redirect.isEmpty() ? page : redirect));
+}
+
+void LinuxSystem::openWatched(const QUrl& url, std::function<void()> whenFailed) {
+    // Never deleted while it runs, which would end the application it may be running; one
+    // still running when the program ends is left to run.
+    auto* opener = new QProcess;
+    opener->setProgram(opener_.program);
+    opener->setArguments({QString::fromUtf8(url.toEncoded())});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto failed = std::make_shared<std::function<void()>>(std::move(whenFailed));
+    // Taken out before it runs: it may show a message, and the bound may pass meanwhile.
+    const auto tell = [failed] {
+        if (const std::function<void()> f = std::exchange(*failed, nullptr))
+            f();
+    };
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, tell](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (code != 0 || status != QProcess::NormalExit)
+                             tell();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         opener->deleteLater();
+                         tell();
+                     });
+    QTimer::singleShot(static_cast<int>(opener_.bound.count()), opener,
+                       [failed] { *failed = nullptr; });
+    opener->start();
 }
 
 } // namespace platform

@@ -3,13 +3,22 @@
 #include "platform/linux/instancelock.h"
 #include "platform/system.h"
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
 
+// The program that opens files and addresses with their default application, and how long
+// its answer is waited for: in a desktop without an opener service it runs the application
+// itself and ends with it, so one that is still running by then has done its part.
+struct Opener {
+    QString program = QStringLiteral("xdg-open");
+    std::chrono::milliseconds bound{10000};
+};
+
 class LinuxSystem : public System {
   public:
-    explicit LinuxSystem(QString etcRoot = QStringLiteral("/etc"));
+    explicit LinuxSystem(QString etcRoot = QStringLiteral("/etc"), Opener opener = {});
     ~LinuxSystem() override;
     std::optional<VersionRecord> version() override;
     QString programFolder() override;
@@ -20,9 +29,11 @@ class LinuxSystem : public System {
                     const QString& folder) override;
     bool openWithDefault(const QUrl& url) override;
     bool openHelp(const QString& page, const QString& section) override;
+    void openWatched(const QUrl& url, std::function<void()> whenFailed) override;
 
   private:
     QString etcRoot_;
+    Opener opener_;
     std::unique_ptr<InstanceLock> instanceLock_;
 };
 
