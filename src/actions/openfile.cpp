@@ -1,5 +1,6 @@
 #include "actions/openfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -66,7 +67,11 @@ template <class... F> Overloaded(F...) -> Overloaded<F...>;
 void carryOut(platform::System& system, const OpenPlan& plan,
               const std::function<void()>& whenFailed) {
     std::visit(Overloaded{[&](const RunProgram& r) {
-                              if (!system.runProgram(r.program, r.arguments, r.folder))
+                              const bool started =
+                                  r.inTerminal
+                                      ? system.runInTerminal(r.program, r.arguments, r.folder)
+                                      : system.runProgram(r.program, r.arguments, r.folder);
+                              if (!started)
                                   whenFailed();
                           },
                           [&](const OpenWithDefault& o) { system.openWatched(o.url, whenFailed); },
@@ -86,18 +91,36 @@ bool startsAsProgram(const QFileInfo& info) {
            head.startsWith("#!");
 }
 
+// A link entry's address; one without a scheme is a path from the entry's folder.
+OpenPlan planLink(const QFileInfo& info, const QString& text) {
+    const QString address = desktopEntryValue(text, QStringLiteral("URL")).value_or(QString());
+    if (address.isEmpty())
+        return CannotOpen{};
+    const QUrl url(address);
+    if (!url.isValid())
+        return CannotOpen{};
+    if (url.scheme().isEmpty())
+        return OpenWithDefault{QUrl::fromLocalFile(info.dir().absoluteFilePath(address))};
+    return OpenWithDefault{url};
+}
+
 OpenPlan planDesktopEntry(const QFileInfo& info) {
     QFile f(info.absoluteFilePath());
     if (!f.open(QIODevice::ReadOnly))
         return CannotOpen{};
     const QString text = QString::fromUtf8(f.read(kMaxEntryBytes));
+    if (desktopEntryValue(text, QStringLiteral("Type")) == QLatin1String("Link"))
+        return planLink(info, text);
     const std::optional<QString> exec = desktopEntryValue(text, QStringLiteral("Exec"));
     std::optional<QStringList> command = exec ? splitExec(*exec) : std::nullopt;
     if (!command)
         return CannotOpen{};
     const QString program = command->takeFirst();
     const QString folder = desktopEntryValue(text, QStringLiteral("Path")).value_or(QString());
-    return RunProgram{program, *command, folder.isEmpty() ? info.absolutePath() : folder};
+    const bool inTerminal =
+        desktopEntryValue(text, QStringLiteral("Terminal")) == QLatin1String("true");
+    return RunProgram{program, *command, folder.isEmpty() ? info.absolutePath() : folder,
+                      inTerminal};
 }
 
 } // namespace

@@ -11,12 +11,13 @@
 
 namespace actions {
 
-// What a chosen file asks for: a program started without a shell, the desktop's default
-// handler, or nothing that can take it.
+// What a chosen file asks for: a program started without a shell (in the user's terminal when
+// it needs one), the desktop's default application, or nothing that can take it.
 struct RunProgram {
     QString program;
     QStringList arguments;
     QString folder;
+    bool inTerminal = false;
 };
 struct OpenWithDefault {
     QUrl url;
@@ -25,7 +26,7 @@ struct CannotOpen {};
 using OpenPlan = std::variant<RunProgram, OpenWithDefault, CannotOpen>;
 
 // A program (an executable file that starts as a binary or a script does) runs in its own
-// folder with no arguments; a desktop entry starts its application;
+// folder with no arguments; a desktop entry starts its application or opens its link;
 // anything else, a document with the run bit included, goes to its default application.
 OpenPlan planOpen(const QString& path);
 

@@ -34,6 +34,9 @@ class System {
     // Starts a program file with these arguments in this folder, never through a shell.
     virtual bool runProgram(const QString& path, const QStringList& arguments,
                             const QString& folder) = 0;
+    // The same in the user's terminal, for a program that talks to one.
+    virtual bool runInTerminal(const QString& path, const QStringList& arguments,
+                               const QString& folder) = 0;
     // Hands a file or an address to the desktop's opener; false when the opener could not be
     // started. Whether an application took it is not known then.
     virtual bool openWithDefault(const QUrl& url) = 0;

@@ -102,6 +102,11 @@ class FakeSystem : public platform::System {
         ran.push_back({path, arguments, folder});
         return startWorks;
     }
+    bool runInTerminal(const QString& path, const QStringList& arguments,
+                       const QString& folder) override {
+        ran.push_back({path, arguments, folder, true});
+        return startWorks;
+    }
     bool openWithDefault(const QUrl& url) override {
         opened.append(url);
         return startWorks;
@@ -120,6 +125,7 @@ class FakeSystem : public platform::System {
         QString path;
         QStringList arguments;
         QString folder;
+        bool inTerminal = false;
     };
     std::vector<Run> ran;
     QList<QUrl> opened;

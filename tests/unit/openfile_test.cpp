@@ -1,5 +1,6 @@
 #include "actions/openfile.h"
 #include "fakes/fakeplatform.h"
+#include "platform/linux/linuxsystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,10 +96,56 @@ TEST(OpenFile, EachKindOfFileIsRunOrOpenedWithoutAShell) {
             EXPECT_EQ(run.system.ran.front().path, c.program);
             EXPECT_EQ(run.system.ran.front().arguments, c.arguments);
             EXPECT_EQ(run.system.ran.front().folder, c.runIn);
+            EXPECT_FALSE(run.system.ran.front().inTerminal);
             EXPECT_TRUE(run.system.opened.empty());
         }
         EXPECT_TRUE(run.dialogs.shown.empty());
     }
+}
+
+TEST(OpenFile, DesktopEntriesRunInATerminalOrOpenTheirLink) {
+    QTemporaryDir dir;
+    Chosen term;
+    term.choose(put(dir, "top.desktop",
+                    "[Desktop Entry]\nType=Application\nExec=top -d 2\nTerminal=true\n"));
+    ASSERT_EQ(term.system.ran.size(), 1U);
+    EXPECT_TRUE(term.system.ran[0].inTerminal);
+    EXPECT_EQ(term.system.ran[0].path, "top");
+    EXPECT_EQ(term.system.ran[0].arguments, (QStringList{"-d", "2"}));
+    EXPECT_TRUE(term.dialogs.shown.empty());
+    Chosen noTerminal; // no terminal could be started
+    noTerminal.choose(dir.filePath("top.desktop"), false);
+    ASSERT_EQ(noTerminal.dialogs.shown.size(), 1U);
+    EXPECT_EQ(noTerminal.dialogs.shown[0].text, kError);
+
+    const std::pair<QByteArray, QUrl> links[] = {
+        {"URL=https://example.org/a%20b?q=1", QUrl("https://example.org/a%20b?q=1")},
+        {"URL=manual page.html", QUrl::fromLocalFile(dir.filePath("manual page.html"))},
+        {"URL=file:///srv/share", QUrl("file:///srv/share")},
+    };
+    for (const auto& [line, url] : links) {
+        SCOPED_TRACE(line.constData());
+        Chosen link;
+        link.choose(
+            put(dir, "link.desktop", "[Desktop Entry]\nType=Link\nName=Site\n" + line + "\n"));
+        EXPECT_TRUE(link.system.ran.empty());
+        EXPECT_EQ(link.system.opened, QList<QUrl>{url});
+        EXPECT_TRUE(link.dialogs.shown.empty());
+    }
+}
+
+TEST(OpenFile, ATerminalProgramRunsInTheUsersTerminal) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {"x-terminal-emulator", "-e", "top", "-d", "2"}},
+        {"  ", {"x-terminal-emulator", "-e", "top", "-d", "2"}},
+        {"kitty", {"kitty", "-e", "top", "-d", "2"}},
+        // Several words carry their own option for the command, as the user wrote them.
+        {"gnome-terminal --", {"gnome-terminal", "--", "top", "-d", "2"}},
+        {"\"/opt/my term/term\" -x", {"/opt/my term/term", "-x", "top", "-d", "2"}},
+    };
+    for (const auto& [terminal, command] : cases)
+        EXPECT_EQ(platform::terminalCommand(terminal, "top", {"-d", "2"}), command)
+            << terminal.toStdString();
 }
 
 TEST(OpenFile, WhatNothingCanOpenGivesTheErrorMessage) {
@@ -115,6 +162,8 @@ TEST(OpenFile, WhatNothingCanOpenGivesTheErrorMessage) {
         {"badescape.desktop", "[Desktop Entry]\nExec=app \"a\\qb\"\n", true},
         {"noexec.desktop", "[Desktop Entry]\nName=x\n[Other]\nExec=app\n", true},
         {"onlycodes.desktop", "[Desktop Entry]\nExec=%U\n", true},
+        {"nourl.desktop", "[Desktop Entry]\nType=Link\nExec=app\n", true},
+        {"unopened.desktop", "[Desktop Entry]\nType=Link\nURL=https://example.org/\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

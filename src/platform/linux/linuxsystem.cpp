@@ -107,6 +107,22 @@ bool LinuxSystem::runProgram(const QString& path, const QStringList& arguments,
     return QProcess::startDetached(path, arguments, folder);
 }
 
+QStringList terminalCommand(const QString& terminal, const QString& path,
+                            const QStringList& arguments) {
+    QStringList command = QProcess::splitCommand(terminal);
+    if (command.isEmpty())
+        command = QStringList{QStringLiteral("x-terminal-emulator")};
+    if (command.size() == 1)
+        command.append(QStringLiteral("-e"));
+    return command + QStringList{path} + arguments;
+}
+
+bool LinuxSystem::runInTerminal(const QString& path, const QStringList& arguments,
+                                const QString& folder) {
+    const QStringList command = terminalCommand(qEnvironmentVariable("TERMINAL"), path, arguments);
+    return runProgram(command.front(), command.mid(1), folder);
+}
+
 bool LinuxSystem::openWithDefault(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }

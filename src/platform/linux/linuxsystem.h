@@ -27,6 +27,8 @@ class LinuxSystem : public System {
     bool startProgram(const QString& fileName) override;
     bool runProgram(const QString& path, const QStringList& arguments,
                     const QString& folder) override;
+    bool runInTerminal(const QString& path, const QStringList& arguments,
+                       const QString& folder) override;
     bool openWithDefault(const QUrl& url) override;
     bool openHelp(const QString& page, const QString& section) override;
     void openWatched(const QUrl& url, std::function<void()> whenFailed) override;
@@ -46,6 +48,11 @@ QString programFolderFor(const QString& binaryFolder);
 // the folder has none but PATH has; "" when neither has.
 QString programCommandFor(const QString& binaryFolder, const QString& fileName,
                           const QString& pathVariable);
+
+// The command that runs a program in the user's terminal: $TERMINAL (given here) followed by
+// -e, or its words as they are when it holds several; x-terminal-emulator -e without it.
+QStringList terminalCommand(const QString& terminal, const QString& path,
+                            const QStringList& arguments);
 
 // PRETTY_NAME of an os-release file's text, or "" without one.
 QString prettyNameOf(const QByteArray& osRelease);
