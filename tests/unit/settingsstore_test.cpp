@@ -424,3 +424,53 @@ TEST(SettingsStore, WithoutHomeOrConfigFolderNothingGoesToTheRoot) {
             << f.toStdString();
     }
 }
+
+TEST(SettingsStore, CharactersBeyondTheFirstPlaneRoundTripInSectionsKeysAndValues) {
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    const QString cake = QString::fromUtf8("\xF0\x9F\x8E\x82");
+    const QStringList texts = {
+        "NMum  birthday " + clef,
+        cake + "x",
+        QString(QChar(0xFEFF)) + "at the start",
+        "after an escape\t" + QString(QChar(0xFEFF)),
+        "half a pair " + QString(QChar(0xD83D)) + " alone",
+        QString(QChar(0xDF82)) + "a",
+    };
+    QTemporaryDir dir;
+    {
+        IniSettingsStore store(dir.path());
+        for (const QString& t : texts)
+            ASSERT_TRUE(store.write("Pelmo", t, t, t)) << t.toStdString();
+    }
+    // Stored as UTF-8 text, as a person reading the file would expect.
+    const QByteArray file = readFile(dir.path() + "/pelmo.conf");
+    EXPECT_TRUE(file.contains("=NMum  birthday \xF0\x9D\x84\x9E\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\n\xF0\x9F\x8E\x82x=\xF0\x9F\x8E\x82x\n")) << file.toStdString();
+    IniSettingsStore reopened(dir.path());
+    for (const QString& t : texts) {
+        EXPECT_EQ(reopened.read("Pelmo", t, t, "<missing>"), t) << t.toStdString();
+        const platform::SettingPairs pairs = reopened.listSection("Pelmo", t);
+        ASSERT_EQ(pairs.size(), 1) << t.toStdString();
+        EXPECT_EQ(pairs[0].first, t);
+    }
+}
+
+TEST(SettingsStore, NamesEscapedHalfByHalfStillRead) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/pelmo.conf", "[%UD83C%UDF82s]\n%UD83C%UDF82x=1\n");
+    IniSettingsStore store(dir.path());
+    const QString cake = QString::fromUtf8("\xF0\x9F\x8E\x82");
+    EXPECT_EQ(store.read("Pelmo", cake + "s", cake + "x", ""), "1");
+}
+
+TEST(SettingsStore, AValueIsDecodedOnItsOwnNotWithTheRestOfItsLine) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    writeFile(store.fileFor("Pelmo"), "[Form]\nCaption=old ; caf\xe9, noted in Latin-1\n");
+    const QString text = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac \xF0\x9D\x84\x9E");
+    EXPECT_TRUE(store.write("Pelmo", "Form", "Caption", text));
+    EXPECT_EQ(readFile(store.fileFor("Pelmo")),
+              "[Form]\nCaption=" + text.toUtf8() + " ; caf\xe9, noted in Latin-1\n");
+    IniSettingsStore reopened(dir.path());
+    EXPECT_EQ(reopened.read("Pelmo", "Form", "Caption", ""), text);
+}

@@ -1,6 +1,7 @@
 #include "platform/linux/inidocument.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace platform {
@@ -21,13 +22,24 @@ int hexValue(char c) {
     return -1;
 }
 
-// A line is UTF-8 when it can be; anything else was written in a one-byte encoding.
-QString decodeText(QByteArrayView bytes, bool utf8) {
-    return utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+// A name or a value is UTF-8 when it can be; anything else was written in a one-byte
+// encoding. Each is decided on its own, so a comment beside a value decides nothing.
+bool isUtf8(QByteArrayView bytes) {
+    return bytes.isValidUtf8();
 }
 
-bool isUtf8(QByteArrayView bytes) {
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
+QString decodeText(QByteArrayView bytes, bool utf8) {
+    if (!utf8)
+        return QString::fromLatin1(bytes);
+    // U+FEFF is text like any other, even where a piece of a value begins with it.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// A character beyond the first 65,536 is two UTF-16 units, a surrogate pair.
+bool startsPair(const QString& text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
 }
 
 QByteArrayView trimmed(QByteArrayView v) {
@@ -61,8 +73,14 @@ QByteArray escapeName(const QString& name) {
     const QString layered = layerEncode(name);
     QByteArray out;
     out.reserve(layered.size() * 3 / 2);
-    for (const QChar qc : layered) {
-        const char16_t c = qc.unicode();
+    for (qsizetype i = 0; i < layered.size(); ++i) {
+        if (startsPair(layered, i)) {
+            // Beyond what the four digits of an escape hold: written as UTF-8, read as text.
+            out += QStringView(layered).sliced(i, 2).toUtf8();
+            ++i;
+            continue;
+        }
+        const char16_t c = layered[i].unicode();
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
         if (plain)
@@ -103,12 +121,6 @@ QString unescapeName(QByteArrayView raw, bool utf8) {
     return layerDecode(out);
 }
 
-bool isLoneSurrogateAt(const QString& text, qsizetype i) {
-    // A low half right after a high one was taken with it.
-    return text[i].isLowSurrogate() ||
-           (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate()));
-}
-
 // A value as QSettings escapes a text: quoted when it holds ";,=" or starts or ends with a
 // blank; control characters, '"' and '\' escaped; a leading '@' doubled.
 QByteArray escapeValue(const QString& value) {
@@ -117,14 +129,24 @@ QByteArray escapeValue(const QString& value) {
     bool quote = false;
     bool hexFollows = false; // a hex digit after \x.. would join that escape
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar qc = text[i];
-        const char16_t c = qc.unicode();
+        const char16_t c = text[i].unicode();
         quote = quote || c == ';' || c == ',' || c == '=';
         if (hexFollows && c < 0x80 && hexValue(static_cast<char>(c)) >= 0) {
             out += "\\x" + QByteArray::number(c, 16);
             continue;
         }
         hexFollows = false;
+        if (startsPair(text, i)) {
+            out += QStringView(text).sliced(i, 2).toUtf8();
+            ++i;
+            continue;
+        }
+        if (text[i].isSurrogate()) {
+            // Half a pair has no UTF-8 of its own: its number keeps it.
+            out += "\\x" + QByteArray::number(c, 16);
+            hexFollows = true;
+            continue;
+        }
         switch (c) {
         case '\0':
             out += "\\0";
@@ -157,15 +179,13 @@ QByteArray escapeValue(const QString& value) {
             out += static_cast<char>(c);
             break;
         default:
-            // A lone surrogate (a path's byte that is no UTF-8) has no UTF-8 form of its own.
-            if (c <= 0x1F || isLoneSurrogateAt(text, i)) {
+            if (c <= 0x1F) {
                 out += "\\x" + QByteArray::number(c, 16);
                 hexFollows = true;
-            } else if (qc.isHighSurrogate()) {
-                out += QStringView(text).sliced(i, 2).toUtf8();
-                ++i;
+            } else if (c < 0x80) {
+                out += static_cast<char>(c);
             } else {
-                out += QString(qc).toUtf8();
+                out += QStringView(text).sliced(i, 1).toUtf8();
             }
         }
     }
@@ -310,20 +330,20 @@ IniDocument::Line IniDocument::parseLine(QByteArray raw) {
     const QByteArrayView text = trimmed(body);
     if (text.isEmpty() || text.front() == ';' || text.front() == '#')
         return line;
-    const bool utf8 = isUtf8(text);
     if (text.front() == '[') {
         const qsizetype close = text.lastIndexOf(']');
         if (close < 0)
             return line;
         line.kind = Kind::Header;
-        line.name = unescapeName(trimmed(text.sliced(1, close - 1)), utf8);
+        const QByteArrayView name = trimmed(text.sliced(1, close - 1));
+        line.name = unescapeName(name, isUtf8(name));
     } else {
         const qsizetype equals = body.indexOf('=');
         const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(body.first(equals));
         if (key.isEmpty())
             return line;
         line.kind = Kind::Entry;
-        line.name = unescapeName(key, utf8);
+        line.name = unescapeName(key, isUtf8(key));
         qsizetype from = equals + 1;
         while (from < body.size() && isBlank(body[from]))
             ++from;
@@ -332,7 +352,8 @@ IniDocument::Line IniDocument::parseLine(QByteArray raw) {
             --to;
         line.valueFrom = from;
         line.valueTo = to;
-        line.value = ValueReader(body.sliced(from, to - from), utf8).read();
+        const QByteArrayView value = body.sliced(from, to - from);
+        line.value = ValueReader(value, isUtf8(value)).read();
     }
     line.folded = line.name.toLower();
     return line;
