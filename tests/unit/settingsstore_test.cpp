@@ -1,15 +1,23 @@
 #include "platform/linux/inisettingsstore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using platform::IniSettingsStore;
 
@@ -34,6 +42,9 @@ QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
+
+// A store whose size limit a test can reach quickly.
+const platform::StoreLimits kSmallLimit{64 * 1024, std::chrono::milliseconds(250)};
 
 } // namespace
 
@@ -118,9 +129,9 @@ TEST(SettingsStore, AFileThatIsNoSettingsIsSetAsideToldOnceAndKept) {
     const QByteArray binary("\xff\xfe\x00garbage\x01\x02", 12);
     const Case cases[] = {
         {"binary", [&](const QString& p) { writeFile(p, binary); }},
-        {"over 1 MiB",
+        {"over the size limit",
          [](const QString& p) {
-             writeFile(p, "[Options]\nTimer=5000\n" + QByteArray(1024 * 1024, ';'));
+             writeFile(p, "[Options]\nTimer=5000\n" + QByteArray(kSmallLimit.maxFileBytes, ';'));
          }},
         {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p), 0600), 0); }},
         {"a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); }},
@@ -129,7 +140,7 @@ TEST(SettingsStore, AFileThatIsNoSettingsIsSetAsideToldOnceAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        IniSettingsStore store(dir.path());
+        IniSettingsStore store(dir.path(), kSmallLimit);
         const QString path = store.fileFor("Pelmo");
         c.make(path);
         const bool link = QFileInfo(path).isSymLink();
@@ -473,4 +484,121 @@ TEST(SettingsStore, AValueIsDecodedOnItsOwnNotWithTheRestOfItsLine) {
               "[Form]\nCaption=" + text.toUtf8() + " ; caf\xe9, noted in Latin-1\n");
     IniSettingsStore reopened(dir.path());
     EXPECT_EQ(reopened.read("Pelmo", "Form", "Caption", ""), text);
+}
+
+TEST(SettingsStore, AStoreAtTheOldSizeLimitTakesOneMoreReminder) {
+    QTemporaryDir dir;
+    const qint64 oldLimit = 1024 * 1024;
+    QByteArray content = "[Reminders]\n";
+    int count = 0;
+    while (content.size() < oldLimit - 64) {
+        content += QByteArray::number(200001010000LL + count) + "=Nreminder " +
+                   QByteArray::number(count) + '\n';
+        ++count;
+    }
+    content += QByteArray(oldLimit - 1 - content.size(), ';') + '\n';
+    ASSERT_EQ(content.size(), oldLimit);
+    writeFile(dir.path() + "/quillet.conf", content);
+    {
+        IniSettingsStore store(dir.path());
+        ASSERT_TRUE(store.write("Quillet", "Reminders", "209912312359", "Nthe one more"));
+    }
+    IniSettingsStore reopened(dir.path());
+    EXPECT_EQ(reopened.listSection("Quillet", "Reminders").size(), count + 1);
+    EXPECT_EQ(reopened.read("Quillet", "Reminders", "200001010000", ""), "Nreminder 0");
+    EXPECT_EQ(reopened.read("Quillet", "Reminders", "209912312359", ""), "Nthe one more");
+    EXPECT_TRUE(setAside(dir.path()).isEmpty());
+    EXPECT_TRUE(reopened.takeSetAside().isEmpty());
+}
+
+TEST(SettingsStore, AWriteThatWouldCrossTheSizeLimitIsRefusedAndTheFileKept) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path(), kSmallLimit);
+    const QString path = store.fileFor("Quillet");
+    QByteArray content = "[Reminders]\n";
+    int count = 0;
+    for (; content.size() < kSmallLimit.maxFileBytes - 40; ++count)
+        content += QByteArray::number(200001010000LL + count) + "=Nreminder\n";
+    writeFile(path, content);
+
+    const QString big = "N" + QString(60, 'x');
+    const platform::WriteResult one = store.write("Quillet", "Reminders", "209912312359", big);
+    EXPECT_FALSE(one);
+    EXPECT_TRUE(one.reason.contains(path)) << one.reason.toStdString();
+    EXPECT_EQ(readFile(path), content);
+
+    IniSettingsStore reopened(dir.path(), kSmallLimit);
+    EXPECT_EQ(reopened.listSection("Quillet", "Reminders").size(), count);
+    EXPECT_TRUE(setAside(dir.path()).isEmpty());
+}
+
+namespace {
+
+// Makes opening a file fail for a while with an error that passes.
+struct OpenBlocker {
+    const char* what;
+    std::function<void(const QString& path)> block;
+    std::function<void()> unblock;
+};
+
+// Another program's lease (file-sharing servers take them): opening the file would wait for
+// it, so an open that must not wait fails with EWOULDBLOCK.
+OpenBlocker leaseBlocker() {
+    auto fd = std::make_shared<int>(-1);
+    return {"a lease",
+            [fd](const QString& path) {
+                *fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(*fd, 0);
+                // The lease's break is told with this signal, which nothing here handles.
+                ASSERT_EQ(::fcntl(*fd, F_SETSIG, SIGURG), 0);
+                ASSERT_EQ(::fcntl(*fd, F_SETLEASE, F_WRLCK), 0);
+            },
+            [fd] {
+                (void)::fcntl(*fd, F_SETLEASE, F_UNLCK);
+                ::close(*fd);
+            }};
+}
+
+// No descriptor left for the process: EMFILE.
+OpenBlocker descriptorBlocker() {
+    auto old = std::make_shared<rlimit>();
+    return {"no descriptor left",
+            [old](const QString&) {
+                ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, old.get()), 0);
+                const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(lowestFree, 0);
+                ::close(lowestFree);
+                rlimit none = *old;
+                none.rlim_cur = static_cast<rlim_t>(lowestFree);
+                ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+            },
+            [old] { ::setrlimit(RLIMIT_NOFILE, old.get()); }};
+}
+
+} // namespace
+
+TEST(SettingsStore, AFileThatCannotBeOpenedJustNowIsNeverSetAside) {
+    for (const OpenBlocker& blocker : {leaseBlocker(), descriptorBlocker()}) {
+        SCOPED_TRACE(blocker.what);
+        QTemporaryDir dir;
+        IniSettingsStore store(dir.path(), kSmallLimit);
+        const QString path = store.fileFor("Pelmo");
+        ASSERT_TRUE(store.write("Pelmo", "Options", "Timer", "5000"));
+        ASSERT_EQ(store.read("Pelmo", "Options", "Timer", ""), "5000");
+        writeFile(path, "[Options]\nTimer=15000\n");
+
+        blocker.block(path);
+        const QString whileBlocked = store.read("Pelmo", "Options", "Timer", "default");
+        const platform::WriteResult w = store.write("Pelmo", "Options", "Graph", "2");
+        blocker.unblock();
+
+        EXPECT_EQ(whileBlocked, "5000"); // the settings last read stand
+        EXPECT_FALSE(w);
+        EXPECT_FALSE(w.reason.isEmpty());
+        EXPECT_TRUE(setAside(dir.path()).isEmpty());
+        EXPECT_TRUE(store.takeSetAside().isEmpty());
+        EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\n");
+        EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "15000");
+        EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
+    }
 }

@@ -3,95 +3,30 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
+using FileState = SettingsFileRead::State;
+
 constexpr int kLockWaitMs = 10000;
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Closes a descriptor however the read ends.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 } // namespace
 
-bool IniSettingsStore::Stamp::operator==(const Stamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-}
-
-struct IniSettingsStore::Loaded {
-    enum class State { Missing, Read, Unreadable } state = State::Missing;
-    QByteArray bytes;
-    Stamp stamp;
-};
-
-IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder)) {}
+IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits)
+    : folder_(std::move(folder)), limits_(limits) {}
 
 QString IniSettingsStore::fileFor(const QString& app) const {
     return folder_ + QLatin1Char('/') + app.toLower() + QLatin1String(".conf");
-}
-
-IniSettingsStore::Loaded IniSettingsStore::load(const QString& path) {
-    const auto unreadable = [] { return Loaded{Loaded::State::Unreadable, {}, {}}; };
-    // Not blocking, so a FIFO in the file's place cannot hold the program; it is refused below.
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Loaded{} : unreadable();
-    struct stat st {};
-    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
-        return unreadable();
-    Loaded out{Loaded::State::Read, {}, {st.st_dev, st.st_ino, st.st_size, st.st_mtim}};
-    // One byte more than the limit tells a file that grew past it since.
-    out.bytes.resize(st.st_size + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == out.bytes.size()) {
-            if (got > kMaxFileBytes)
-                return unreadable();
-            out.bytes.resize(std::min(2 * got, kMaxFileBytes + 1));
-        }
-        const ssize_t n =
-            ::read(file.fd(), out.bytes.data() + got, static_cast<size_t>(out.bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return unreadable();
-        if (n == 0)
-            break;
-        got += n;
-    }
-    out.bytes.truncate(got);
-    if (out.bytes.contains('\0'))
-        return unreadable();
-    return out;
 }
 
 bool IniSettingsStore::setAside(const QString& path, QString* why) {
@@ -101,7 +36,7 @@ bool IniSettingsStore::setAside(const QString& path, QString* why) {
         kept = path + QLatin1String(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
         *why = QStringLiteral("The settings file %1 cannot be read and cannot be moved aside: %2")
-                   .arg(path, systemError(errno));
+                   .arg(path, systemErrorText(errno));
         return false;
     }
     setAside_.append(kept);
@@ -129,29 +64,49 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
         return kEmpty;
     const QString path = fileFor(app);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        cache_.erase(path);
-        return kEmpty;
-    }
-    const Stamp now{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    if (const auto it = cache_.find(path); it != cache_.end() && it->second.stamp == now)
+    const bool looked = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    if (const auto it = cache_.find(path);
+        looked && it != cache_.end() && it->second.stamp == FileStamp::of(st))
         return it->second.doc;
-    Loaded loaded = load(path);
-    if (loaded.state == Loaded::State::Unreadable) {
+    SettingsFileRead now = readSettingsFile(path, limits_.maxFileBytes);
+    if (now.state == FileState::Unreadable) {
         // Moved under the lock, so a file another program has just replaced is not taken.
         QLockFile lock(path + QLatin1String(".lock"));
         QString why;
         if (lock.tryLock(kLockWaitMs)) {
-            loaded = load(path);
-            if (loaded.state == Loaded::State::Unreadable)
+            now = readSettingsFile(path, limits_.maxFileBytes);
+            if (now.state == FileState::Unreadable)
                 setAside(path, &why);
         }
     }
-    if (loaded.state != Loaded::State::Read)
-        return kEmpty;
-    auto& cached = cache_[path];
-    cached = {loaded.stamp, IniDocument::parse(loaded.bytes)};
-    return cached.doc;
+    switch (now.state) {
+    case FileState::Read: {
+        Cached& cached = cache_[path];
+        cached = {now.stamp, IniDocument::parse(now.bytes)};
+        return cached.doc;
+    }
+    case FileState::Unavailable: {
+        // Busy just now: the last settings read stand, and the next read tries again.
+        const auto it = cache_.find(path);
+        return it == cache_.end() ? kEmpty : it->second.doc;
+    }
+    case FileState::Missing:
+    case FileState::Unreadable:
+        break;
+    }
+    cache_.erase(path);
+    return kEmpty;
+}
+
+SettingsFileRead IniSettingsStore::readForWrite(const QString& path) const {
+    const auto deadline = std::chrono::steady_clock::now() + limits_.wait;
+    for (;;) {
+        SettingsFileRead now = readSettingsFile(path, limits_.maxFileBytes);
+        if (now.state != FileState::Unavailable || std::chrono::steady_clock::now() >= deadline)
+            return now;
+        // A lease another program holds is given back within moments once asked for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 template <typename Edit> WriteResult IniSettingsStore::change(const QString& app, Edit edit) {
@@ -163,7 +118,7 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         return WriteResult::failed(QFileInfo::exists(folder_)
                                        ? QStringLiteral("%1 is a file, not a folder.").arg(folder_)
                                        : QStringLiteral("The folder %1 cannot be made: %2")
-                                             .arg(folder_, systemError(error)));
+                                             .arg(folder_, systemErrorText(error)));
     }
     const QString path = fileFor(app);
     QLockFile lock(path + QLatin1String(".lock"));
@@ -171,28 +126,37 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         return WriteResult::failed(
             lock.error() == QLockFile::LockFailedError
                 ? QStringLiteral("Another program holds the settings.")
-                : QStringLiteral("The settings cannot be locked: %1").arg(systemError(EACCES)));
+                : QStringLiteral("The settings cannot be locked: %1").arg(systemErrorText(EACCES)));
     // What is on disk now, with what another program or the user changed meanwhile.
-    Loaded loaded = load(path);
-    if (loaded.state == Loaded::State::Unreadable) {
+    SettingsFileRead was = readForWrite(path);
+    if (was.state == FileState::Unavailable)
+        return WriteResult::failed(
+            QStringLiteral("The settings file %1 cannot be read just now: %2")
+                .arg(path, systemErrorText(was.error)));
+    if (was.state == FileState::Unreadable) {
         QString why;
         if (!setAside(path, &why))
             return WriteResult::failed(why);
-        loaded = {};
+        was = {};
     }
-    IniDocument doc = IniDocument::parse(loaded.bytes);
+    IniDocument doc = IniDocument::parse(was.bytes);
     if (!edit(doc))
         return {};
+    const QByteArray bytes = doc.bytes();
+    if (bytes.size() > limits_.maxFileBytes)
+        return WriteResult::failed(
+            QStringLiteral("The settings file %1 would grow past %2, so it was not changed.")
+                .arg(path, QLocale::c().formattedDataSize(limits_.maxFileBytes, 0)));
     // QSaveFile writes a link's target, so a settings file that is a link stays one.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return WriteResult::failed(out.errorString());
-    if (out.write(doc.bytes()) < 0 || !out.commit())
+    if (out.write(bytes) < 0 || !out.commit())
         return WriteResult::failed(out.errorString());
     // What was written is what the next read would parse.
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        cache_[path] = {{st.st_dev, st.st_ino, st.st_size, st.st_mtim}, std::move(doc)};
+        cache_[path] = {FileStamp::of(st), std::move(doc)};
     else
         cache_.erase(path);
     return {};

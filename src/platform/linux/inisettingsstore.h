@@ -1,28 +1,39 @@
 #pragma once
 
 #include "platform/linux/inidocument.h"
+#include "platform/linux/settingsfile.h"
 #include "platform/settingsstore.h"
 
 #include <QString>
+#include <chrono>
 #include <map>
-#include <sys/types.h>
 
 namespace platform {
+
+struct StoreLimits {
+    // Far above any real store, yet a bound. The store refuses a write that would cross it, so
+    // it never makes a file it would refuse to read.
+    qint64 maxFileBytes = qint64{64} * 1024 * 1024;
+    // How long a write waits for a file that is busy just now.
+    std::chrono::milliseconds wait{1500};
+};
 
 // One INI file per application in a config folder. Reads use the file as it is now. A write
 // takes the file's lock (NAME.conf.lock), reads the file again, changes only the lines of its
 // key and replaces the file at once (through a file beside it), so two programs writing at
 // once lose nothing, a killed writer leaves old or new content, and hand edits survive. A
-// write that changes nothing leaves the file alone. The file of a symbolic link is written in
-// place of the link's target, so the link stays.
+// write that changes nothing leaves the file alone. The file of a symbolic link is written in place
+// of the link's target, so the link stays.
 //
-// A file that cannot be read as settings (no regular file, larger than kMaxFileBytes, binary
-// content, or a read error) is never written over: it is renamed NAME.conf.unreadable-DATE
-// beside itself, reported once through takeSetAside(), and the store goes on without it.
+// A file whose content cannot be settings (no regular file, larger than maxFileBytes, binary)
+// is never written over: it is renamed NAME.conf.unreadable-DATE beside itself, reported once
+// through takeSetAside(), and the store goes on without it. A file that cannot be read just
+// now (a lease another program holds, too many open files, an I/O error) is never set aside:
+// reads keep what was last read from it, and writes fail until it can be read again.
 class IniSettingsStore : public SettingsStore {
   public:
     // An empty folder is no store at all: reads give their defaults and writes fail.
-    explicit IniSettingsStore(QString folder);
+    explicit IniSettingsStore(QString folder, StoreLimits limits = {});
 
     QString read(const QString& app, const QString& section, const QString& key,
                  const QString& fallback) override;
@@ -37,30 +48,21 @@ class IniSettingsStore : public SettingsStore {
 
     QString fileFor(const QString& app) const;
 
-    static constexpr qint64 kMaxFileBytes = qint64{1024} * 1024;
-
   private:
-    // Which version of the file a parsed copy was made from.
-    struct Stamp {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = -1;
-        timespec modified{};
-        bool operator==(const Stamp& o) const;
-    };
     struct Cached {
-        Stamp stamp;
+        FileStamp stamp;
         IniDocument doc;
     };
-    struct Loaded;
 
     const IniDocument& current(const QString& app);
-    Loaded load(const QString& path);
+    // Reads the file for a write, waiting a little for one that is busy just now.
+    SettingsFileRead readForWrite(const QString& path) const;
     // Renames an unreadable file aside under the lock; false when it could not be moved.
     bool setAside(const QString& path, QString* why);
     template <typename Edit> WriteResult change(const QString& app, Edit edit);
 
     QString folder_;
+    StoreLimits limits_;
     std::map<QString, Cached> cache_;
     QStringList setAside_;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace platform {
+
+// The text of an errno value, as the user reads it ("No space left on device").
+QString systemErrorText(int error);
+
+// Owns a file descriptor and closes it.
+class FileHandle {
+  public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept;
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_ = -1;
+};
+
+// Which version of a file some bytes were read from.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    static FileStamp of(const struct stat& st);
+    bool sameFile(const FileStamp& o) const { return device == o.device && inode == o.inode; }
+    bool operator==(const FileStamp& o) const;
+};
+
+// A settings file as it is now. Only content proven to be no settings counts as unreadable:
+// an error that may pass (a lease another program holds, too many open files, an I/O error)
+// leaves the file unavailable for now, and it must never be set aside for that.
+struct SettingsFileRead {
+    enum class State { Missing, Read, Unreadable, Unavailable };
+    State state = State::Missing;
+    QByteArray bytes;
+    FileStamp stamp;
+    int error = 0; // why it is unavailable
+};
+
+// Reads the file a path names, only if it is a regular file of at most maxBytes without NUL
+// bytes. It is looked at before it is opened, and opened without blocking, so a FIFO or a
+// device in its place is never read.
+SettingsFileRead readSettingsFile(const QString& path, qint64 maxBytes);
+
+} // namespace platform
