@@ -602,3 +602,51 @@ TEST(SettingsStore, AFileThatCannotBeOpenedJustNowIsNeverSetAside) {
         EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
     }
 }
+
+TEST(SettingsStore, LinesAnEditorAppendsWhileTheStoreWritesAreKept) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    ASSERT_TRUE(store.write("Quillet", "Reminders", "first", "kept"));
+    const QByteArray path = QFile::encodeName(store.fileFor("Quillet"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> appended{0};
+    std::atomic<bool> openFailed{false};
+    // As `echo LINE >>FILE` in a loop: no lock, one open, write and close per line, paced so
+    // that the lines keep coming while the store writes.
+    std::thread editor([&] {
+        for (int i = 0; !stop && i < 5000; ++i) {
+            const QByteArray line = "hand" + QByteArray::number(i) + "=kept\n";
+            const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (fd < 0) {
+                openFailed = true;
+                return;
+            }
+            const bool whole = ::write(fd, line.constData(), line.size()) == line.size();
+            ::close(fd);
+            if (!whole) {
+                openFailed = true;
+                return;
+            }
+            appended = i + 1;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    while (appended == 0 && !openFailed)
+        std::this_thread::yield();
+    const int writes = 40;
+    for (int i = 0; i < writes; ++i)
+        EXPECT_TRUE(store.write("Quillet", "Reminders", QStringLiteral("store%1").arg(i), "kept"));
+    stop = true;
+    editor.join();
+    ASSERT_FALSE(openFailed);
+
+    IniSettingsStore reopened(dir.path());
+    int lost = 0;
+    for (int i = 0; i < appended; ++i)
+        lost +=
+            reopened.read("Quillet", "Reminders", QStringLiteral("hand%1").arg(i), "") != "kept";
+    EXPECT_EQ(lost, 0) << "of " << appended << " lines";
+    for (int i = 0; i < writes; ++i)
+        EXPECT_EQ(reopened.read("Quillet", "Reminders", QStringLiteral("store%1").arg(i), ""),
+                  "kept");
+}

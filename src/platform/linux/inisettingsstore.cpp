@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -17,6 +16,9 @@ namespace platform {
 namespace {
 
 using FileState = SettingsFileRead::State;
+
+// Rounds of reading and editing again when another writer changes the file in between.
+constexpr int kEditRounds = 8;
 
 constexpr int kLockWaitMs = 10000;
 
@@ -127,39 +129,40 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
             lock.error() == QLockFile::LockFailedError
                 ? QStringLiteral("Another program holds the settings.")
                 : QStringLiteral("The settings cannot be locked: %1").arg(systemErrorText(EACCES)));
-    // What is on disk now, with what another program or the user changed meanwhile.
-    SettingsFileRead was = readForWrite(path);
-    if (was.state == FileState::Unavailable)
-        return WriteResult::failed(
-            QStringLiteral("The settings file %1 cannot be read just now: %2")
-                .arg(path, systemErrorText(was.error)));
-    if (was.state == FileState::Unreadable) {
-        QString why;
-        if (!setAside(path, &why))
-            return WriteResult::failed(why);
-        was = {};
+    for (int round = 0; round < kEditRounds; ++round) {
+        // What is on disk now, with what another program or the user changed meanwhile.
+        SettingsFileRead was = readForWrite(path);
+        if (was.state == FileState::Unavailable)
+            return WriteResult::failed(
+                QStringLiteral("The settings file %1 cannot be read just now: %2")
+                    .arg(path, systemErrorText(was.error)));
+        if (was.state == FileState::Unreadable) {
+            QString why;
+            if (!setAside(path, &why))
+                return WriteResult::failed(why);
+            was = {};
+        }
+        IniDocument doc = IniDocument::parse(was.bytes);
+        if (!edit(doc))
+            return {};
+        const QByteArray bytes = doc.bytes();
+        if (bytes.size() > limits_.maxFileBytes)
+            return WriteResult::failed(
+                QStringLiteral("The settings file %1 would grow past %2, so it was not changed.")
+                    .arg(path, QLocale::c().formattedDataSize(limits_.maxFileBytes, 0)));
+        const ReplaceResult r = replaceSettingsFile(path, was, bytes, limits_.wait);
+        if (r.state == ReplaceResult::State::Failed)
+            return WriteResult::failed(r.why);
+        if (r.state == ReplaceResult::State::Replaced) {
+            // What was written is what the next read would parse, until anyone adds to it.
+            cache_[path] = {r.stamp, std::move(doc)};
+            return {};
+        }
     }
-    IniDocument doc = IniDocument::parse(was.bytes);
-    if (!edit(doc))
-        return {};
-    const QByteArray bytes = doc.bytes();
-    if (bytes.size() > limits_.maxFileBytes)
-        return WriteResult::failed(
-            QStringLiteral("The settings file %1 would grow past %2, so it was not changed.")
-                .arg(path, QLocale::c().formattedDataSize(limits_.maxFileBytes, 0)));
-    // QSaveFile writes a link's target, so a settings file that is a link stays one.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return WriteResult::failed(out.errorString());
-    if (out.write(bytes) < 0 || !out.commit())
-        return WriteResult::failed(out.errorString());
-    // What was written is what the next read would parse.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        cache_[path] = {FileStamp::of(st), std::move(doc)};
-    else
-        cache_.erase(path);
-    return {};
+    return WriteResult::failed(
+        QStringLiteral("The settings file %1 kept changing while it was written, so it was "
+                       "not changed.")
+            .arg(path));
 }
 
 QString IniSettingsStore::read(const QString& app, const QString& section, const QString& key,

@@ -14,16 +14,18 @@ struct StoreLimits {
     // Far above any real store, yet a bound. The store refuses a write that would cross it, so
     // it never makes a file it would refuse to read.
     qint64 maxFileBytes = qint64{64} * 1024 * 1024;
-    // How long a write waits for a file that is busy just now.
+    // How long a write waits for a file that is busy just now, or for lines still being
+    // appended to the file it replaces.
     std::chrono::milliseconds wait{1500};
 };
 
 // One INI file per application in a config folder. Reads use the file as it is now. A write
 // takes the file's lock (NAME.conf.lock), reads the file again, changes only the lines of its
 // key and replaces the file at once (through a file beside it), so two programs writing at
-// once lose nothing, a killed writer leaves old or new content, and hand edits survive. A
-// write that changes nothing leaves the file alone. The file of a symbolic link is written in place
-// of the link's target, so the link stays.
+// once lose nothing, a killed writer leaves old or new content, and hand edits survive, even
+// lines an editor appends while the file is replaced. A write that changes nothing leaves the
+// file alone. The file of a symbolic link is written in place of the link's target, so the
+// link stays.
 //
 // A file whose content cannot be settings (no regular file, larger than maxFileBytes, binary)
 // is never written over: it is renamed NAME.conf.unreadable-DATE beside itself, reported once

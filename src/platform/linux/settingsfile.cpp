@@ -1,10 +1,16 @@
 #include "platform/linux/settingsfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -99,6 +105,160 @@ BoundedRead readFromStart(int fd, qint64 sizeHint, qint64 maxBytes) {
     return out;
 }
 
+int writeAll(int fd, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        bytes = bytes.sliced(n);
+    }
+    return 0;
+}
+
+// The file a path names: a symbolic link's target, so the link stays a link.
+QString fileBehind(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+struct FreshFile {
+    QString name;
+    FileStamp stamp;
+    QString why; // empty when it was written
+};
+
+int fill(int fd, const QByteArray& bytes, std::optional<mode_t> mode, FileStamp* stamp) {
+    if (mode && ::fchmod(fd, *mode & 07777) != 0)
+        return errno;
+    if (const int error = writeAll(fd, bytes); error != 0)
+        return error;
+    struct stat st {};
+    if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
+        return errno;
+    *stamp = FileStamp::of(st);
+    return 0;
+}
+
+// A new file beside `target`, written and on disk. Without a mode to keep, the user's umask
+// decides, as for any new file.
+FreshFile writeFresh(const QString& target, const QByteArray& bytes, std::optional<mode_t> mode) {
+    FreshFile out;
+    FileHandle file;
+    for (int attempt = 0; attempt < 16 && file.fd() < 0; ++attempt) {
+        out.name = target + QStringLiteral(".new-") +
+                   QString::number(QRandomGenerator::global()->generate64(), 36);
+        file = FileHandle(::open(QFile::encodeName(out.name).constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                                 0666));
+        if (file.fd() < 0 && errno != EEXIST) {
+            out.why = systemErrorText(errno);
+            return out;
+        }
+    }
+    if (file.fd() < 0) {
+        out.why = systemErrorText(EEXIST);
+        return out;
+    }
+    if (const int error = fill(file.fd(), bytes, mode, &out.stamp); error != 0) {
+        ::unlink(QFile::encodeName(out.name).constData());
+        out.why = systemErrorText(error);
+    }
+    return out;
+}
+
+// Waits, at most `settle`, until nobody has the file open for writing: the kernel grants a
+// read lease only then. Where leases are not to be had, it cannot tell and goes on.
+void waitForWriters(int fd, std::chrono::milliseconds settle) {
+    // A lease broken while held is told with a signal: this one is ignored unless handled,
+    // unlike SIGIO, which would end the program.
+    (void)::fcntl(fd, F_SETSIG, SIGURG);
+    const auto deadline = std::chrono::steady_clock::now() + settle;
+    while (::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) {
+        if (errno != EAGAIN || std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+}
+
+enum class Carry { Nothing, Carried, Rewritten };
+
+// What writers appended to a file that is no longer in place, appended to the one that is.
+// Rewritten: it changed in another way (or grew past any bound), so nothing was carried.
+Carry carryAppends(int fd, const QByteArray& known, const QByteArray& to,
+                   std::chrono::milliseconds settle) {
+    if (fd < 0)
+        return Carry::Nothing;
+    waitForWriters(fd, settle);
+    const BoundedRead now = readFromStart(fd, known.size(), 2 * known.size() + (1 << 20));
+    if (now.error != 0)
+        return Carry::Nothing;
+    if (now.over || !now.bytes.startsWith(known))
+        return Carry::Rewritten;
+    if (now.bytes.size() == known.size())
+        return Carry::Nothing;
+    const FileHandle file(::open(to.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
+    if (file.fd() >= 0)
+        (void)writeAll(file.fd(), QByteArrayView(now.bytes).sliced(known.size()));
+    return Carry::Carried;
+}
+
+ReplaceResult replaced(const FileStamp& stamp) {
+    return {ReplaceResult::State::Replaced, stamp, {}};
+}
+
+ReplaceResult changed() {
+    return {ReplaceResult::State::Changed, {}, {}};
+}
+
+ReplaceResult failed(int error) {
+    return {ReplaceResult::State::Failed, {}, systemErrorText(error)};
+}
+
+// Where there was no file: one that appeared meanwhile is not written over.
+ReplaceResult placeNew(const QByteArray& from, const QByteArray& to, const FileStamp& stamp) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return replaced(stamp);
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        if (::rename(from.constData(), to.constData()) == 0)
+            return replaced(stamp);
+    }
+    ::unlink(from.constData());
+    return error == EEXIST ? changed() : failed(error);
+}
+
+bool stillInPlace(const QByteArray& to, const FileStamp& read) {
+    struct stat st {};
+    return ::stat(to.constData(), &st) == 0 && FileStamp::of(st).sameFile(read);
+}
+
+// After the exchange `from` names the file that was in place. If it is the one read, what
+// was appended to it meanwhile is carried over; if another writer replaced or rewrote it in
+// that moment, theirs goes back in place (with anything appended to ours meanwhile) and the
+// edit is to be made again.
+ReplaceResult settleExchange(const QByteArray& from, const QByteArray& to,
+                             const SettingsFileRead& was, const QByteArray& bytes,
+                             std::chrono::milliseconds settle, const FileStamp& stamp) {
+    const FileHandle old(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (old.fd() < 0 || ::fstat(old.fd(), &st) != 0)
+        return replaced(stamp);
+    if (FileStamp::of(st).sameFile(was.stamp) &&
+        carryAppends(old.fd(), was.bytes, to, settle) != Carry::Rewritten)
+        return replaced(stamp);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
+        return replaced(stamp);
+    const FileHandle ours(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    (void)carryAppends(ours.fd(), bytes, to, settle);
+    return changed();
+}
+
 } // namespace
 
 SettingsFileRead readSettingsFile(const QString& path, qint64 maxBytes) {
@@ -125,7 +285,44 @@ SettingsFileRead readSettingsFile(const QString& path, qint64 maxBytes) {
     out.state = State::Read;
     out.bytes = std::move(content.bytes);
     out.stamp = FileStamp::of(st);
+    out.mode = st.st_mode;
+    out.handle = std::move(file);
     return out;
+}
+
+ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& was,
+                                  const QByteArray& bytes, std::chrono::milliseconds settle) {
+    const bool existed = was.state == State::Read;
+    const QString target = fileBehind(path);
+    const FreshFile fresh =
+        writeFresh(target, bytes, existed ? std::optional<mode_t>(was.mode) : std::nullopt);
+    if (!fresh.why.isEmpty())
+        return {ReplaceResult::State::Failed, {}, fresh.why};
+    const QByteArray from = QFile::encodeName(fresh.name);
+    const QByteArray to = QFile::encodeName(target);
+    if (!existed)
+        return placeNew(from, to, fresh.stamp);
+    // Replaced since it was read (an editor saving through a new file): edit that one.
+    if (!stillInPlace(to, was.stamp)) {
+        ::unlink(from.constData());
+        return changed();
+    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        ReplaceResult result = settleExchange(from, to, was, bytes, settle, fresh.stamp);
+        ::unlink(from.constData());
+        return result;
+    }
+    int error = errno;
+    // No exchange on this file system: a plain rename, after which the file read is the old one.
+    if (error == EINVAL || error == ENOSYS) {
+        if (::rename(from.constData(), to.constData()) == 0) {
+            (void)carryAppends(was.handle.fd(), was.bytes, to, settle);
+            return replaced(fresh.stamp);
+        }
+        error = errno;
+    }
+    ::unlink(from.constData());
+    return failed(error);
 }
 
 } // namespace platform

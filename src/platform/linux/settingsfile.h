@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -45,12 +46,31 @@ struct SettingsFileRead {
     State state = State::Missing;
     QByteArray bytes;
     FileStamp stamp;
+    mode_t mode = 0;
     int error = 0; // why it is unavailable
+    // Open on what was read, so what others add to it afterwards can be found.
+    FileHandle handle;
 };
 
 // Reads the file a path names, only if it is a regular file of at most maxBytes without NUL
 // bytes. It is looked at before it is opened, and opened without blocking, so a FIFO or a
 // device in its place is never read.
 SettingsFileRead readSettingsFile(const QString& path, qint64 maxBytes);
+
+struct ReplaceResult {
+    enum class State { Replaced, Changed, Failed };
+    State state = State::Replaced;
+    FileStamp stamp; // of the new file as written, before anyone else added to it
+    QString why;
+};
+
+// Puts bytes in the place of the file `was` was read from, at once: a killed writer leaves
+// the old or the new file. Writers that take no lock (an editor, `echo >>`) may change the
+// file meanwhile: lines they append to the old file while it is replaced are appended to the
+// new one, waiting up to `settle` for them to finish. Any other change made since `was` was
+// read answers Changed with the file left as the other writer left it: read it and edit again.
+// A symbolic link stays a link and its target is replaced.
+ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& was,
+                                  const QByteArray& bytes, std::chrono::milliseconds settle);
 
 } // namespace platform
