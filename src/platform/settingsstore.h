@@ -23,6 +23,13 @@ struct [[nodiscard]] WriteResult {
     static WriteResult failed(QString why) { return {false, std::move(why)}; }
 };
 
+// One value to write: section, key, value.
+struct SettingWrite {
+    QString section;
+    QString key;
+    QString value;
+};
+
 // The per-user store of short text values: application, section, key. Names match
 // without regard to letter case. Reads never fail; writes report whether they landed.
 // A file found unreadable is kept aside and the store goes on without it.
@@ -33,6 +40,18 @@ class SettingsStore {
                          const QString& fallback) = 0;
     virtual WriteResult write(const QString& app, const QString& section, const QString& key,
                               const QString& value) = 0;
+    // Writes many values of one application as one change: the real store writes all of them
+    // or none, and a failure carries its reason once. This default writes them one by one and
+    // answers the first failure.
+    virtual WriteResult writeAll(const QString& app, const QList<SettingWrite>& writes) {
+        WriteResult first;
+        for (const SettingWrite& w : writes) {
+            WriteResult one = write(app, w.section, w.key, w.value);
+            if (!one && first)
+                first = std::move(one);
+        }
+        return first;
+    }
     virtual void deleteKey(const QString& app, const QString& section, const QString& key) = 0;
     virtual void deleteSection(const QString& app, const QString& section) = 0;
     virtual SettingPairs listSection(const QString& app, const QString& section) = 0;

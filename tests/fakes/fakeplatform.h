@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -25,10 +26,21 @@ class FakeStore : public platform::SettingsStore {
         ++writes;
         if (readOnly || failingKeys.contains(key.toLower()))
             return platform::WriteResult::failed(failure);
-        auto& s = data_[id(app, section)];
-        const auto it = s.find(key.toLower());
-        s[key.toLower()] = {it == s.end() ? key : it->first, value};
-        ++changes_;
+        put(app, section, key, value);
+        return {};
+    }
+    // Like the real store: all the values or, when one of them fails, none.
+    platform::WriteResult writeAll(const QString& app,
+                                   const QList<platform::SettingWrite>& all) override {
+        ++batches;
+        writes += static_cast<int>(all.size());
+        const bool fails = std::any_of(all.begin(), all.end(), [this](const auto& w) {
+            return failingKeys.contains(w.key.toLower());
+        });
+        if (readOnly || fails)
+            return platform::WriteResult::failed(failure);
+        for (const platform::SettingWrite& w : all)
+            put(app, w.section, w.key, w.value);
         return {};
     }
     void deleteKey(const QString& app, const QString& section, const QString& key) override {
@@ -51,7 +63,8 @@ class FakeStore : public platform::SettingsStore {
         (void)app;
         return QString::number(changes_);
     }
-    int writes = 0;
+    int writes = 0;  // values asked to be written, one by one or together
+    int batches = 0; // calls of writeAll
     int lists = 0;
     // Files the store has found unreadable and kept aside, waiting to be told.
     QStringList setAside;
@@ -63,6 +76,12 @@ class FakeStore : public platform::SettingsStore {
     QSet<QString> failingKeys;
 
   private:
+    void put(const QString& app, const QString& section, const QString& key, const QString& value) {
+        auto& s = data_[id(app, section)];
+        const auto it = s.find(key.toLower());
+        s[key.toLower()] = {it == s.end() ? key : it->first, value};
+        ++changes_;
+    }
     static QString id(const QString& app, const QString& section) {
         return app.toLower() + QLatin1Char('\n') + section.toLower();
     }

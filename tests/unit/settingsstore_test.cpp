@@ -525,6 +525,9 @@ TEST(SettingsStore, AWriteThatWouldCrossTheSizeLimitIsRefusedAndTheFileKept) {
     const platform::WriteResult one = store.write("Quillet", "Reminders", "209912312359", big);
     EXPECT_FALSE(one);
     EXPECT_TRUE(one.reason.contains(path)) << one.reason.toStdString();
+    const platform::WriteResult both = store.writeAll(
+        "Quillet", {{"Reminders", "209912312358", "N"}, {"Reminders", "209912312359", big}});
+    EXPECT_FALSE(both);
     EXPECT_EQ(readFile(path), content);
 
     IniSettingsStore reopened(dir.path(), kSmallLimit);
@@ -600,6 +603,65 @@ TEST(SettingsStore, AFileThatCannotBeOpenedJustNowIsNeverSetAside) {
         EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\n");
         EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "15000");
         EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
+    }
+}
+
+TEST(SettingsStore, AStoppedWritersLockFailsAWholeSaveOnceAndAnEndedOnesIsTakenOver) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path(), kSmallLimit);
+    QProcess holder;
+    holder.start(writerPath(), {dir.path(), "--hold", "Pelmo"});
+    ASSERT_TRUE(holder.waitForReadyRead(60000));
+    ASSERT_EQ(holder.readAllStandardOutput(), "held\n");
+
+    QList<platform::SettingWrite> save;
+    for (int i = 0; i < 64; ++i)
+        save.append({"Fonts", QStringLiteral("%1N").arg(i), "Arial"});
+    QElapsedTimer clock;
+    clock.start();
+    const platform::WriteResult w = store.writeAll("Pelmo", save);
+    const qint64 waited = clock.elapsed();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.reason.contains(QString::number(holder.processId()))) << w.reason.toStdString();
+    // One wait for the whole save, not one for each key.
+    EXPECT_LT(waited, 16 * kSmallLimit.wait.count());
+    EXPECT_FALSE(QFile::exists(store.fileFor("Pelmo")));
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(60000));
+    EXPECT_TRUE(store.writeAll("Pelmo", save));
+    IniSettingsStore reopened(dir.path());
+    EXPECT_EQ(reopened.listSection("Pelmo", "Fonts").size(), save.size());
+}
+
+TEST(SettingsStore, AFolderThatRefusesFilesIsNamedWithItsRealReason) {
+    const struct {
+        const char* what;
+        const char* setup;
+        const char* reason;
+    } cases[] = {
+        {"read-only", R"(mount --bind "$1" "$1" && mount -o remount,ro,bind "$1" "$1")",
+         "Read-only file system"},
+        {"full",
+         R"(mount -t tmpfs -o size=64k tmpfs "$1" && { head -c 1M /dev/zero >"$1/fill"; :; })",
+         "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        writer.setProcessEnvironment(env);
+        // A mount namespace of its own, where the folder can be made read-only or full.
+        const QString script = QString::fromLatin1(c.setup) + R"( 2>/dev/null || exit 77
+exec "$2" "$1" k 1)";
+        writer.start("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(), writerPath()});
+        if (!writer.waitForStarted() || !writer.waitForFinished(60000) || writer.exitCode() == 77)
+            GTEST_SKIP() << "no mount namespace to be had here";
+        const QString stderrText = QString::fromLocal8Bit(writer.readAllStandardError());
+        EXPECT_EQ(writer.exitCode(), 1);
+        EXPECT_TRUE(stderrText.contains(c.reason)) << stderrText.toStdString();
     }
 }
 

@@ -20,8 +20,6 @@ using FileState = SettingsFileRead::State;
 // Rounds of reading and editing again when another writer changes the file in between.
 constexpr int kEditRounds = 8;
 
-constexpr int kLockWaitMs = 10000;
-
 } // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits)
@@ -60,6 +58,40 @@ QString IniSettingsStore::revision(const QString& app) {
         .arg(st.st_mtim.tv_nsec);
 }
 
+bool IniSettingsStore::waitForLock(QLockFile& lock) const {
+    // Asked often, since a writer that writes again and again leaves it free only for moments.
+    // A lock whose holder has ended is taken over at the first asking.
+    const auto deadline = std::chrono::steady_clock::now() + limits_.wait;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError ||
+            std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+WriteResult IniSettingsStore::takeLock(QLockFile& lock) const {
+    if (waitForLock(lock))
+        return {};
+    if (lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString holder;
+        if (lock.getLockInfo(&pid, &host, &holder) && !holder.isEmpty())
+            return WriteResult::failed(
+                QStringLiteral("Another program holds the settings: %1 (process %2).")
+                    .arg(QFileInfo(holder).fileName())
+                    .arg(pid));
+        return WriteResult::failed(QStringLiteral("Another program holds the settings."));
+    }
+    // The lock's own error carries no reason: making a file beside it finds the real one.
+    const QString why = whyNoFileCanBeMade(folder_);
+    return WriteResult::failed(why.isEmpty()
+                                   ? QStringLiteral("The settings cannot be locked.")
+                                   : QStringLiteral("The settings cannot be locked: %1").arg(why));
+}
+
 const IniDocument& IniSettingsStore::current(const QString& app) {
     static const IniDocument kEmpty;
     if (folder_.isEmpty())
@@ -73,9 +105,9 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     SettingsFileRead now = readSettingsFile(path, limits_.maxFileBytes);
     if (now.state == FileState::Unreadable) {
         // Moved under the lock, so a file another program has just replaced is not taken.
-        QLockFile lock(path + QLatin1String(".lock"));
+        QLockFile held(path + QLatin1String(".lock"));
         QString why;
-        if (lock.tryLock(kLockWaitMs)) {
+        if (takeLock(held)) {
             now = readSettingsFile(path, limits_.maxFileBytes);
             if (now.state == FileState::Unreadable)
                 setAside(path, &why);
@@ -123,12 +155,9 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
                                              .arg(folder_, systemErrorText(error)));
     }
     const QString path = fileFor(app);
-    QLockFile lock(path + QLatin1String(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return WriteResult::failed(
-            lock.error() == QLockFile::LockFailedError
-                ? QStringLiteral("Another program holds the settings.")
-                : QStringLiteral("The settings cannot be locked: %1").arg(systemErrorText(EACCES)));
+    QLockFile held(path + QLatin1String(".lock"));
+    if (WriteResult locked = takeLock(held); !locked)
+        return locked;
     for (int round = 0; round < kEditRounds; ++round) {
         // What is on disk now, with what another program or the user changed meanwhile.
         SettingsFileRead was = readForWrite(path);
@@ -173,6 +202,15 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
 WriteResult IniSettingsStore::write(const QString& app, const QString& section, const QString& key,
                                     const QString& value) {
     return change(app, [&](IniDocument& doc) { return doc.set(section, key, value); });
+}
+
+WriteResult IniSettingsStore::writeAll(const QString& app, const QList<SettingWrite>& writes) {
+    return change(app, [&](IniDocument& doc) {
+        bool changed = false;
+        for (const SettingWrite& w : writes)
+            changed = doc.set(w.section, w.key, w.value) || changed;
+        return changed;
+    });
 }
 
 void IniSettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {

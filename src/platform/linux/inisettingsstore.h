@@ -8,20 +8,22 @@
 #include <chrono>
 #include <map>
 
+class QLockFile;
+
 namespace platform {
 
 struct StoreLimits {
     // Far above any real store, yet a bound. The store refuses a write that would cross it, so
     // it never makes a file it would refuse to read.
     qint64 maxFileBytes = qint64{64} * 1024 * 1024;
-    // How long a write waits for a file that is busy just now, or for lines still being
-    // appended to the file it replaces.
+    // How long a write waits for another writer's lock, for a file that is busy just now, or
+    // for lines still being appended to the file it replaces.
     std::chrono::milliseconds wait{1500};
 };
 
 // One INI file per application in a config folder. Reads use the file as it is now. A write
 // takes the file's lock (NAME.conf.lock), reads the file again, changes only the lines of its
-// key and replaces the file at once (through a file beside it), so two programs writing at
+// keys and replaces the file at once (through a file beside it), so two programs writing at
 // once lose nothing, a killed writer leaves old or new content, and hand edits survive, even
 // lines an editor appends while the file is replaced. A write that changes nothing leaves the
 // file alone. The file of a symbolic link is written in place of the link's target, so the
@@ -41,6 +43,8 @@ class IniSettingsStore : public SettingsStore {
                  const QString& fallback) override;
     WriteResult write(const QString& app, const QString& section, const QString& key,
                       const QString& value) override;
+    // All the values in one locked change of the file: all are written or none.
+    WriteResult writeAll(const QString& app, const QList<SettingWrite>& writes) override;
     void deleteKey(const QString& app, const QString& section, const QString& key) override;
     void deleteSection(const QString& app, const QString& section) override;
     SettingPairs listSection(const QString& app, const QString& section) override;
@@ -59,6 +63,9 @@ class IniSettingsStore : public SettingsStore {
     const IniDocument& current(const QString& app);
     // Reads the file for a write, waiting a little for one that is busy just now.
     SettingsFileRead readForWrite(const QString& path) const;
+    // Waits for the lock, at most limits_.wait.
+    bool waitForLock(QLockFile& lock) const;
+    WriteResult takeLock(QLockFile& lock) const;
     // Renames an unreadable file aside under the lock; false when it could not be moved.
     bool setAside(const QString& path, QString* why);
     template <typename Edit> WriteResult change(const QString& app, Edit edit);

@@ -325,4 +325,13 @@ ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& w
     return failed(error);
 }
 
+QString whyNoFileCanBeMade(const QString& folder) {
+    // About the size of a lock file's content.
+    const FreshFile probe =
+        writeFresh(folder + QStringLiteral("/.probe"), QByteArray(64, ' '), std::nullopt);
+    if (probe.why.isEmpty())
+        ::unlink(QFile::encodeName(probe.name).constData());
+    return probe.why;
+}
+
 } // namespace platform

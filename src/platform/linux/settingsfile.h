@@ -73,4 +73,8 @@ struct ReplaceResult {
 ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& was,
                                   const QByteArray& bytes, std::chrono::milliseconds settle);
 
+// Why no file can be made in a folder ("Read-only file system", "No space left on device"),
+// found by making one; empty when one can be made after all.
+QString whyNoFileCanBeMade(const QString& folder);
+
 } // namespace platform
