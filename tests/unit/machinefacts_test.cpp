@@ -3,7 +3,12 @@
 #include "platform/linux/keyboardtype.h"
 #include "platform/linux/linuxmachinefacts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -158,6 +163,29 @@ TEST(MachineFacts, StartupProgramsFollowTheAutostartRules) {
 TEST(MachineFacts, AServiceWhoseFileCannotBeReadShowsItsFile) {
     EXPECT_EQ(names(servicePrograms({"/nonexistent/gone.service"})),
               QStringList{"gone.service | /nonexistent/gone.service"});
+}
+
+TEST(MachineFacts, OnlyRegularFilesAreOpenedForTheStartUpList) {
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.path() + "/autostart";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile clock(folder + "/clock.desktop");
+    ASSERT_TRUE(clock.open(QIODevice::WriteOnly));
+    clock.write("[Desktop Entry]\nType=Application\nName=Clock\nExec=clock\n");
+    clock.close();
+    // A FIFO nobody writes would hold an open for ever; a device would be read to the bound.
+    QStringList units;
+    for (const QString& target : {pipe, QStringLiteral("/dev/zero")}) {
+        const QString name = QFileInfo(target).fileName();
+        ASSERT_TRUE(QFile::link(target, folder + "/" + name + ".desktop"));
+        ASSERT_TRUE(QFile::link(target, dir.path() + "/" + name + ".service"));
+        units << dir.path() + "/" + name + ".service";
+    }
+    EXPECT_EQ(names(autostartPrograms({folder}, {})), QStringList{"Clock | clock"});
+    EXPECT_EQ(names(servicePrograms(units)),
+              (QStringList{"pipe.service | " + units[0], "zero.service | " + units[1]}));
 }
 
 TEST(MachineFacts, EnvironmentFacts) {

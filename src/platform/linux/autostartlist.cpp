@@ -1,5 +1,7 @@
 #include "platform/linux/autostartlist.h"
 
+#include "platform/linux/settingsfile.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -16,9 +20,18 @@ namespace {
 // Desktop files and unit files are small; anything far larger is not one.
 constexpr qint64 kMaxFileBytes = 1 << 20;
 
+// Only a regular file is opened, without blocking, and read up to the bound: a FIFO or a
+// device behind an entry's link would hold the window.
 std::optional<QByteArray> readSmallFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const FileHandle handle(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (handle.fd() < 0 || ::fstat(handle.fd(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    QFile f;
+    if (!f.open(handle.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     return f.read(kMaxFileBytes);
 }
