@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-10}
 dir=build-fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(numbers settings_file reminders proc mountinfo)
+[ ${#targets[@]} -gt 0 ] || targets=(numbers settings_file settings_roundtrip reminders proc mountinfo)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPELMO_FUZZ=ON -DPELMO_TESTS=OFF -DPELMO_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null

@@ -22,4 +22,21 @@ inline std::pair<QString, QString> firstLineAndRest(QByteArrayView in) {
     return {QString::fromUtf8(in.first(end)), QString::fromUtf8(in.sliced(end + 1))};
 }
 
+// Text with "\uXXXX" standing for that UTF-16 unit, so an input can hold half of a pair.
+inline QString withUnits(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool ok = false;
+        const ushort unit = text.mid(i + 2, 4).toUShort(&ok, 16);
+        if (ok && text.mid(i, 2) == QLatin1String("\\u") && i + 6 <= text.size()) {
+            out += QChar(unit);
+            i += 5;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace fuzz

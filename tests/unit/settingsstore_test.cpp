@@ -712,3 +712,11 @@ TEST(SettingsStore, LinesAnEditorAppendsWhileTheStoreWritesAreKept) {
         EXPECT_EQ(reopened.read("Quillet", "Reminders", QStringLiteral("store%1").arg(i), ""),
                   "kept");
 }
+
+TEST(SettingsStore, AKeyWithoutANameIsRefusedNotLost) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    EXPECT_FALSE(store.write("Pelmo", "Options", "", "1"));
+    EXPECT_FALSE(store.writeAll("Pelmo", {{"Options", "Timer", "1000"}, {"Options", "", "1"}}));
+    EXPECT_FALSE(QFile::exists(store.fileFor("Pelmo")));
+}

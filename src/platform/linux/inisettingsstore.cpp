@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <algorithm>
 #include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -19,6 +20,11 @@ using FileState = SettingsFileRead::State;
 
 // Rounds of reading and editing again when another writer changes the file in between.
 constexpr int kEditRounds = 8;
+
+// A line without a name is no setting, so it would never read back.
+WriteResult unnamedKey() {
+    return WriteResult::failed(QStringLiteral("A setting without a name cannot be saved."));
+}
 
 } // namespace
 
@@ -201,10 +207,14 @@ QString IniSettingsStore::read(const QString& app, const QString& section, const
 
 WriteResult IniSettingsStore::write(const QString& app, const QString& section, const QString& key,
                                     const QString& value) {
+    if (key.isEmpty())
+        return unnamedKey();
     return change(app, [&](IniDocument& doc) { return doc.set(section, key, value); });
 }
 
 WriteResult IniSettingsStore::writeAll(const QString& app, const QList<SettingWrite>& writes) {
+    if (std::any_of(writes.begin(), writes.end(), [](const auto& w) { return w.key.isEmpty(); }))
+        return unnamedKey();
     return change(app, [&](IniDocument& doc) {
         bool changed = false;
         for (const SettingWrite& w : writes)
