@@ -6,13 +6,13 @@
 #include "info/infowindows.h"
 #include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
-#include "text/numbertext.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QTextStream>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -46,14 +46,6 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
         return refuse(QStringLiteral("Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     return std::nullopt;
-}
-
-void waitStartDelay(const platform::Platform& platform) {
-    const double delay =
-        text::readNumber(platform.store.read(platform::kSharedStore, QStringLiteral("Options"),
-                                             QStringLiteral("LoadDelay"), QStringLiteral("1")));
-    if (delay > 0)
-        platform.clock.sleep(static_cast<int>(std::min(text::roundHalfEven(delay), 2147483647.0)));
 }
 
 namespace {
@@ -185,7 +177,8 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     platform::LinuxPlatform machine;
     const platform::Platform p = machine.platform();
 
-    waitStartDelay(p);
+    QTextStream notices(stderr);
+    waitStartDelay(p, notices);
     monitor::MonitorWindow form(p, variant);
     Above above{{},
                 {p.dialUp, p.dialogs, variant.programName},

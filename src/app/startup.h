@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <optional>
 
 namespace app {
@@ -16,8 +17,9 @@ int Main(int argc, char** argv, const monitor::Variant& variant);
 // empty when the program should start as usual.
 std::optional<int> answerCommandLine(const QStringList& arguments);
 
-// Sleeps Options/LoadDelay (under "Pelmo") milliseconds when it is above 0.
-void waitStartDelay(const platform::Platform& platform);
+// Sleeps Options/LoadDelay (under "Pelmo") milliseconds when it is above 0, a minute at most;
+// a wait of a second or more is told on notices.
+void waitStartDelay(const platform::Platform& platform, QTextStream& notices);
 
 // The monitor window's load step. False when another copy of the program already runs:
 // then nothing was shown or written and the program must end.

@@ -2,6 +2,7 @@
 #include "fakes/fakeplatform.h"
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -334,7 +335,21 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
     const struct {
         const char* stored;
         std::vector<int> sleeps;
-    } cases[] = {{nullptr, {1}}, {"3000", {3000}}, {"0", {}}, {"", {}}, {"-5", {}}, {"2.5", {2}}};
+        const char* told; // nullptr: nothing is said
+    } cases[] = {{nullptr, {1}, nullptr},
+                 {"3000", {3000}, "waiting 3 s before starting (LoadDelay in pelmo.conf)"},
+                 {"0", {}, nullptr},
+                 {"", {}, nullptr},
+                 {"-5", {}, nullptr},
+                 {"2.5", {2}, nullptr},
+                 {"999", {999}, nullptr},
+                 {"1500", {1500}, "waiting 1.5 s"},
+                 {"60000", {60000}, "waiting 60 s before starting (LoadDelay in pelmo.conf)"},
+                 {"2147483647",
+                  {60000},
+                  "waiting 60 s before starting (LoadDelay in pelmo.conf "
+                  "asks for more; a minute at most)"},
+                 {"1e300", {60000}, "a minute at most"}};
     for (const auto& c : cases) {
         fakes::FakePlatform machine;
         if (c.stored) {
@@ -342,8 +357,16 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
                 machine.store.write("PELMO", "options", "loaddelay", QLatin1String(c.stored)));
         }
         EXPECT_TRUE(machine.store.write("PelmoBar", "Options", "LoadDelay", "9999")); // never read
-        app::waitStartDelay(machine.platform());
+        QString said;
+        QTextStream notices(&said);
+        app::waitStartDelay(machine.platform(), notices);
         EXPECT_EQ(machine.clock.sleeps, c.sleeps) << (c.stored ? c.stored : "(none)");
+        if (c.told) {
+            EXPECT_TRUE(said.contains(QLatin1String(c.told))) << said.toStdString();
+            EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+        } else {
+            EXPECT_EQ(said, QString()) << c.stored;
+        }
     }
 }
 
