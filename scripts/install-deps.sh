@@ -3,12 +3,12 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang-format clang-tidy clang libclang-rt-14-dev lld
-    desktop-file-utils appstream file dpkg-dev dbus-daemon xdg-utils
+    desktop-file-utils appstream file dpkg-dev dbus-daemon xdg-utils weston
 )
 missing=()
 for p in "${packages[@]}"; do

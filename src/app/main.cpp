@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/displaycheck.h"
+
 #include "actions/hangup.h"
 #include "actions/openfile.h"
 #include "features/featureswindow.h"
@@ -9,44 +12,13 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTextStream>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace app {
-
-std::optional<int> answerCommandLine(const QStringList& arguments) {
-    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A small desktop monitor: time, date, memory, tasks and drive space."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const auto refuse = [&name](const QString& problem) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(),
-                     problem.toLocal8Bit().constData(), name.constData());
-        return 2;
-    };
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", name.constData(), pelmo::version);
-        return 0;
-    }
-    // The program takes no file or other word either.
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
-    return std::nullopt;
-}
 
 namespace {
 
@@ -80,37 +52,6 @@ monitor::MonitorWindow::Windows windowsOf(monitor::MonitorWindow& form, Above& a
     w.info = [&above] { above.info.showInfo(); };
     w.driveReport = [&above](const QString& root) { above.info.showDriveReport(root); };
     return w;
-}
-
-// Whether Qt has somewhere to show the window; without one it aborts with lines meant for
-// developers.
-bool displayGiven(int argc, char** argv) {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray word(argv[i]);
-        for (const char* option : {"-platform", "-display"}) {
-            if (word == option || word == QByteArray("-") + option ||
-                word.startsWith(QByteArray(option) + '=') ||
-                word.startsWith(QByteArray("-") + option + '='))
-                return true;
-        }
-    }
-    return false;
-}
-
-// --help and --version still answer; anything else gets one line and exit code 1.
-int refuseWithoutDisplay(int argc, char** argv, const monitor::Variant& variant) {
-    const QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationName(variant.programName.toLower());
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
-    if (const std::optional<int> answer = answerCommandLine(QCoreApplication::arguments()))
-        return *answer;
-    std::fprintf(stderr, "%s: no display to show the window on (DISPLAY is not set)\n",
-                 variant.programName.toLower().toLocal8Bit().constData());
-    return 1;
 }
 
 // Settings of Qt's own that make a refresh cheaper, made only while QApplication starts (when
@@ -155,23 +96,22 @@ class QtChoicesForStart {
 } // namespace
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
-    if (!displayGiven(argc, argv))
-        return refuseWithoutDisplay(argc, argv, variant);
-    // The window places itself and stays on top, which a Wayland compositor does not allow a
-    // client; XWayland does. A platform the user chose is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const QString program = variant.programName.toLower();
+    // Before any display is opened, so these answer wherever the program runs.
+    const CommandLine line = readCommandLine(argc, argv);
+    if (const std::optional<int> answer = answerCommandLine(line, program))
+        return *answer;
+    const std::optional<QString> platform = usablePlatform(line, program);
+    if (!platform)
+        return 1;
+    QtArguments arguments(argc, argv, *platform);
     std::optional<QApplication> application;
     {
         const QtChoicesForStart choices;
-        application.emplace(argc, argv);
+        application.emplace(arguments.argc(), arguments.argv());
     }
-    QApplication::setApplicationName(variant.programName.toLower());
+    QApplication::setApplicationName(program);
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
-    // After QApplication, which has taken its own options (-platform and the like) away.
-    if (const std::optional<int> answer = answerCommandLine(QApplication::arguments()))
-        return *answer;
     // The program ends through its own quit steps, never because a dialog closed.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::LinuxPlatform machine;

@@ -4,7 +4,6 @@
 #include "monitor/variant.h"
 
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
 #include <optional>
 
@@ -12,10 +11,6 @@ namespace app {
 
 // The program's entry: waits the start delay, then shows the monitor window.
 int Main(int argc, char** argv, const monitor::Variant& variant);
-
-// Answers --help and --version and refuses anything else, with the exit code to end with;
-// empty when the program should start as usual.
-std::optional<int> answerCommandLine(const QStringList& arguments);
 
 // Sleeps Options/LoadDelay (under "Pelmo") milliseconds when it is above 0, a minute at most;
 // a wait of a second or more is told on notices.
