@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installed into a prefix, the programs start from its bin/ and show the pictures of its
-# share/pelmo/; the launchers and the metainfo pass the desktop's validators. The start-up
+# share/pelmo/; the launchers and the metainfo pass the desktop's validators, the manual pages
+# read without a warning, and the install manifest removes every file again. The start-up
 # choice of Options writes an autostart entry that starts the installed program at log-in.
 source "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,9 +13,22 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/pelmo bin/pelmobar share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
     share/applications/pelmo.desktop share/applications/pelmobar.desktop \
-    share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md; do
+    share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md \
+    share/doc/pelmo/copyright share/doc/pelmo/changelog.Debian.gz; do
     [ -f "$prefix/$f" ] || e2e_fail "$f was not installed"
 done
+for program in pelmo pelmobar; do
+    page=$prefix/share/man/man1/$program.1.gz
+    [ -f "$page" ] || e2e_fail "no manual page for $program"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$E2E_OUT/$program.1.txt")
+    [ -z "$warnings" ] || e2e_fail "the manual page of $program: $warnings"
+    for heading in OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
+        grep -q "^$heading" "$E2E_OUT/$program.1.txt" || e2e_fail "$program.1 has no $heading"
+    done
+    grep -q -- "--help-all" "$E2E_OUT/$program.1.txt" || e2e_fail "$program.1 names no --help-all"
+done
+grep -q "<project_license>MIT</project_license>" "$prefix"/share/metainfo/*.metainfo.xml ||
+    e2e_fail "the metainfo names no licence"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/pelmo.png")" = \
         "${size}x$size" ] || e2e_fail "no $size pixel launcher icon"
@@ -110,4 +124,10 @@ choose_start_up PelmoBar
 grep -qx 'Exec="pelmobar"' "$entry" || e2e_fail "the bar's entry runs $(grep Exec "$entry")"
 [ ! -e "$XDG_CONFIG_HOME/autostart/pelmo.desktop" ] || e2e_fail "the tower's entry stayed"
 start_at_log_in "$E2E_LAST_PID" pelmobar
+
+# The README's removal: the files the manifest lists, then the folders the install made.
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+rmdir "$prefix/share/pelmo" "$prefix/share/doc/pelmo"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || e2e_fail "the manifest left files behind: $left"
 e2e_pass
