@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +29,21 @@ namespace {
 
 QString environment(const char* name) {
     return qEnvironmentVariable(name);
+}
+
+// The platforms a plugin offers, from its description, read without loading it.
+QStringList keysOf(const QFileInfo& file) {
+    const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
+    if (!meta.value(QLatin1String("IID"))
+             .toString()
+             .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegration")))
+        return {};
+    QStringList keys;
+    const QJsonArray found =
+        meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+    for (const auto& key : found)
+        keys << key.toString();
+    return keys;
 }
 
 // Qt's order: the plugin path given, QT_PLUGIN_PATH, its own plugins, the program's folder.
@@ -176,7 +192,7 @@ QString waylandProblem(const DisplaySetting& s, const DisplayProbes& probes) {
     return {};
 }
 
-QString missingPluginProblem(const QString& key, const DisplaySetting& s, const QStringList& keys) {
+QString missingPluginProblem(const QString& key, const DisplaySetting& s) {
     if (key.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
         QString problem =
             QStringLiteral("Qt's Wayland support is not installed (the package qt6-wayland)");
@@ -184,7 +200,7 @@ QString missingPluginProblem(const QString& key, const DisplaySetting& s, const 
             problem += QStringLiteral(", and DISPLAY is not set for XWayland");
         return problem;
     }
-    QStringList known = keys;
+    QStringList known = platformPluginKeys(s.pluginFolders);
     known.sort();
     known.removeDuplicates();
     return QStringLiteral("Qt has no platform %1 (%2); it has %3")
@@ -193,10 +209,10 @@ QString missingPluginProblem(const QString& key, const DisplaySetting& s, const 
 
 // Why one platform cannot be used; empty when it can.
 QString platformProblem(const QString& platform, const DisplaySetting& s,
-                        const DisplayProbes& probes, const QStringList& keys) {
+                        const DisplayProbes& probes) {
     const QString key = platform.section(QLatin1Char(':'), 0, 0);
-    if (!keys.contains(key, Qt::CaseInsensitive))
-        return missingPluginProblem(key, s, keys);
+    if (!hasPlatformPlugin(s.pluginFolders, key))
+        return missingPluginProblem(key, s);
     if (key.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
         if (s.xDisplay.isEmpty())
             return QStringLiteral("DISPLAY is not set");
@@ -241,22 +257,25 @@ DisplayProbes realDisplayProbes() {
 QStringList platformPluginKeys(const QStringList& folders) {
     QStringList keys;
     for (const QString& folder : folders) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            // Reads the plugin's description without loading it.
-            const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
-            if (!meta.value(QLatin1String("IID"))
-                     .toString()
-                     .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegration")))
-                continue;
-            const QJsonArray found = meta.value(QLatin1String("MetaData"))
-                                         .toObject()
-                                         .value(QLatin1String("Keys"))
-                                         .toArray();
-            for (const auto& key : found)
-                keys << key.toString();
-        }
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            keys << keysOf(file);
     }
     return keys;
+}
+
+bool hasPlatformPlugin(const QStringList& folders, const QString& key) {
+    for (const QString& folder : folders) {
+        QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+        // A plugin is named after its key as a rule (libqxcb.so), so those are read first.
+        std::stable_partition(files.begin(), files.end(), [&key](const QFileInfo& file) {
+            return file.fileName().contains(key, Qt::CaseInsensitive);
+        });
+        for (const QFileInfo& file : files) {
+            if (keysOf(file).contains(key, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
 }
 
 DisplayVerdict checkDisplay(const DisplaySetting& setting, const DisplayProbes& probes) {
@@ -270,10 +289,9 @@ DisplayVerdict checkDisplay(const DisplaySetting& setting, const DisplayProbes& 
                 "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
             false};
     }
-    const QStringList keys = platformPluginKeys(setting.pluginFolders);
     QStringList problems;
     for (const QString& platform : platforms) {
-        const QString problem = platformProblem(platform, setting, probes, keys);
+        const QString problem = platformProblem(platform, setting, probes);
         if (problem.isEmpty()) {
             return {
                 platform, {}, platform.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)};

@@ -46,8 +46,10 @@ struct DisplayVerdict {
 // else native Wayland.
 DisplayVerdict checkDisplay(const DisplaySetting& setting, const DisplayProbes& probes);
 
-// The keys of the platform plugins in these folders ("xcb", "wayland", ...).
+// The keys of the platform plugins in these folders ("xcb", "wayland", ...), and whether one
+// offers this key.
 QStringList platformPluginKeys(const QStringList& folders);
+bool hasPlatformPlugin(const QStringList& folders, const QString& key);
 
 // The arguments QApplication is built with: the program's, and the platform that was checked,
 // which takes precedence over QT_QPA_PLATFORM without changing what programs started later see.

@@ -74,6 +74,19 @@ TEST(DisplayCheck, PluginKeysAreReadFromThePluginsThemselves) {
     EXPECT_EQ(keys, QStringList({QStringLiteral("offscreen"), QStringLiteral("xcb")}));
 }
 
+TEST(DisplayCheck, APluginCountsByItsKeyNotItsFileName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(qtPlatforms() + QLatin1String("/libqoffscreen.so"),
+                            dir.filePath(QStringLiteral("libqxcb.so"))));
+    ASSERT_TRUE(QFile::copy(qtPlatforms() + QLatin1String("/libqminimal.so"),
+                            dir.filePath(QStringLiteral("libqother.so"))));
+    EXPECT_FALSE(app::hasPlatformPlugin({dir.path()}, QStringLiteral("xcb")));
+    EXPECT_TRUE(app::hasPlatformPlugin({dir.path()}, QStringLiteral("offscreen")));
+    EXPECT_TRUE(app::hasPlatformPlugin({QStringLiteral("/nonexistent"), dir.path()},
+                                       QStringLiteral("Minimal")));
+    EXPECT_FALSE(app::hasPlatformPlugin({dir.path()}, QStringLiteral("bogus")));
+}
+
 TEST(DisplayCheck, TheFirstUsablePlatformIsChosenAndEveryProblemIsNamed) {
     const struct {
         const char* what;
