@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, then builds and runs the whole suite twice: a
-# normal build with GCC (also packed as a .deb that is checked, and checked by clang-tidy), and one
-# with clang under AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a
-# bounded time. Warnings are errors here.
+# normal build with GCC (also packed as a .deb that is checked, by lintian too, and checked by
+# clang-tidy), and one with clang under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# each fuzz target for a bounded time. Warnings are errors here.
 #
 # Made for two cores. Both builds are unity builds: most of a file's compile time goes to the Qt
 # and GoogleTest headers, which a batch of files then parses once. clang-tidy still parses each
