@@ -63,8 +63,7 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
     writePlace();
     if (f_.variant().isBar)
         writeBarHeight();
-    const bool grey = f_.buttons[monitor::OnTopButton]->foreColor() == palette::Grey;
-    writeSetting(Key::OnTop, 0, grey ? QStringLiteral("No") : QStringLiteral("Yes"));
+    writeSetting(Key::OnTop, 0, f_.isOnTop() ? QStringLiteral("Yes") : QStringLiteral("No"));
     writeNumber(Key::Mem, 0, f_.memMode());
     writeSetting(Key::Caption, 0, f_.caption());
     for (int i = 0; i < 4; ++i) {

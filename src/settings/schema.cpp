@@ -25,7 +25,7 @@ constexpr std::array kSchema{
     SettingDef{Key::Net, "Net", "%1", "", "", D::Text, S::YesOrEmpty, false},
     SettingDef{Key::Top, "Form", "Top", "", "", D::Twips, S::BlankLed, false},
     SettingDef{Key::Left, "Form", "Left", "", "", D::Twips, S::BlankLed, false},
-    SettingDef{Key::OnTop, "Toggles", "On Top", "No", "No", D::Text, S::NoWhenGrey, false},
+    SettingDef{Key::OnTop, "Toggles", "On Top", "No", "No", D::Text, S::YesOrNo, false},
     SettingDef{Key::Mem, "Toggles", "MEM", "4", "4", D::Integer, S::BlankLed, false},
     SettingDef{Key::FontSize, "Fonts", "%1S", "8", "8", D::Number, S::BlankLed, false},
     SettingDef{Key::FontName, "Fonts", "%1N", "MS Sans Serif", "MS Sans Serif", D::Text, S::Text,

@@ -15,7 +15,7 @@ enum class StoredAs {
     PlainDigits,  // "5000"
     Text,         // as it stands
     YesOrEmpty,   // "Yes" for a network drive, else ""
-    NoWhenGrey,   // "No" when the on-top button is grey, else "Yes"
+    YesOrNo,      // "Yes" when the window stays on top, else "No"
     HiddenChoice, // "0" buttons shown, "1" hidden
     BarHeight1,   // "" for the standard height, else blank-led
     NotSaved,     // written elsewhere, at once

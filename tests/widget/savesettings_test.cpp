@@ -84,6 +84,28 @@ TEST(SaveSettings, SavedStateReadsBackAsTheNextStartWouldSeeIt) {
     EXPECT_FALSE(m.form.flags().buttonsHidden()); // only at the next start
 }
 
+TEST(SaveSettings, StayOnTopIsSavedFromTheWindowWhateverColourItsButtonShows) {
+    const struct {
+        bool onTop;
+        std::uint32_t buttonColour;
+        const char* stored;
+    } cases[] = {
+        {true, palette::Black, "Yes"},
+        {false, palette::Grey, "No"},
+        {true, palette::Grey, "Yes"},
+        {false, palette::Black, "No"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Monitor m;
+        m.form.setOnTop(c.onTop);
+        m.form.buttons[monitor::OnTopButton]->setForeColor(c.buttonColour);
+        options::OptionsWindows windows(m.form);
+        windows.showSaveSettings().yesButton->click();
+        EXPECT_EQ(stored(m, "Toggles", "On Top"), c.stored);
+    }
+}
+
 TEST(SaveSettings, TheStopwatchDoesNotBecomeTheUpdateInterval) {
     Monitor m;
     m.form.setUpdateInterval(7000);
