@@ -4,6 +4,8 @@
 #include "settings/schema.h"
 #include "text/numbertext.h"
 
+#include <optional>
+
 namespace app {
 
 using monitor::Element;
@@ -41,6 +43,8 @@ class LoadStep {
     void applyOptions();
     void applyTimers();
     void applyBarHeight();
+    int showableElementHeight(const QString& stored) const;
+    int showableWindowHeight(double stored) const;
     void applyCaptionAndClock();
     void applyDriveSlots();
     void applyPosition();
@@ -139,12 +143,31 @@ void LoadStep::applyBarHeight() {
         f_.setCaption(QString());
         const QString height1 = read(Key::Height1);
         if (!height1.isEmpty()) {
-            attempt([&] { f_.setHeightTwips(decode::twips(height1)); });
-            attempt(
-                [&] { f_.setElementHeights(static_cast<int>(decode::twips(read(Key::Height2)))); });
+            std::optional<double> window;
+            attempt([&] { window = decode::twips(height1); });
+            attempt([&] { f_.setElementHeights(showableElementHeight(read(Key::Height2))); });
+            if (window)
+                f_.setHeightTwips(showableWindowHeight(*window));
         }
     }
     f_.standBarsOnFoot();
+}
+
+// A stored height the bar cannot show gives way to the default: an element lower than a pixel
+// or higher than the screen, a window lower than its elements or higher than the screen.
+int LoadStep::showableElementHeight(const QString& stored) const {
+    const double height = decode::twips(stored);
+    if (height >= palette::kTwipsPerPixel && height <= f_.screenHeightTwips())
+        return static_cast<int>(height);
+    return static_cast<int>(
+        decode::twips(settings::defaultText(settings::def(Key::Height2), true)));
+}
+
+int LoadStep::showableWindowHeight(double stored) const {
+    const int elements = f_.firstButtonRow->twips().height;
+    if (stored >= elements && stored <= f_.screenHeightTwips())
+        return static_cast<int>(stored);
+    return std::max(f_.variant().design.window.height, elements);
 }
 
 void LoadStep::applyCaptionAndClock() {

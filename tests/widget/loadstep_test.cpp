@@ -323,6 +323,41 @@ TEST(LoadStep, AnyStoredPlaceAndHeightLeavesTheWholeWindowOnTheScreen) {
     }
 }
 
+TEST(LoadStep, AStoredBarHeightTheWindowCannotShowGivesWayToTheDefault) {
+    const struct {
+        const char* height1;
+        const char* height2;
+        int window; // twips
+        int elements;
+    } cases[] = {
+        {"-2147483648", "1000000000", 255, 245},
+        {"1000000000", "-5", 255, 245},
+        {"0", "245", 255, 245},
+        {"100", "245", 255, 245},
+        {"20000", "300", 300, 300},
+        {"400", "0", 400, 245},
+        {"600", "500", 600, 500},
+        {"230", "202", 230, 202},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.height1, c.height2).toStdString());
+        Started s(Variant::bar());
+        s.set("Form", "Height1", QLatin1String(c.height1));
+        s.set("Form", "Height2", QLatin1String(c.height2));
+        MonitorWindow& f = s.start();
+        EXPECT_EQ(f.twips().height, c.window);
+        EXPECT_EQ(f.height(), c.window / 15);
+        for (const monitor::Element* e : {f.figures[monitor::Time], f.figures[monitor::Tasks],
+                                          f.buttons[monitor::QuitButton], f.driveFree[0]}) {
+            EXPECT_EQ(e->twips().height, c.elements);
+            // Each element shows whole inside the window.
+            EXPECT_GT(e->height(), 0);
+            EXPECT_LE(e->mapTo(&f, QPoint(0, e->height())).y(), f.height());
+        }
+        EXPECT_TRUE(s.machine.dialogs.shown.empty());
+    }
+}
+
 TEST(LoadStep, AStoredIntervalOfAFewMillisecondsIsRaisedToTheShortest) {
     for (const char* timer : {"1", "99"}) {
         Started s;
