@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QWindow>
 
 namespace monitor {
@@ -33,8 +34,8 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;
     window_ = {w.left, w.top, w.width, w.height};
-    move(w.left / kTwipsPerPixel, w.top / kTwipsPerPixel);
     setFixedSize(w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
+    placeInside();
 }
 
 MonitorWindow::~MonitorWindow() = default;
@@ -166,12 +167,40 @@ void MonitorWindow::applyWindowFlags() {
 
 void MonitorWindow::setLeftTwips(double left) {
     window_.left = boundedTwips(left);
-    move(window_.left / kTwipsPerPixel, y());
+    placeInside();
 }
 
 void MonitorWindow::setTopTwips(double top) {
     window_.top = boundedTwips(top);
-    move(x(), window_.top / kTwipsPerPixel);
+    placeInside();
+}
+
+// The place is that of the window's inside, as the window system places a window it has not
+// framed yet; move() would place the frame once there is one, and each save and start would
+// shift the window by the frame.
+void MonitorWindow::placeInside() {
+    setGeometry(QRect(QPoint(window_.left / kTwipsPerPixel, window_.top / kTwipsPerPixel), size()));
+}
+
+// The window manager moves the window too (a drag, its own placing); the place follows it, while
+// a place the program set keeps the twips it was given.
+void MonitorWindow::moveEvent(QMoveEvent* event) {
+    const QPoint inside = geometry().topLeft();
+    if (inside.x() != window_.left / kTwipsPerPixel)
+        window_.left = boundedTwips(inside.x() * kTwipsPerPixel);
+    if (inside.y() != window_.top / kTwipsPerPixel)
+        window_.top = boundedTwips(inside.y() * kTwipsPerPixel);
+    QWidget::moveEvent(event);
+}
+
+TwipRect MonitorWindow::outerTwips() const {
+    // Until the window manager has framed the window, its frame is the window itself.
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    return {window_.left - (inside.left() - frame.left()) * kTwipsPerPixel,
+            window_.top - (inside.top() - frame.top()) * kTwipsPerPixel,
+            window_.width + (frame.width() - inside.width()) * kTwipsPerPixel,
+            window_.height + (frame.height() - inside.height()) * kTwipsPerPixel};
 }
 
 // No window grows beyond the screen, whatever size was stored.

@@ -66,7 +66,10 @@ class MonitorWindow : public QWidget {
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // The window's place and size: those of its inside, below any title bar.
     TwipRect twips() const { return window_; }
+    // With the frame the window manager draws around it.
+    TwipRect outerTwips() const;
     void setLeftTwips(double left);
     void setTopTwips(double top);
     void setWidthTwips(double width);
@@ -248,10 +251,12 @@ class MonitorWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void placeInside();
     void wireMouse();
     void wireHints();
     void watchHelpTopics();

@@ -50,7 +50,7 @@ ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
 
 // Beside the monitor window, on the side where there is room, and never off the screen.
 void ElementPopup::place() {
-    const monitor::TwipRect w = f_.twips();
+    const monitor::TwipRect w = f_.outerTwips();
     const QSize own = frameGeometry().size();
     const int width = own.width() * palette::kTwipsPerPixel;
     const int height = own.height() * palette::kTwipsPerPixel;

@@ -5,11 +5,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using options::SaveSettingsWindow;
 
 namespace {
+
+// Lets events run until the condition holds, for at most five seconds.
+bool waitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
 
 QString stored(Monitor& m, const char* section, const QString& key) {
     return m.machine.store.read(m.form.variant().app, QLatin1String(section), key,
@@ -103,6 +110,30 @@ TEST(SaveSettings, StayOnTopIsSavedFromTheWindowWhateverColourItsButtonShows) {
         options::OptionsWindows windows(m.form);
         windows.showSaveSettings().yesButton->click();
         EXPECT_EQ(stored(m, "Toggles", "On Top"), c.stored);
+    }
+}
+
+TEST(SaveSettings, ThePlaceSavedIsWhereTheWindowManagerMovedTheWindow) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        SCOPED_TRACE(v->programName.toStdString());
+        Monitor m(*v);
+        m.form.setLeftTwips(3000);
+        m.form.setTopTwips(1500);
+        m.form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.form));
+        // As a drag does: the window system moves the window, not the program.
+        m.form.windowHandle()->setPosition(412, 233);
+        ASSERT_TRUE(waitFor([&] { return m.form.geometry().topLeft() == QPoint(412, 233); }));
+        options::OptionsWindows windows(m.form);
+        windows.showSaveSettings().yesButton->click();
+        EXPECT_EQ(stored(m, "Form", "Left"), " 6180");
+        EXPECT_EQ(stored(m, "Form", "Top"), " 3495");
+        const options::ElementPopup& p = windows.showElementPopup(m.form.figures[monitor::Date]);
+        // The pop-up opens beside the window where it now stands (its frame, unknown until it
+        // shows, may take a few pixels more).
+        const QPoint gap = m.form.frameGeometry().topLeft() - p.frameGeometry().bottomRight();
+        EXPECT_LE(std::abs(gap.x()), 16) << gap.x();
+        EXPECT_LE(std::abs(gap.y()), 16) << gap.y();
     }
 }
 
