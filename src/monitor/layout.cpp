@@ -228,13 +228,18 @@ void arrange(MonitorWindow& f, const Arrangement& a) {
 
 } // namespace
 
+// The tower's sizing by drive count starts from the count in the graph column.
+void MonitorWindow::countToGraphColumn() {
+    if (variant_.isBar)
+        return;
+    TwipRect r = figures[Tasks]->twips();
+    r.left = left(graphView);
+    r.width = graphView->twips().width;
+    figures[Tasks]->setTwips(r);
+}
+
 void MonitorWindow::placeWindow() {
-    if (!variant_.isBar) {
-        setLeft(figures[Tasks], left(graphView));
-        TwipRect r = figures[Tasks]->twips();
-        r.width = graphView->twips().width;
-        figures[Tasks]->setTwips(r);
-    }
+    countToGraphColumn();
     sizeForDrives(usedSlots());
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
     if (saved.isEmpty())
@@ -282,6 +287,13 @@ void MonitorWindow::sizeForDrives(int n) {
     resetGraphBars();
     setCaption(remembered);
     markSlots(n);
+}
+
+void MonitorWindow::changeDrives(std::vector<DriveSlot> list) {
+    setDrives(std::move(list));
+    countToGraphColumn();
+    sizeForDrives(usedSlots());
+    keepOnScreen(true);
 }
 
 void MonitorWindow::markSlots(int n) {

@@ -126,6 +126,8 @@ class MonitorWindow : public QWidget {
     void addHelpKey(QWidget& window, const QString& section);
 
     // Layout
+    // Shows these drives and lays the window out for them, its bottom edge kept on the screen.
+    void changeDrives(std::vector<DriveSlot> list);
     void sizeForDrives(int n);
     void resetGraphBars();
     void placeGraphBars();
@@ -263,6 +265,7 @@ class MonitorWindow : public QWidget {
     QString helpSection(const Element* e) const;
     void wireTrayMenu();
     void markSlots(int n);
+    void countToGraphColumn();
     void hideTowerButtons();
     void showTowerButtons();
     void shiftBar();

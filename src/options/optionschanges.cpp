@@ -169,15 +169,13 @@ void OptionsWindow::changeDrives() {
     };
     add(local, false);
     add(network, true);
-    f_.setDrives(std::move(list));
+    f_.changeDrives(std::move(list));
     if (!disableNetBox->isHidden()) {
         const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
         (void)f_.platform().store.write(
             programStoreName(), QLatin1String(net.section), QLatin1String(net.key),
             disableNetBox->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     }
-    f_.sizeForDrives(f_.usedSlots());
-    f_.keepOnScreen(true);
 }
 
 void OptionsWindow::changeUpdateSeconds() {

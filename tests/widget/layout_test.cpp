@@ -16,27 +16,6 @@ struct TowerRow {
     int hiddenGraph;
 };
 
-// Every place of the tower's window, for comparing two arrangements.
-std::vector<int> places(const monitor::MonitorWindow& f) {
-    std::vector<int> out{f.twips().height, f.twips().width};
-    auto add = [&out](const monitor::Element* e) {
-        const TwipRect r = e->twips();
-        out.insert(out.end(), {r.left, r.top, r.width, r.height});
-    };
-    for (auto* e : f.figures)
-        add(e);
-    for (auto* e : f.buttons)
-        add(e);
-    for (std::size_t i = 0; i < f.driveFree.size(); ++i) {
-        add(f.driveFree[i]);
-        add(f.driveLetters[i]);
-    }
-    add(f.firstButtonRow);
-    add(f.secondButtonRow);
-    add(f.graphView);
-    return out;
-}
-
 QStringList letters(int n) {
     QStringList out;
     for (int i = 0; i < n; ++i)

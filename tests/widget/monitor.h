@@ -4,6 +4,7 @@
 #include "monitor/monitorwindow.h"
 
 #include <QStringList>
+#include <vector>
 
 // A monitor window on a fake machine, without the load step: tests set the state they need.
 struct Monitor {
@@ -26,6 +27,27 @@ struct Monitor {
     fakes::FakePlatform machine;
     monitor::MonitorWindow form;
 };
+
+// Every place of a monitor window's elements and its size, for comparing two arrangements.
+inline std::vector<int> places(const monitor::MonitorWindow& f) {
+    std::vector<int> out{f.twips().height, f.twips().width};
+    auto add = [&out](const monitor::Element* e) {
+        const monitor::TwipRect r = e->twips();
+        out.insert(out.end(), {r.left, r.top, r.width, r.height});
+    };
+    for (auto* e : f.figures)
+        add(e);
+    for (auto* e : f.buttons)
+        add(e);
+    for (std::size_t i = 0; i < f.driveFree.size(); ++i) {
+        add(f.driveFree[i]);
+        add(f.driveLetters[i]);
+    }
+    add(f.firstButtonRow);
+    add(f.secondButtonRow);
+    add(f.graphView);
+    return out;
+}
 
 // Closed windows go at the next turn of the event loop; until then they are only hidden.
 inline bool shown(const QWidget* w) {

@@ -211,6 +211,47 @@ TEST(Options, DrivesChangeFillsTheSlotsAndStoresTheNetBox) {
     EXPECT_EQ(m.machine.store.read("PELMO", "Net", "Enabled", ""), "1");
 }
 
+TEST(Options, ADriveChangeLaysTheWindowOutAsAStartWithThoseDrivesWould) {
+    // Counts that put the process count elsewhere than the graph column, each followed by
+    // the counts that keep it where the last one left it.
+    const std::vector<int> counts{1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 6, 3, 0, 10, 2};
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        Monitor m(*v);
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter('C' + i);
+            m.machine.drives.list << QString(letter).toLower() + ": [/x]";
+            m.machine.drives.drives[letter] = {};
+        }
+        m.useSlots({"C"});
+        m.form.placeWindow();
+        for (const int n : counts) {
+            const int used = std::min(n, v->slotCount);
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2 drives").arg(v->programName).arg(used).toStdString());
+            options::OptionsWindows windows(m.form);
+            OptionsWindow& w = windows.showOptions();
+            w.localDrives->clearSelection();
+            for (int i = 0; i < used; ++i)
+                w.localDrives->item(i)->setSelected(true);
+            w.drivesChangeButton->click();
+            ASSERT_EQ(m.form.usedSlots(), used);
+
+            Monitor fresh(*v);
+            fresh.useSlots(slotLetters(m));
+            fresh.form.placeWindow();
+            EXPECT_EQ(places(m.form), places(fresh.form));
+            // The count shows: inside the window and under no button row.
+            const monitor::TwipRect c = m.form.figures[monitor::Tasks]->twips();
+            const QRect count(c.left + 15, c.top + 15, c.width - 30, c.height - 30);
+            EXPECT_TRUE(QRect(0, 0, m.form.twips().width, m.form.twips().height).contains(count));
+            for (const monitor::Element* row : {m.form.firstButtonRow, m.form.secondButtonRow}) {
+                const monitor::TwipRect r = row->twips();
+                EXPECT_FALSE(count.intersects(QRect(r.left, r.top, r.width, r.height)));
+            }
+        }
+    }
+}
+
 TEST(Options, DrivesChangeRefusals) {
     struct Case {
         bool hideButtons;
