@@ -378,20 +378,25 @@ void MonitorWindow::setOnTop(bool on) {
     applyWindowFlags();
 }
 
+// The rules hold for the window with the frame the window manager draws around it: counting
+// only its inside leaves the bottom row below the screen by the title bar.
 void MonitorWindow::keepOnScreen(bool afterDriveChange) {
-    if (window_.top > screenHeightTwips() - window_.height)
-        setTopTwips(screenHeightTwips() - window_.height - 50);
+    const TwipRect outer = outerTwips();
+    const int frameTop = window_.top - outer.top;
+    const int frameLeft = window_.left - outer.left;
+    if (outer.top > screenHeightTwips() - outer.height)
+        setTopTwips(screenHeightTwips() - outer.height - 50 + frameTop);
     if (afterDriveChange) {
-        if (variant_.isBar && window_.left < 0)
-            setLeftTwips(0);
+        if (variant_.isBar && outer.left < 0)
+            setLeftTwips(frameLeft);
         return;
     }
-    if (window_.left > screenWidthTwips() - window_.width)
-        setLeftTwips(screenWidthTwips() - window_.width - 50);
+    if (outer.left > screenWidthTwips() - outer.width)
+        setLeftTwips(screenWidthTwips() - outer.width - 50 + frameLeft);
     // A stored place above or left of the screen, or one the rules above reach from a window
     // almost as large as the screen, would leave the window out of reach.
-    setTopTwips(std::max(window_.top, 0));
-    setLeftTwips(std::max(window_.left, 0));
+    setTopTwips(std::max(window_.top, frameTop));
+    setLeftTwips(std::max(window_.left, frameLeft));
 }
 
 bool MonitorWindow::adjustBarHeight(const QString& choice) {

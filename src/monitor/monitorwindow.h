@@ -134,8 +134,8 @@ class MonitorWindow : public QWidget {
     void toggleTitleBar();
     void setOnTop(bool on);
     bool isOnTop() const { return flags_.onTop(); }
-    // At start the whole window is brought onto the screen. After a drive change only the
-    // bottom edge is kept (and the bar's left edge at 0 or more).
+    // At start the whole window, with its frame, is brought onto the screen. After a drive
+    // change only the bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
     // "More", "Less" or "Reset"; false when the height is at its limit.
     bool adjustBarHeight(const QString& choice);

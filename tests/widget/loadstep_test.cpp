@@ -296,8 +296,11 @@ TEST(LoadStep, AWindowBelowTheScreenIsPulledBackUp) {
     MonitorWindow& f = s.start();
     const int screenH = 768 * 15;
     const int screenW = 1024 * 15;
-    EXPECT_EQ(f.twips().top, screenH - f.twips().height - 50);
-    EXPECT_EQ(f.twips().left, screenW - f.twips().width - 50);
+    // With the frame around it, the window ends 50 twips inside the screen's edges.
+    const monitor::TwipRect outer = f.outerTwips();
+    EXPECT_EQ(outer.top, screenH - outer.height - 50);
+    EXPECT_EQ(outer.left, screenW - outer.width - 50);
+    EXPECT_LT(f.frameGeometry().bottom(), 768);
 }
 
 TEST(LoadStep, AnyStoredPlaceAndHeightLeavesTheWholeWindowOnTheScreen) {
@@ -317,6 +320,7 @@ TEST(LoadStep, AnyStoredPlaceAndHeightLeavesTheWholeWindowOnTheScreen) {
                 MonitorWindow& f = s.start();
                 const monitor::TwipRect w = f.twips();
                 EXPECT_TRUE(screen.contains(QRect(w.left, w.top, w.width, w.height)));
+                EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(f.frameGeometry()));
                 EXPECT_TRUE(f.isVisible());
             }
         }

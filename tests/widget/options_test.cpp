@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using options::OptionsWindow;
@@ -249,6 +250,31 @@ TEST(Options, ADriveChangeLaysTheWindowOutAsAStartWithThoseDrivesWould) {
                 EXPECT_FALSE(count.intersects(QRect(r.left, r.top, r.width, r.height)));
             }
         }
+    }
+}
+
+TEST(Options, AfterADriveChangeTheWholeWindowWithItsFrameIsOnTheScreen) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        SCOPED_TRACE(v->programName.toStdString());
+        Monitor m(*v);
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter('C' + i);
+            m.machine.drives.list << QString(letter).toLower() + ": [/x]";
+            m.machine.drives.drives[letter] = {};
+        }
+        m.useSlots({"C"});
+        m.form.placeWindow();
+        m.form.setTopTwips(768 * 15 - m.form.twips().height);
+        m.form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.form));
+        options::OptionsWindows windows(m.form);
+        OptionsWindow& w = windows.showOptions();
+        for (int i = 0; i < v->slotCount; ++i)
+            w.localDrives->item(i)->setSelected(true);
+        w.drivesChangeButton->click();
+        ASSERT_EQ(m.form.usedSlots(), v->slotCount);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.form.frameGeometry().bottom() < 768; }))
+            << m.form.frameGeometry().bottom();
     }
 }
 
