@@ -80,8 +80,12 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
     load();
 }
 
+// Covered pages are hidden, not only behind: Tab would reach their controls, and Space change
+// a setting the user cannot see.
 void OptionsWindow::showPage(Page p) {
     page_ = p;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i]->setVisible(i == p);
     pages[p]->raise();
 }
 

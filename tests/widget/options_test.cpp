@@ -2,6 +2,7 @@
 #include "options/optionswindows.h"
 #include "reminders/reminderswindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -92,6 +93,35 @@ TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
         if (!bar) {
             EXPECT_EQ(w.memoryChoices[0]->mapTo(&w, QPoint()).x(),
                       w.updateChoices[0]->mapTo(&w, QPoint()).x());
+        }
+    }
+}
+
+TEST(Options, TabReachesOnlyTheControlsOfThePageShown) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        Monitor m(*v);
+        options::OptionsWindows windows(m.form);
+        OptionsWindow& w = windows.showOptions();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (std::size_t shown = 0; shown < w.pages.size(); ++shown) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, page %2").arg(v->programName).arg(shown).toStdString());
+            w.showPage(static_cast<OptionsWindow::Page>(shown));
+            int onThePage = 0;
+            // Twice round the window.
+            for (int tab = 0; tab < 120; ++tab) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                for (std::size_t p = 0; p < w.pages.size(); ++p) {
+                    EXPECT_TRUE(p == shown || !w.pages[p]->isAncestorOf(focus))
+                        << "page " << p << ": " << focus->metaObject()->className();
+                }
+                if (w.pages[shown]->isAncestorOf(focus))
+                    ++onThePage;
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            EXPECT_GT(onThePage, 0);
         }
     }
 }
