@@ -258,6 +258,12 @@ void Element::setFontUnderline(bool on) {
     setFont(f);
 }
 
+void Element::setFontStrikeOut(bool on) {
+    QFont f = font();
+    f.setStrikeOut(on);
+    setFont(f);
+}
+
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (!transparent_)

@@ -46,6 +46,8 @@ class Element : public QWidget {
     void setFontItalic(bool on);
     bool fontUnderline() const { return font().underline(); }
     void setFontUnderline(bool on);
+    bool fontStrikeOut() const { return font().strikeOut(); }
+    void setFontStrikeOut(bool on);
 
     // Mouse events as the command map reads them: button 1 left, 2 right, 4 middle; key bits
     // 1 Shift, 2 Ctrl, 4 Alt. A click is a left or right press and release on the element.

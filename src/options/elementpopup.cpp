@@ -6,7 +6,9 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace options {
 
@@ -18,6 +20,9 @@ constexpr int kWidth = 3630;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonStep = 360;
 constexpr int kDesignCommands = 3;
+// The font sizes the font dialog takes, in points.
+constexpr int kSmallestPoints = 2;
+constexpr int kLargestPoints = 18;
 
 } // namespace
 
@@ -175,17 +180,30 @@ void ElementPopup::changeFont() {
     platform::Platform p = f_.platform();
     const double dpi = dotsPerInch();
     const QString family = p.display.drawingFamily(element_->fontName());
-    QFont initial(family);
-    initial.setPointSizeF(pointsOf(pixelHeight(element_->fontSize(), dpi), dpi));
-    initial.setBold(element_->fontBold());
-    initial.setItalic(element_->fontItalic());
-    initial.setUnderline(element_->fontUnderline());
-    const std::optional<QFont> chosen = p.dialogs.chooseFont(initial, QString());
+    platform::FontRequest request;
+    request.font = QFont(family);
+    request.font.setPointSizeF(pointsOf(pixelHeight(element_->fontSize(), dpi), dpi));
+    request.font.setBold(element_->fontBold());
+    request.font.setItalic(element_->fontItalic());
+    // A drive letter's underline marks a network drive and its colour tells the free space,
+    // both the drive row's to set: the letter offers no effects.
+    request.effects = !isDriveLetter();
+    if (request.effects) {
+        request.font.setUnderline(element_->fontUnderline());
+        request.font.setStrikeOut(element_->fontStrikeOut());
+    }
+    request.colour = element_->foreColor();
+    request.smallest = kSmallestPoints;
+    request.largest = kLargestPoints;
+    const std::optional<platform::FontChoice> chosen = p.dialogs.chooseFont(request);
     if (!chosen)
         return;
+    const QFont& font = chosen->font;
     // The stored name stays when the user kept the family it draws with.
-    const QString name = chosen->family() == family ? element_->fontName() : chosen->family();
-    const double size = pointsOf(pixelHeight(chosen->pointSizeF(), dpi), dpi);
+    const QString name = font.family() == family ? element_->fontName() : font.family();
+    const double points =
+        std::clamp(font.pointSizeF(), double{kSmallestPoints}, double{kLargestPoints});
+    const double size = pointsOf(pixelHeight(points, dpi), dpi);
     const QString oldName = element_->fontName();
     const double oldSize = element_->fontSize();
     try {
@@ -199,11 +217,17 @@ void ElementPopup::changeFont() {
                              f_.variant().programName);
         return;
     }
-    element_->setFontItalic(chosen->italic());
-    // A drive letter's underline marks a network drive; it is not the user's to choose.
-    if (kind_ != Kind::Drive || element_ != f_.driveLetters[static_cast<std::size_t>(index_)])
-        element_->setFontUnderline(chosen->underline());
-    element_->setFontBold(chosen->weight() >= QFont::Medium);
+    element_->setFontItalic(font.italic());
+    if (request.effects) {
+        element_->setFontStrikeOut(font.strikeOut());
+        element_->setFontUnderline(font.underline());
+        element_->setForeColor(chosen->colour);
+    }
+    element_->setFontBold(font.weight() >= QFont::Medium);
+}
+
+bool ElementPopup::isDriveLetter() const {
+    return kind_ == Kind::Drive && element_ == f_.driveLetters[static_cast<std::size_t>(index_)];
 }
 
 } // namespace options

@@ -38,6 +38,7 @@ class ElementPopup : public QWidget {
     void changeColour();
     void ownCommand();
     double dotsPerInch() const;
+    bool isDriveLetter() const;
 
     monitor::MonitorWindow& f_;
     monitor::Element* element_ = nullptr;

@@ -61,6 +61,24 @@ inline std::size_t defaultButton(Style style) {
 
 } // namespace mb
 
+// What the font dialog offers: the font to start from with its text colour, the effects
+// (strikeout, underline and the text colour) only when they are offered, and the sizes it takes,
+// in points.
+struct FontRequest {
+    QFont font;
+    std::uint32_t colour = 0;
+    bool effects = true;
+    int smallest = 2;
+    int largest = 18;
+    QString title;
+};
+
+// What the user chose: the font, with its strikeout and underline, and the text colour.
+struct FontChoice {
+    QFont font;
+    std::uint32_t colour = 0;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -72,8 +90,8 @@ class Dialogs {
     // none when the user cancels.
     virtual QStringList openFiles(const QString& title, const QString& folder,
                                   const QStringList& filters) = 0;
-    // The font chosen, starting from this one; nullopt when the user cancels.
-    virtual std::optional<QFont> chooseFont(const QFont& initial, const QString& title) = 0;
+    // The font chosen, starting from the request's; nullopt when the user cancels.
+    virtual std::optional<FontChoice> chooseFont(const FontRequest& request) = 0;
     // The colour chosen (24 bits, red in the low byte), starting from this one; nullopt when
     // the user cancels.
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial,

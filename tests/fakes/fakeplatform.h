@@ -204,9 +204,9 @@ class FakeDialogs : public platform::Dialogs {
         fileDialogs.push_back({title, folder, filters});
         return next(fileAnswers, QStringList{});
     }
-    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override {
-        fontDialogs.push_back({initial, title});
-        return next(fontAnswers, std::optional<QFont>{});
+    std::optional<platform::FontChoice> chooseFont(const platform::FontRequest& request) override {
+        fontDialogs.push_back(request);
+        return next(fontAnswers, std::optional<platform::FontChoice>{});
     }
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial,
                                               const QString& title) override {
@@ -221,8 +221,8 @@ class FakeDialogs : public platform::Dialogs {
     };
     std::vector<FileDialog> fileDialogs;
     std::deque<QStringList> fileAnswers;
-    std::vector<std::pair<QFont, QString>> fontDialogs;
-    std::deque<std::optional<QFont>> fontAnswers;
+    std::vector<platform::FontRequest> fontDialogs;
+    std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::vector<std::pair<std::uint32_t, QString>> colourDialogs;
     std::deque<std::optional<std::uint32_t>> colourAnswers;
 

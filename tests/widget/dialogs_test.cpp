@@ -1,8 +1,12 @@
 #include "fakes/fakeplatform.h"
 #include "monitor/monitorwindow.h"
+#include "platform/linux/fontdialog.h"
 #include "platform/linux/qtdialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -142,4 +146,73 @@ TEST(QtDialogs, SetTimeAndDatePromptsStartEveryLineAtTheMargin) {
         EXPECT_EQ(shown, c.lines);
     }
     EXPECT_TRUE(m.session.times.empty()); // cancelled: the clock is left alone
+}
+
+TEST(FontDialog, OffersTheEffectsWithTheTextColourOnlyWhenAsked) {
+    platform::FontRequest request;
+    request.font = QFont("DejaVu Sans", 10);
+    request.font.setUnderline(true);
+    request.colour = palette::DarkBlue;
+
+    request.effects = false;
+    platform::FontDialog plain(request);
+    plain.show();
+    ASSERT_NE(plain.effectsBox(), nullptr);
+    EXPECT_FALSE(plain.effectsBox()->isVisible());
+    EXPECT_EQ(plain.colourBox(), nullptr);
+    EXPECT_FALSE(plain.choice().font.underline());
+    EXPECT_EQ(plain.choice().colour, palette::DarkBlue);
+
+    request.effects = true;
+    platform::FontDialog full(request);
+    full.show();
+    EXPECT_TRUE(full.effectsBox()->isVisible());
+    ASSERT_NE(full.colourBox(), nullptr);
+    EXPECT_TRUE(full.colourBox()->isVisible());
+    EXPECT_EQ(full.colourBox()->currentText(), "Navy");
+    EXPECT_TRUE(full.choice().font.underline());
+    // The user picks red and strikeout.
+    full.colourBox()->setCurrentIndex(full.colourBox()->findText("Red"));
+    for (QCheckBox* box : full.effectsBox()->findChildren<QCheckBox*>()) {
+        if (box->text().remove('&') == "Strikeout")
+            box->click();
+    }
+    EXPECT_EQ(full.choice().colour, palette::Red);
+    EXPECT_TRUE(full.choice().font.strikeOut());
+
+    request.colour = 0x123456;
+    platform::FontDialog custom(request);
+    EXPECT_EQ(custom.colourBox()->currentText(), "Custom");
+    EXPECT_EQ(custom.choice().colour, 0x123456u);
+}
+
+TEST(FontDialog, ASizeOutsideTheRangeIsRefusedAndTheDialogStays) {
+    platform::FontRequest request;
+    request.font = QFont("DejaVu Sans", 10);
+    platform::FontDialog dialog(request);
+    dialog.open();
+    for (const double size : {40.0, 1.0}) {
+        QFont f = dialog.currentFont();
+        f.setPointSizeF(size);
+        dialog.setCurrentFont(f);
+        QString said;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no message box is up";
+                return;
+            }
+            said = box->text();
+            box->accept();
+        });
+        dialog.accept();
+        EXPECT_EQ(said, "Size must be between 2 and 18 points.") << size;
+        EXPECT_TRUE(dialog.isVisible()) << size;
+    }
+    QFont f = dialog.currentFont();
+    f.setPointSizeF(18);
+    dialog.setCurrentFont(f);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

@@ -96,7 +96,7 @@ TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
     QFont bigger("DejaVu Sans");
     bigger.setPointSizeF(12);
     bigger.setItalic(true);
-    dialogs.fontAnswers = {bigger};
+    dialogs.fontAnswers = {platform::FontChoice{bigger, time->foreColor()}};
     windows.showElementPopup(time).commands[ElementPopup::FontOrTitle]->click();
     EXPECT_EQ(time->fontName(), "MS Sans Serif"); // the family it draws with was kept
     EXPECT_TRUE(time->fontItalic());
@@ -105,13 +105,81 @@ TEST(ElementPopup, TheFontDialogChangesTheElementAndCancelLeavesIt) {
     EXPECT_LT(time->fontSize(), 12.5);
 }
 
+TEST(ElementPopup, TheFontDialogOffersWhatTheElementTakesAndAllOfItApplies) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        Monitor m(*v);
+        m.useSlots({"C", "N"}, {"N"});
+        const struct {
+            monitor::Element* element;
+            bool effects;
+        } cases[] = {
+            {m.form.figures[monitor::Time], true},
+            {m.form.figures[monitor::Tasks], true},
+            {m.form.driveFree[1], true},
+            // A letter's underline marks a network drive and its colour the free space.
+            {m.form.driveLetters[1], false},
+            {m.form.driveLetters[0], false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2").arg(v->programName, c.element->toolTip()).toStdString());
+            monitor::Element& e = *c.element;
+            e.setForeColor(palette::DarkBlue);
+            const bool underlined = e.fontUnderline();
+            e.resize(120, 30);
+            const QImage before = e.grab().toImage();
+            options::OptionsWindows windows(m.form);
+            auto& dialogs = m.machine.dialogs;
+            dialogs.fontDialogs.clear();
+            QFont chosen("DejaVu Sans");
+            chosen.setPointSizeF(40); // beyond what the dialog takes
+            chosen.setBold(true);
+            chosen.setStrikeOut(true);
+            chosen.setUnderline(!underlined);
+            dialogs.fontAnswers = {platform::FontChoice{chosen, palette::Red}};
+            windows.showElementPopup(&e).commands[ElementPopup::FontOrTitle]->click();
+
+            ASSERT_EQ(dialogs.fontDialogs.size(), 1U);
+            const platform::FontRequest& asked = dialogs.fontDialogs[0];
+            EXPECT_EQ(asked.effects, c.effects);
+            EXPECT_EQ(asked.colour, palette::DarkBlue);
+            EXPECT_EQ(asked.smallest, 2);
+            EXPECT_EQ(asked.largest, 18);
+            EXPECT_EQ(e.fontSize(), 18);
+            EXPECT_EQ(e.fontStrikeOut(), c.effects);
+            EXPECT_EQ(e.fontUnderline(), c.effects ? !underlined : underlined);
+            EXPECT_EQ(e.foreColor(), c.effects ? palette::Red : palette::DarkBlue);
+            EXPECT_NE(e.grab().toImage(), before);
+        }
+    }
+}
+
+TEST(ElementPopup, AStruckOutCaptionIsDrawnStruckOut) {
+    Monitor m;
+    monitor::Element& e = *m.form.figures[monitor::Date];
+    e.resize(120, 30);
+    const QImage plain = e.grab().toImage();
+    options::OptionsWindows windows(m.form);
+    QFont same("DejaVu Sans");
+    same.setPointSizeF(e.fontSize());
+    same.setBold(e.fontBold());
+    QFont struck = same;
+    struck.setStrikeOut(true);
+    m.machine.dialogs.fontAnswers = {platform::FontChoice{same, e.foreColor()},
+                                     platform::FontChoice{struck, e.foreColor()}};
+    windows.showElementPopup(&e).commands[ElementPopup::FontOrTitle]->click();
+    EXPECT_EQ(e.grab().toImage(), plain);
+    windows.showElementPopup(&e).commands[ElementPopup::FontOrTitle]->click();
+    EXPECT_NE(e.grab().toImage(), plain);
+}
+
 TEST(ElementPopup, AFontTheElementRefusesSaysSoAndLeavesItAsItWas) {
     Monitor m;
     monitor::Element* date = m.form.figures[monitor::Date];
     date->setFontName("MS Sans Serif");
     date->setFontSize(9);
     options::OptionsWindows windows(m.form);
-    m.machine.dialogs.fontAnswers = {QFont("No Such Font")};
+    m.machine.dialogs.fontAnswers = {platform::FontChoice{QFont("No Such Font")}};
     windows.showElementPopup(date).commands[ElementPopup::FontOrTitle]->click();
     ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
     EXPECT_EQ(m.machine.dialogs.shown[0].text, "Invalid property value");

@@ -1,5 +1,6 @@
 #include "platform/linux/qtdialogs.h"
 
+#include "platform/linux/fontdialog.h"
 #include "platform/palette.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
@@ -145,13 +144,11 @@ QStringList QtDialogs::openFiles(const QString& title, const QString& folder,
                                          filters.join(QStringLiteral(";;")));
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& title) {
-    // Without the style name the dialog may come back with an oblique style for a regular font.
-    QFont start = initial;
-    start.setStyleName(QFontInfo(initial).styleName());
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, nullptr, title);
-    return ok ? std::optional(chosen) : std::nullopt;
+std::optional<FontChoice> QtDialogs::chooseFont(const FontRequest& request) {
+    FontDialog dialog(request);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 std::optional<std::uint32_t> QtDialogs::chooseColour(std::uint32_t initial, const QString& title) {

@@ -10,7 +10,7 @@ class QtDialogs : public Dialogs {
     QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
     QStringList openFiles(const QString& title, const QString& folder,
                           const QStringList& filters) override;
-    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
+    std::optional<FontChoice> chooseFont(const FontRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, const QString& title) override;
 };
 
