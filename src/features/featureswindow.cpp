@@ -7,6 +7,14 @@ namespace features {
 
 namespace {
 
+constexpr int kButtonWidth = 2295;
+constexpr int kRightColumn = 2400;
+constexpr int kCloseWidth = 4695;
+constexpr int kButtonHeight = 495;
+constexpr int kClientWidth = 4710;
+constexpr int kClientHeight = 3480;
+constexpr double kFontPoints = 8.25;
+
 struct ButtonPlace {
     FeatureButton button;
     int left; // twips
@@ -17,25 +25,19 @@ struct ButtonPlace {
 // The two columns and six rows, then the wide close button below them.
 constexpr std::array<ButtonPlace, 13> kPlaces{{
     {RemindersButton, 0, 0, false},
-    {LogOffButton, 2400, 0, true},
+    {LogOffButton, kRightColumn, 0, true},
     {RunTimeButton, 0, 500, true},
-    {RebootButton, 2400, 500, true},
+    {RebootButton, kRightColumn, 500, true},
     {SetTimeButton, 0, 1000, true},
-    {SetDateButton, 2400, 1000, true},
+    {SetDateButton, kRightColumn, 1000, true},
     {RunProgramButton, 0, 1500, true},
-    {ProcessesButton, 2400, 1500, true},
+    {ProcessesButton, kRightColumn, 1500, true},
     {TimerButton, 0, 2000, false},
-    {MinimizeButton, 2400, 2000, false},
+    {MinimizeButton, kRightColumn, 2000, false},
     {SaverButton, 0, 2500, false},
-    {InfoButton, 2400, 2500, true},
+    {InfoButton, kRightColumn, 2500, true},
     {CloseButton, 0, 3000, false},
 }};
-constexpr int kButtonWidth = 2295;
-constexpr int kCloseWidth = 4695;
-constexpr int kButtonHeight = 495;
-constexpr int kClientWidth = 4710;
-constexpr int kClientHeight = 3480;
-constexpr double kFontPoints = 8.25;
 
 QString caption(FeatureButton b, const monitor::MonitorWindow& form) {
     switch (b) {
@@ -91,17 +93,42 @@ FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), f
     f.setPointSizeF(kFontPoints);
     f.setBold(true);
     setFont(f);
-    setFixedSize(palette::toPixels(0, 0, kClientWidth, kClientHeight).size());
     for (const ButtonPlace& p : kPlaces) {
         auto* b = new QPushButton(caption(p.button, form), this);
         b->setObjectName(QStringLiteral("featureButton%1").arg(p.button));
-        const int width = p.button == CloseButton ? kCloseWidth : kButtonWidth;
-        b->setGeometry(palette::toPixels(p.left, p.top, width, kButtonHeight));
         connect(b, &QPushButton::clicked, this, [this, button = p.button] { press(button); });
         buttons_[p.button] = b;
     }
     buttons_[CloseButton]->setDefault(true);
+    placeButtons();
     buttons_[CloseButton]->setFocus();
+}
+
+// A caption wider than its button at the desktop's font widens its column, moving the right
+// column and widening the window; the design's widths are the least.
+void FeaturesWindow::placeButtons() {
+    const auto px = [](int twips) { return twips / palette::kTwipsPerPixel; };
+    int leftWidth = px(kButtonWidth);
+    int rightWidth = px(kButtonWidth);
+    for (const ButtonPlace& p : kPlaces) {
+        if (p.button == CloseButton)
+            continue;
+        int& width = p.left == 0 ? leftWidth : rightWidth;
+        width = std::max(width, buttons_[p.button]->sizeHint().width());
+    }
+    const int rightLeft = leftWidth + px(kRightColumn) - px(kButtonWidth);
+    const int clientWidth =
+        rightLeft + rightWidth + px(kClientWidth) - px(kRightColumn + kButtonWidth);
+    for (const ButtonPlace& p : kPlaces) {
+        const bool left = p.left == 0;
+        const int width = p.button == CloseButton ? clientWidth - px(kClientWidth - kCloseWidth)
+                          : left                  ? leftWidth
+                                                  : rightWidth;
+        buttons_[p.button]->setGeometry(left ? 0 : rightLeft, px(p.top), width, px(kButtonHeight));
+    }
+    // The close button reaches a pixel past the design's window; the window takes it in.
+    const int lowest = buttons_[CloseButton]->geometry().bottom() + 1;
+    setFixedSize(clientWidth, std::max(px(kClientHeight), lowest));
 }
 
 void FeaturesWindow::press(FeatureButton b) {

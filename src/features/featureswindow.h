@@ -35,6 +35,7 @@ class FeaturesWindow : public QDialog {
     QPushButton* button(FeatureButton b) const { return buttons_[b]; }
 
   private:
+    void placeButtons();
     void press(FeatureButton b);
     void runCommand(FeatureButton b);
 

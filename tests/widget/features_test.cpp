@@ -82,6 +82,32 @@ TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     EXPECT_EQ(m.featuresWindow, first);
 }
 
+TEST(Features, EveryCaptionFitsItsButtonAndTheButtonsStayApart) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        SCOPED_TRACE(v->programName.toStdString());
+        WithFeatures m(*v);
+        m.pressM();
+        ASSERT_FALSE(m.featuresWindow.isNull());
+        const FeaturesWindow& w = *m.featuresWindow;
+        std::vector<const QPushButton*> buttons;
+        for (std::size_t b = 0; b < FeatureButtonCount; ++b) {
+            if (const QPushButton* button = w.button(static_cast<FeatureButton>(b)))
+                buttons.push_back(button);
+        }
+        const int designWidth = 2295 / 15;
+        for (const QPushButton* b : buttons) {
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_GE(b->width(), designWidth);
+            EXPECT_TRUE(w.rect().contains(b->geometry()));
+            for (const QPushButton* other : buttons) {
+                EXPECT_TRUE(b == other || !b->geometry().intersects(other->geometry()))
+                    << other->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST(Features, BarNamesItselfAndTheTimerButtonFollowsTheStopwatch) {
     WithFeatures m(monitor::Variant::bar());
     m.form.toggleStopwatch();
