@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,49 @@ TEST(Options, TabReachesOnlyTheControlsOfThePageShown) {
                 QTest::keyClick(focus, Qt::Key_Tab);
             }
             EXPECT_GT(onThePage, 0);
+        }
+    }
+}
+
+// Where a frame's line and title leave room for what it holds.
+QRect insideOf(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
+                                          frame);
+}
+
+TEST(Options, EveryCaptionShowsWholeInsideItsFrame) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        Monitor m(*v);
+        m.form.setWinVersion(98);
+        options::OptionsWindows windows(m.form);
+        OptionsWindow& w = windows.showOptions();
+        for (std::size_t p = 0; p < w.pages.size(); ++p) {
+            w.showPage(static_cast<OptionsWindow::Page>(p));
+            for (const QGroupBox* frame : w.pages[p]->findChildren<QGroupBox*>()) {
+                const QRect inside = insideOf(frame);
+                for (const QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (c->isHidden())
+                        continue;
+                    SCOPED_TRACE(
+                        QStringLiteral("%1, %2: %3")
+                            .arg(v->programName, frame->title(), c->property("text").toString())
+                            .toStdString());
+                    EXPECT_TRUE(inside.contains(c->geometry()))
+                        << c->geometry().top() << " below " << inside.top();
+                    if (const auto* b = qobject_cast<const QPushButton*>(c)) {
+                        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()),
+                                  b->width() - 2 * margin);
+                    } else {
+                        EXPECT_GE(c->width(), c->sizeHint().width());
+                    }
+                }
+            }
         }
     }
 }
