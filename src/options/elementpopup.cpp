@@ -93,6 +93,8 @@ void ElementPopup::openFor(Element* e) {
     for (std::size_t i = 0; i < f_.driveFree.size(); ++i) {
         if (e == f_.driveFree[i] || e == f_.driveLetters[i]) {
             showFor(e, static_cast<int>(i), Kind::Drive);
+            caption(FontOrTitle, "Change Font");
+            caption(ColourOrButtons, "Change Background Color");
             caption(Own, "Show Drive Info");
             showCommands(3);
             return;

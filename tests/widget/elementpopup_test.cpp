@@ -45,6 +45,21 @@ TEST(ElementPopup, EachElementShowsItsCommands) {
     }
 }
 
+TEST(ElementPopup, AfterTheGraphsCommandsADriveShowsItsOwn) {
+    Monitor m;
+    m.useSlots({"C"});
+    m.form.setCaption("PELMO");
+    options::OptionsWindows windows(m.form);
+    windows.showElementPopup(m.form.graphView);
+    // The pop-up is still open: the drive's right press reuses it.
+    ElementPopup& p = windows.showElementPopup(m.form.driveFree[0]);
+    EXPECT_EQ(shownCaptions(p),
+              (QStringList{"Change Font", "Change Background Color", "Show Drive Info"}));
+    p.commands[ElementPopup::FontOrTitle]->click();
+    EXPECT_EQ(m.machine.dialogs.fontDialogs.size(), 1U);
+    EXPECT_EQ(m.form.caption(), "PELMO"); // the title bar stayed
+}
+
 TEST(ElementPopup, ARightPressOnTheTimeOpensIt) {
     Monitor m;
     options::OptionsWindows windows(m.form);
