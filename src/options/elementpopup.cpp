@@ -40,6 +40,7 @@ ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Properties"));
     f_.addHelpKey(*this, QStringLiteral("element-properties"));
+    closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     const std::array<const char*, 5> captions{"Change Font", "Change Background Color", "Do This",
                                               "Do That", "Do the Other"};

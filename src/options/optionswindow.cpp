@@ -102,6 +102,7 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     f_.addHelpKey(*this, QStringLiteral("options"));
+    closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
     for (std::size_t i = 0; i < pages.size(); ++i) {

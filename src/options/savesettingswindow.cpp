@@ -35,6 +35,7 @@ SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Save Settings"));
     f_.addHelpKey(*this, QStringLiteral("save-settings"));
+    closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, 4440, 4185).size());
     createControls();

@@ -2,6 +2,7 @@
 #include "options/optionswindows.h"
 #include "options/savesettingswindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,27 @@ TEST(SaveSettings, NoWritesNothing) {
     windows.showSaveSettings().noButton->click();
     EXPECT_EQ(m.machine.store.writes, 0);
     EXPECT_FALSE(shown(windows.saveSettingsWindow()));
+}
+
+TEST(OptionsWindows, EscapeClosesOptionsSaveSettingsAndProperties) {
+    Monitor m;
+    options::OptionsWindows windows(m.form);
+    const std::pair<const char*, std::function<QWidget*()>> cases[] = {
+        {"Options", [&] { return &windows.showOptions(); }},
+        {"Save Settings", [&] { return &windows.showSaveSettings(); }},
+        {"Properties", [&] { return &windows.showElementPopup(m.form.figures[monitor::Date]); }},
+    };
+    for (const auto& [title, open] : cases) {
+        SCOPED_TRACE(title);
+        const QPointer<QWidget> w = open();
+        ASSERT_EQ(w->windowTitle(), title);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : w.data(), Qt::Key_Escape);
+        EXPECT_FALSE(shown(w));
+    }
+    EXPECT_EQ(m.machine.store.writes, 0);
 }
 
 TEST(SaveSettings, TheBarStoresItsHeight) {
