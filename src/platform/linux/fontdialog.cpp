@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <array>
+#include <utility>
 
 namespace platform {
 
@@ -56,8 +57,8 @@ QGroupBox* effectsOf(QFontDialog& dialog) {
 
 } // namespace
 
-FontDialog::FontDialog(const FontRequest& request, QWidget* parent)
-    : QFontDialog(parent), request_(request) {
+FontDialog::FontDialog(FontRequest request, QWidget* parent)
+    : QFontDialog(parent), request_(std::move(request)) {
     // Only the dialog drawn here has the colours and the size check.
     setOption(QFontDialog::DontUseNativeDialog);
     if (!request_.title.isEmpty())

@@ -14,7 +14,7 @@ namespace platform {
 // left out when the request does not offer them.
 class FontDialog : public QFontDialog {
   public:
-    explicit FontDialog(const FontRequest& request, QWidget* parent = nullptr);
+    explicit FontDialog(FontRequest request, QWidget* parent = nullptr);
 
     FontChoice choice() const;
     // The group of effects (hidden when not offered) and its colour list.
