@@ -35,15 +35,12 @@ class SettingsWriter {
     int configuredInterval() const;
 
     monitor::MonitorWindow& f_;
+    QList<platform::SettingWrite> writes_;
 };
 
 void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
     const settings::SettingDef& d = settings::def(id);
-    if (!f_.platform().store.write(f_.variant().app, QLatin1String(d.section),
-                                   settings::keyName(d, number), value)) {
-        f_.platform().dialogs.messageBox(QStringLiteral("Problem"), platform::mb::Style::Critical,
-                                         QStringLiteral("error"));
-    }
+    writes_.append({QLatin1String(d.section), settings::keyName(d, number), value});
 }
 
 // While the stopwatch runs the timer every second, the interval
@@ -75,6 +72,16 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
                    Key::DriveFontSize, Key::DriveFontBold, Key::DriveFontItalic, i);
     }
     writeColours();
+    // One change of the file: a save lands whole or not at all, and a store that refuses is
+    // told once, with its reason, instead of once per key.
+    const platform::WriteResult written = f_.platform().store.writeAll(f_.variant().app, writes_);
+    if (!written) {
+        QString text = QStringLiteral("Problem");
+        if (!written.reason.isEmpty())
+            text += QStringLiteral("\r\n") + written.reason;
+        f_.platform().dialogs.messageBox(text, platform::mb::Style::Critical,
+                                         QStringLiteral("error"));
+    }
 }
 
 void SettingsWriter::writeOptions(bool buttonsHiddenAtStart) {

@@ -147,17 +147,18 @@ TEST(SaveSettings, TheStopwatchDoesNotBecomeTheUpdateInterval) {
     EXPECT_EQ(stored(m, "Options", "Timer"), "7000");
 }
 
-TEST(SaveSettings, AFailingWriteSaysProblemAndTheNextIsStillWritten) {
+TEST(SaveSettings, AStoreThatRefusesIsToldOnceWithItsReasonAndKeepsTheOldValues) {
     Monitor m;
+    ASSERT_TRUE(m.machine.store.write(m.form.variant().app, "Options", "TimeInt", "INT"));
     m.machine.store.failingKeys = {"graph", "traydial"};
     options::OptionsWindows windows(m.form);
     windows.showSaveSettings().yesButton->click();
-    ASSERT_EQ(m.machine.dialogs.shown.size(), 2U);
-    EXPECT_EQ(m.machine.dialogs.shown[0].text, "Problem");
+    ASSERT_EQ(m.machine.dialogs.shown.size(), 1U);
+    EXPECT_EQ(m.machine.dialogs.shown[0].text, "Problem\r\nNo space left on device");
     EXPECT_EQ(m.machine.dialogs.shown[0].title, "error");
     EXPECT_EQ(m.machine.dialogs.shown[0].buttons,
               std::vector<platform::mb::Answer>{platform::mb::Answer::Ok});
-    EXPECT_NE(stored(m, "Options", "TimeInt"), "<none>");
+    EXPECT_EQ(stored(m, "Options", "TimeInt"), "INT"); // nothing half-saved
 }
 
 TEST(SaveSettings, NoWritesNothing) {
