@@ -1,5 +1,6 @@
 #include "features/featureswindow.h"
 
+#include "monitor/windowstyle.h"
 #include "platform/palette.h"
 #include "reminders/reminderswindow.h"
 
@@ -178,9 +179,7 @@ void showFeatures(monitor::MonitorWindow& form, QPointer<FeaturesWindow>& window
         window->move((screen.width() - window->width()) / 2,
                      (screen.height() - window->height()) / 2);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    monitor::bringBack(*window);
 }
 
 } // namespace features

@@ -1,5 +1,7 @@
 #include "options/optionswindows.h"
 
+#include "monitor/windowstyle.h"
+
 namespace options {
 
 namespace {
@@ -8,9 +10,7 @@ namespace {
 template <typename Window, typename... Args> Window& front(QPointer<Window>& w, Args&&... args) {
     if (w == nullptr || !w->isVisible())
         w = new Window(std::forward<Args>(args)...);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    monitor::bringBack(*w);
     return *w;
 }
 

@@ -38,6 +38,16 @@ struct WithFeatures : Monitor {
 
 } // namespace
 
+TEST(Features, AMinimisedWindowComesBackOnTheNextOpen) {
+    WithFeatures m;
+    m.pressM();
+    ASSERT_FALSE(m.featuresWindow.isNull());
+    m.featuresWindow->showMinimized();
+    m.pressM();
+    EXPECT_FALSE(m.featuresWindow->isMinimized());
+    EXPECT_TRUE(m.featuresWindow->isVisible());
+}
+
 TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     WithFeatures m;
     m.pressM();

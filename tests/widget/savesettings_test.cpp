@@ -169,6 +169,24 @@ TEST(SaveSettings, NoWritesNothing) {
     EXPECT_FALSE(shown(windows.saveSettingsWindow()));
 }
 
+TEST(OptionsWindows, AMinimisedWindowComesBackOnTheNextOpen) {
+    Monitor m;
+    options::OptionsWindows windows(m.form);
+    const std::pair<const char*, std::function<QWidget*()>> cases[] = {
+        {"Options", [&] { return &windows.showOptions(); }},
+        {"Save Settings", [&] { return &windows.showSaveSettings(); }},
+    };
+    for (const auto& [title, open] : cases) {
+        SCOPED_TRACE(title);
+        const QPointer<QWidget> first = open();
+        first->showMinimized();
+        QWidget* again = open();
+        EXPECT_EQ(again, first.data()); // the same window, not a second one
+        EXPECT_FALSE(again->isMinimized());
+        EXPECT_TRUE(again->isVisible());
+    }
+}
+
 TEST(OptionsWindows, EscapeClosesOptionsSaveSettingsAndProperties) {
     Monitor m;
     options::OptionsWindows windows(m.form);
