@@ -271,17 +271,16 @@ qint64 RemindersWindow::showDueReminders(const QString& stay) {
         reminderList->setCurrentRow(0);
     }
     const bool found = reminderList->count() > 0;
-    if (!stay.isEmpty()) {
-        if (!found)
-            showPage(MainPage);
-        show();
-        raise();
-    } else if (found) {
-        show();
-        raise();
-    } else {
+    if (stay.isEmpty() && !found) {
         hide();
+        return earliest;
     }
+    if (!found)
+        showPage(MainPage);
+    // A window manager may have minimised it: asked for or due, it must be seen.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
     return earliest;
 }
 

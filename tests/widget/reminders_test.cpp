@@ -118,6 +118,21 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     EXPECT_FALSE(r.form.hasRemindWindow());
 }
 
+TEST(Reminders, AMinimisedWindowComesBackWhenAskedForOrDue) {
+    Reminders r;
+    r.w().showDueReminders(QStringLiteral("stay"));
+    r.w().showMinimized();
+    r.w().showDueReminders(QStringLiteral("stay")); // the tray's or the features' command
+    EXPECT_FALSE(r.w().isMinimized());
+    EXPECT_TRUE(r.w().isVisible());
+
+    r.w().showMinimized();
+    r.at(12, 0);
+    r.store("202612131100", "NPast due");
+    r.w().showDueReminders(QString()); // the check finds one due
+    EXPECT_FALSE(r.w().isMinimized());
+}
+
 TEST(Reminders, ListOrderRunsByMonthDayYearThenAmBeforePm) {
     Reminders r;
     r.store("202001011200", "Nnoon");
