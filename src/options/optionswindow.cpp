@@ -56,17 +56,6 @@ void keepTitlesInside(QWidget* page) {
     }
 }
 
-// Where a frame's line and title leave room for what it holds.
-QRect insideOf(const QGroupBox* frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.lineWidth = 1;
-    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
-                                          frame);
-}
-
 // The design's places assume a frame whose title sits on its line and captions of its font's
 // widths: here the line runs below the title, and a caption may be wider. What the frame holds
 // moves down together below the line, as far as the frame has room, and a choice takes the
@@ -93,6 +82,17 @@ void fitIntoFrame(QGroupBox* frame) {
 }
 
 } // namespace
+
+// Where a frame's line and title leave room for what it holds.
+QRect insideOf(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
+                                          frame);
+}
 
 OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()> openSaveSettings)
     : f_(form), layout_(form.variant().isBar ? OptionsLayout::bar() : OptionsLayout::tower()),

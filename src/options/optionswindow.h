@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+class QGroupBox;
+
 namespace options {
 
 // The Options window: five pages of choices, each group applied to the running monitor by its
@@ -104,5 +106,8 @@ class OptionsWindow : public QWidget {
     std::function<void()> openSaveSettings_;
     Page page_ = Drives;
 };
+
+// Where a frame's line and title leave room for what it holds.
+QRect insideOf(const QGroupBox* frame);
 
 } // namespace options

@@ -128,17 +128,6 @@ TEST(Options, TabReachesOnlyTheControlsOfThePageShown) {
     }
 }
 
-// Where a frame's line and title leave room for what it holds.
-QRect insideOf(const QGroupBox* frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.lineWidth = 1;
-    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
-                                          frame);
-}
-
 TEST(Options, EveryCaptionShowsWholeInsideItsFrame) {
     for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
         Monitor m(*v);
@@ -148,7 +137,7 @@ TEST(Options, EveryCaptionShowsWholeInsideItsFrame) {
         for (std::size_t p = 0; p < w.pages.size(); ++p) {
             w.showPage(static_cast<OptionsWindow::Page>(p));
             for (const QGroupBox* frame : w.pages[p]->findChildren<QGroupBox*>()) {
-                const QRect inside = insideOf(frame);
+                const QRect inside = options::insideOf(frame);
                 for (const QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                     if (c->isHidden())
                         continue;
