@@ -38,14 +38,21 @@ click date
 e2e_wait_for '! viewable' || e2e_fail "the date click did not hide the window"
 tray=$(e2e_tray_icon pelmo)
 [ -n "$tray" ] || e2e_fail "no tray icon"
+# The tray menu pops up with the window: the one window more besides it. It is closed before
+# anything else is clicked, since its grab would take the next click. Shown again, the window
+# may have a new id.
+visible() { xdotool search --onlyvisible --classname '^pelmo$' 2>/dev/null | sort; }
+before=$(visible)
 e2e_click "$tray" "10 10"
-# The tray menu pops up with the window. A Qt pop-up shows nothing the test can wait on, so
-# this is the one pause left.
-sleep 0.5
+e2e_wait_for '[ $(comm -13 <(echo "$before") <(visible) | wc -l) -ge 2 ]' ||
+    e2e_fail "the tray icon did not bring the window back with its menu"
+for id in $(comm -13 <(echo "$before") <(visible)); do
+    e2e_wait_for "e2e_drawn $id" || e2e_fail "window $id never drawn"
+done
 xdotool key Escape
-# Shown again, the window may have a new id.
-e2e_wait_for '[ -n "$(e2e_window pelmo)" ]' || e2e_fail "the tray icon did not bring the window back"
-w=$(e2e_window pelmo)
+e2e_wait_for '[ $(comm -13 <(echo "$before") <(visible) | wc -l) -eq 1 ]' ||
+    e2e_fail "Escape did not close the tray menu"
+w=$(comm -13 <(echo "$before") <(visible))
 viewable || e2e_fail "the window is not shown"
 e2e_await_drawn "$w"
 e2e_window_shot "$w" commands-tower
