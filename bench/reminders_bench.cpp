@@ -31,8 +31,8 @@ struct ManyReminders {
     }
     platform::Platform platform() {
         platform::Platform p = machine.platform();
-        return {store,      p.clock,  p.system,    p.dialogs, p.display, p.drives,    p.counters,
-                p.registry, p.memory, p.processes, p.session, p.dialUp,  p.autostart, p.machine};
+        return {store,    p.clock,     p.system,  p.dialogs, p.display,   p.drives, p.counters,
+                p.memory, p.processes, p.session, p.dialUp,  p.autostart, p.machine};
     }
     QTemporaryDir folder;
     platform::IniSettingsStore store;

@@ -100,19 +100,9 @@ void listStartUp(DetailListWindow& window, platform::MachineFacts& machine) {
 
 void listMemoryInfo(DetailListWindow& window, const platform::Platform& p,
                     const std::optional<platform::MemoryStatus>& memory) {
-    using platform::Root;
-    const auto touch = [&p](const char* key, const char* name) {
-        probes::readRegistryNumber(p, Root::DynData, QLatin1String(key), QLatin1String(name));
-    };
-    touch("PerfStats\\StartSrv", "VMM");
-    touch("PerfStats\\StartStat", "VMM\\cpgSwapfile");
-    touch("PerfStats\\StartStat", "VMM\\cpgSwapfileInUse");
     const std::int64_t swap = probes::readStatData(p.counters, QStringLiteral("VMM\\cpgSwapfile"));
     const std::int64_t inUse =
         probes::readStatData(p.counters, QStringLiteral("VMM\\cpgSwapfileInUse"));
-    touch("PerfStats\\StopSrv", "VMM");
-    touch("PerfStats\\StopStat", "VMM\\cpgSwapfile");
-    touch("PerfStats\\StopStat", "VMM\\cpgSwapfileInUse");
     fillColumns(window, memoryRows(memory, swap, inUse), DetailListWindow::LowerLeft,
                 DetailListWindow::LowerRight);
 }

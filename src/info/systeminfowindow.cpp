@@ -192,7 +192,6 @@ void SystemInfoWindow::createCommands() {
 }
 
 void SystemInfoWindow::load() {
-    probes::startDiskCacheStatistics(platform_.counters);
     fillSummary();
     refreshInfo();
     const QSize screen = platform_.display.screenSize();
@@ -251,31 +250,16 @@ void SystemInfoWindow::showResources() {
 }
 
 void SystemInfoWindow::showThreads() {
-    using platform::Root;
-    const auto touch = [this](const char* key, const char* name) {
-        probes::readRegistryNumber(platform_, Root::DynData, QLatin1String(key),
-                                   QLatin1String(name));
-    };
-    touch("PerfStats\\StartSrv", "KERNEL");
-    touch("PerfStats\\StartStat", "KERNEL\\Threads");
     // Read in 64 bits: a busy machine runs more threads than 16 bits hold.
     const std::int64_t threads =
         probes::readStatData(platform_.counters, QStringLiteral("KERNEL\\Threads"));
-    touch("PerfStats\\StopSrv", "KERNEL");
-    touch("PerfStats\\StopStat", "KERNEL\\Threads");
     values[Processes]->setCaption(processesText(form_.figures[monitor::Tasks]->caption(), threads));
 }
 
 void SystemInfoWindow::showCacheAndSwap() {
-    platform::Counters& c = platform_.counters;
-    probes::touchStatistic(c, QStringLiteral("PerfStats\\StartSrv"), QStringLiteral("VMM"));
     CacheFigures bytes{};
-    for (std::size_t i = 0; i < kCacheCounters.size(); ++i) {
-        const QString name = QLatin1String(kCacheCounters[i]);
-        probes::touchStatistic(c, QStringLiteral("PerfStats\\StartStat"), name);
-        bytes[i] = c.read(name);
-        probes::touchStatistic(c, QStringLiteral("PerfStats\\StopStat"), name);
-    }
+    for (std::size_t i = 0; i < kCacheCounters.size(); ++i)
+        bytes[i] = platform_.counters.read(QLatin1String(kCacheCounters[i]));
     values[DiskCache]->setCaption(diskCacheText(bytes, form_.winVersion() == 98));
     values[SwapFile]->setCaption(swapFileText(bytes));
 }
@@ -316,7 +300,6 @@ void SystemInfoWindow::showKeyboardState() {
 
 void SystemInfoWindow::closeEvent(QCloseEvent* event) {
     refreshTimer.stop();
-    probes::stopDiskCacheStatistics(platform_.counters);
     if (onClose)
         onClose();
     QWidget::closeEvent(event);

@@ -1,7 +1,6 @@
 #include "monitor/monitorwindow.h"
 
 #include "probes/processwalk.h"
-#include "probes/statistics.h"
 #include "text/datetimepattern.h"
 
 #include <QCoreApplication>
@@ -60,7 +59,6 @@ void MonitorWindow::showRunningProcesses() {
 
 void MonitorWindow::quitProgram() {
     tickTimer.setInterval(0);
-    probes::stopStatistics(platform_.counters);
     removeTrayIcon();
     QCoreApplication::quit();
 }

@@ -25,7 +25,6 @@ void MonitorWindow::startStatistics() {
 }
 
 void MonitorWindow::primeDialUpCounters() {
-    probes::startDialUpStatistics(platform_.counters);
     if (graph_.source() != GraphSource::DialUp)
         return;
     graph_.setColour(Green);
@@ -98,13 +97,7 @@ void MonitorWindow::graphFreeResources() {
 }
 
 std::int8_t MonitorWindow::checkDialUp() {
-    const std::int64_t flag =
-        platform_.registry
-            .number(platform::Root::LocalMachine,
-                    QStringLiteral("System\\CurrentControlSet\\Services\\RemoteAccess"),
-                    QStringLiteral("Remote Connection"))
-            .value_or(probes::kStatisticPreset);
-    if (flag >= 1 && flag <= 5) {
+    if (platform_.dialUp.connected()) {
         if (dialUp_.speedTipDue()) {
             const std::int64_t s = probes::readStatistic(platform_.counters, kConnectSpeed);
             trayRecord_.tip = text::formatNumber(static_cast<double>(s), u"#,#") +

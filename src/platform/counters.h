@@ -6,13 +6,13 @@
 
 namespace platform {
 
-// Live performance counters, switched on and off by touching names under control keys.
-// Values are 64 bits wide: swap sizes and byte totals pass 2^31 on a modern machine.
+// Live performance counters. Values are 64 bits wide: swap sizes and byte totals pass 2^31 on
+// a modern machine.
 class Counters {
   public:
     virtual ~Counters() = default;
-    // A command by its name alone; whether it did anything is not reported.
-    virtual void touch(const QString& controlKey, const QString& valueName) = 0;
+    // The CPU counter's next read covers the time from now.
+    virtual void restartCpuPeriod() = 0;
     // nullopt when the counter does not exist on this machine.
     virtual std::optional<std::int64_t> read(const QString& counter) = 0;
     // Free share 0..100 of the finite kernel resources: 0 system, 1 graphics, 2 user.

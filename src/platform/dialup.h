@@ -15,6 +15,8 @@ struct DialConnection {
 class DialUp {
   public:
     virtual ~DialUp() = default;
+    // Whether a point-to-point link is up now, from the machine's own state.
+    virtual bool connected() = 0;
     // The active connections; nullopt when they could not be listed.
     virtual std::optional<std::vector<DialConnection>> activeConnections() = 0;
     // Asks for the connection to be taken down; false when the request failed.

@@ -10,7 +10,6 @@
 #include "platform/machinefacts.h"
 #include "platform/memory.h"
 #include "platform/processes.h"
-#include "platform/registry.h"
 #include "platform/session.h"
 #include "platform/settingsstore.h"
 #include "platform/system.h"
@@ -27,7 +26,6 @@ struct Platform {
     Display& display;
     Drives& drives;
     Counters& counters;
-    Registry& registry;
     Memory& memory;
     Processes& processes;
     Session& session;

@@ -314,14 +314,11 @@ class FakeDrives : public platform::Drives {
     }
 };
 
-// Counters from a table; every touch and read is logged in order.
+// Counters from a table.
 class FakeCounters : public platform::Counters {
   public:
-    void touch(const QString& key, const QString& name) override {
-        log.append(key + QLatin1Char('|') + name);
-    }
+    void restartCpuPeriod() override {}
     std::optional<std::int64_t> read(const QString& counter) override {
-        log.append(QStringLiteral("read|") + counter);
         if (!values.contains(counter))
             return std::nullopt;
         auto& queue = values[counter];
@@ -337,25 +334,6 @@ class FakeCounters : public platform::Counters {
     // Successive reads take successive values; the last one stays.
     QMap<QString, std::deque<std::int64_t>> values;
     QMap<int, int> resources;
-    QStringList log;
-};
-
-class FakeRegistry : public platform::Registry {
-  public:
-    std::optional<std::int64_t> number(platform::Root, const QString& key,
-                                       const QString& value) override {
-        const QString id = key + QLatin1Char('|') + value;
-        return values.contains(id) ? std::optional(values.value(id)) : std::nullopt;
-    }
-    void setRemoteConnection(std::optional<std::int64_t> v) {
-        const QString id =
-            QStringLiteral("System\\CurrentControlSet\\Services\\RemoteAccess|Remote Connection");
-        if (v)
-            values[id] = *v;
-        else
-            values.remove(id);
-    }
-    QMap<QString, std::int64_t> values;
 };
 
 class FakeMemory : public platform::Memory {
@@ -399,6 +377,7 @@ class FakeSession : public platform::Session {
 // Connections from a list (nullopt: they cannot be listed); hang-ups are logged by id.
 class FakeDialUp : public platform::DialUp {
   public:
+    bool connected() override { return linkUp; }
     std::optional<std::vector<platform::DialConnection>> activeConnections() override {
         return connections;
     }
@@ -409,6 +388,7 @@ class FakeDialUp : public platform::DialUp {
     std::optional<std::vector<platform::DialConnection>> connections =
         std::vector<platform::DialConnection>{};
     QStringList hungUp;
+    bool linkUp = false;
 };
 
 // Autostart entries by name; a folder that cannot be written refuses every change.
@@ -477,7 +457,6 @@ struct FakePlatform {
     FakeDisplay display;
     FakeDrives drives;
     FakeCounters counters;
-    FakeRegistry registry;
     FakeMemory memory;
     FakeProcesses processes;
     FakeSession session;
@@ -485,8 +464,8 @@ struct FakePlatform {
     FakeAutostart autostart;
     FakeMachineFacts machine;
     platform::Platform platform() {
-        return {store,    clock,  system,    dialogs, display, drives,    counters,
-                registry, memory, processes, session, dialUp,  autostart, machine};
+        return {store,  clock,     system,  dialogs, display,   drives, counters,
+                memory, processes, session, dialUp,  autostart, machine};
     }
 };
 

@@ -6,7 +6,6 @@
 #include "platform/linux/linuxmachinefacts.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
-#include "platform/linux/linuxregistry.h"
 #include "platform/linux/mountdrives.h"
 
 // The real probes of this machine; the store, the desktop services and the session are fakes,
@@ -15,15 +14,13 @@ struct RealMachine {
     fakes::FakePlatform fake;
     platform::LinuxClock clock;
     platform::LinuxCounters counters;
-    platform::LinuxRegistry registry;
     platform::LinuxMemory memory;
     platform::LinuxProcesses processes;
     platform::MountDrives drives{fake.store};
     platform::LinuxMachineFacts machine;
 
     platform::Platform platform() {
-        return {fake.store,   clock,       fake.system,    fake.dialogs, fake.display,
-                drives,       counters,    registry,       memory,       processes,
-                fake.session, fake.dialUp, fake.autostart, machine};
+        return {fake.store, clock,     fake.system,  fake.dialogs, fake.display,   drives, counters,
+                memory,     processes, fake.session, fake.dialUp,  fake.autostart, machine};
     }
 };

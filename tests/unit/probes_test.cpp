@@ -5,60 +5,17 @@
 #include <gtest/gtest.h>
 
 using namespace probes;
-using platform::Root;
-
-TEST(Statistics, MainSetTouchesInOrderAndReadsTheCpuOnce) {
-    fakes::FakeCounters c;
-    startStatistics(c);
-    EXPECT_EQ(c.log,
-              (QStringList{"PerfStats|", "PerfStats\\StartSrv|", "PerfStats\\StartSrv|KERNEL",
-                           "PerfStats\\StartStat|", "PerfStats\\StartStat|KERNEL\\CPUUsage",
-                           "PerfStats\\StatData|", "read|KERNEL\\CPUUsage",
-                           "PerfStats\\StartSrv|VMM", "PerfStats\\StartStat|VMM\\cpgSwapfile",
-                           "PerfStats\\StartStat|VMM\\cpgSwapfileInUse"}));
-}
-
-TEST(Statistics, StopIssuesAllTwelveTouchesEvenIfNothingStarted) {
-    fakes::FakeCounters c;
-    stopStatistics(c);
-    ASSERT_EQ(c.log.size(), 12);
-    EXPECT_EQ(c.log.first(), "PerfStats\\StopStat|KERNEL\\CPUUsage");
-    EXPECT_EQ(c.log[8], "PerfStats\\StopStat|Dial-Up Adapter\\BytesXmit");
-    EXPECT_EQ(c.log.mid(9), (QStringList{"PerfStats\\StopSrv|Dial-Up Adapter",
-                                         "PerfStats\\StopSrv|KERNEL", "PerfStats\\StopSrv|VMM"}));
-}
-
-TEST(Statistics, DialUpAndDiskCacheSetsRepeatWithoutError) {
-    fakes::FakeCounters c;
-    startDialUpStatistics(c);
-    startDialUpStatistics(c);
-    EXPECT_EQ(c.log.size(), 8);
-    EXPECT_EQ(c.log[4], "PerfStats\\StartSrv|Dial-Up Adapter");
-    c.log.clear();
-    startDiskCacheStatistics(c);
-    stopDiskCacheStatistics(c);
-    EXPECT_EQ(c.log, (QStringList{"PerfStats\\StartStat|VMM\\cpgDiskcacheMin",
-                                  "PerfStats\\StartStat|VMM\\cpgDiskcacheMac",
-                                  "PerfStats\\StartStat|VMM\\cpgDiskcache",
-                                  "PerfStats\\StopStat|VMM\\cpgDiskcacheMin",
-                                  "PerfStats\\StopStat|VMM\\cpgDiskcacheMac",
-                                  "PerfStats\\StopStat|VMM\\cpgDiskcache"}));
-}
-
 TEST(Statistics, ReadsFallBackToTheirPresets) {
-    fakes::FakePlatform m;
-    const auto p = m.platform();
-    EXPECT_EQ(readStatistic(m.counters, "KERNEL\\CPUUsage"), 64);
-    EXPECT_EQ(readRegistryNumber(p, Root::DynData, "PerfStats\\StatData", "KERNEL\\Threads"), 256);
-    m.counters.values["KERNEL\\Threads"] = {812};
-    EXPECT_EQ(readRegistryNumber(p, Root::DynData, "perfstats\\statdata", "KERNEL\\Threads"), 812);
-    m.counters.values["KERNEL\\Threads"] = {40000};
-    EXPECT_EQ(readRegistryNumber(p, Root::DynData, "PerfStats\\StatData", "KERNEL\\Threads"), 0);
-    // Any other dynamic key is a touch.
-    EXPECT_EQ(readRegistryNumber(p, Root::DynData, "PerfStats\\StartStat", "KERNEL\\Threads"), 256);
-    EXPECT_EQ(m.counters.log.last(), "PerfStats\\StartStat|KERNEL\\Threads");
-    EXPECT_EQ(readRegistryNumber(p, Root::LocalMachine, "Nothing", "Here"), 256);
-    EXPECT_EQ(freeSystemResources(m.counters, 0), std::nullopt);
+    fakes::FakeCounters c;
+    EXPECT_EQ(readStatistic(c, "KERNEL\\CPUUsage"), 64);
+    EXPECT_EQ(readStatData(c, "KERNEL\\Threads"), 256);
+    // A busy machine runs more threads than 16 bits hold.
+    c.values["KERNEL\\Threads"] = {812, 40000};
+    EXPECT_EQ(readStatData(c, "KERNEL\\Threads"), 812);
+    EXPECT_EQ(readStatData(c, "KERNEL\\Threads"), 40000);
+    EXPECT_EQ(freeSystemResources(c, 0), std::nullopt);
+    c.resources[2] = 37;
+    EXPECT_EQ(freeSystemResources(c, 2), 37);
 }
 
 TEST(ProcessWalk, RunningProcessesMessage) {

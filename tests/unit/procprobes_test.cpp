@@ -1,7 +1,7 @@
 #include "platform/linux/linuxcounters.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
-#include "platform/linux/linuxregistry.h"
+#include "platform/linux/nmdialup.h"
 #include "platform/linux/procfiles.h"
 
 #include <QCoreApplication>
@@ -94,6 +94,17 @@ TEST(LinuxCounters, CpuUsageIsTheBusyShareSinceTheLastRead) {
     EXPECT_EQ(c.read("KERNEL\\CPUUsage"), std::nullopt);
 }
 
+TEST(LinuxCounters, ARestartedCpuPeriodLeavesOutTheTimeBefore) {
+    ScratchProc proc;
+    LinuxCounters c(proc.dir.path(), kSysDial);
+    proc.write("stat", "cpu  100 0 100 800 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 0);
+    proc.write("stat", "cpu  200 0 100 800 0 0 0 0\n"); // all busy: not part of the new period
+    c.restartCpuPeriod();
+    proc.write("stat", "cpu  210 0 100 890 0 0 0 0\n");
+    EXPECT_EQ(c.read("KERNEL\\CPUUsage"), 10);
+}
+
 TEST(LinuxCounters, FreeResourcesAreSharesOfKernelLimits) {
     LinuxCounters c(kProc, kSysDial);
     EXPECT_EQ(c.freeResources(2), 99); // 812 of 126000 threads
@@ -108,15 +119,11 @@ TEST(LinuxCounters, ThePointToPointLinkIsTheDialUpAdapter) {
     EXPECT_EQ(c.read("Dial-Up Adapter\\BytesRecvd"), 5000000000ll);
     EXPECT_EQ(c.read("Dial-Up Adapter\\BytesXmit"), 12);
     EXPECT_EQ(c.read("Dial-Up Adapter\\ConnectSpeed"), 0); // ppp does not say
-    LinuxRegistry r(kSysDial);
-    const QString key = "System\\CurrentControlSet\\Services\\RemoteAccess";
-    EXPECT_EQ(r.number(Root::LocalMachine, key, "Remote Connection"), 1);
-    EXPECT_EQ(r.number(Root::CurrentUser, key, "Remote Connection"), std::nullopt);
+    EXPECT_TRUE(NmDialUp(std::nullopt, kSysDial).connected());
 
     LinuxCounters none(kProc, kProc); // no network folder at all
     EXPECT_EQ(none.read("Dial-Up Adapter\\BytesRecvd"), std::nullopt);
-    EXPECT_EQ(LinuxRegistry(kProc).number(Root::LocalMachine, key, "Remote Connection"),
-              std::nullopt);
+    EXPECT_FALSE(NmDialUp(std::nullopt, kProc).connected());
 }
 
 TEST(LinuxProcesses, CountReadsOnlyTheFolder) {

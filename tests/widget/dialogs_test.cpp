@@ -58,9 +58,9 @@ SeenBox pressOnBox(const std::function<void()>& show, QMessageBox::StandardButto
 TEST(QtDialogs, TheRunningProcessesMessageOffersOnlyOk) {
     fakes::FakePlatform m;
     platform::QtDialogs dialogs;
-    const platform::Platform p{m.store,   m.clock,    m.system,    dialogs,  m.display,
-                               m.drives,  m.counters, m.registry,  m.memory, m.processes,
-                               m.session, m.dialUp,   m.autostart, m.machine};
+    const platform::Platform p{m.store,  m.clock,     m.system, dialogs,     m.display,
+                               m.drives, m.counters,  m.memory, m.processes, m.session,
+                               m.dialUp, m.autostart, m.machine};
     monitor::MonitorWindow form(p, monitor::Variant::tower());
     const SeenBox seen = pressOnBox([&] { form.showRunningProcesses(); }, QMessageBox::Ok);
     EXPECT_EQ(seen.title, " 2 Running Processes");
@@ -112,9 +112,9 @@ TEST(QtDialogs, BoxesShowTheirButtonsIconAndDefaultAndReturnThePressedOne) {
 TEST(QtDialogs, SetTimeAndDatePromptsStartEveryLineAtTheMargin) {
     fakes::FakePlatform m;
     platform::QtDialogs dialogs;
-    const platform::Platform p{m.store,   m.clock,    m.system,    dialogs,  m.display,
-                               m.drives,  m.counters, m.registry,  m.memory, m.processes,
-                               m.session, m.dialUp,   m.autostart, m.machine};
+    const platform::Platform p{m.store,  m.clock,     m.system, dialogs,     m.display,
+                               m.drives, m.counters,  m.memory, m.processes, m.session,
+                               m.dialUp, m.autostart, m.machine};
     monitor::MonitorWindow form(p, monitor::Variant::tower());
     const struct {
         std::function<void()> open;

@@ -130,9 +130,9 @@ struct WithMounts {
     fakes::StoppedClock clock;
     platform::MountDrives drives;
     platform::Platform p = fake.platform();
-    platform::Platform platform{p.store,   p.clock,    p.system,    p.dialogs, p.display,
-                                drives,    p.counters, p.registry,  p.memory,  p.processes,
-                                p.session, p.dialUp,   p.autostart, p.machine};
+    platform::Platform platform{p.store,  p.clock,     p.system, p.dialogs,   p.display,
+                                drives,   p.counters,  p.memory, p.processes, p.session,
+                                p.dialUp, p.autostart, p.machine};
 };
 
 } // namespace

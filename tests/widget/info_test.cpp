@@ -172,19 +172,11 @@ TEST(InfoWindows, FactsThatCannotBeReadShowTheirFailureValues) {
         EXPECT_EQ(f.rowText(row), text) << row;
 }
 
-TEST(InfoWindows, OpeningStartsTheCacheCountersAndClosingStopsThem) {
+TEST(InfoWindows, ClosingStopsTheRefreshAndOpeningReadsAnew) {
     InfoMonitor m;
     SystemInfoWindow& f = m.summary();
-    const QStringList& log = m.machine.counters.log;
-    EXPECT_EQ(log.mid(0, 3), (QStringList{"PerfStats\\StartStat|VMM\\cpgDiskcacheMin",
-                                          "PerfStats\\StartStat|VMM\\cpgDiskcacheMac",
-                                          "PerfStats\\StartStat|VMM\\cpgDiskcache"}));
     EXPECT_TRUE(f.refreshTimer.isActive());
-    m.machine.counters.log.clear();
     f.closeButton->click();
-    EXPECT_EQ(log, (QStringList{"PerfStats\\StopStat|VMM\\cpgDiskcacheMin",
-                                "PerfStats\\StopStat|VMM\\cpgDiskcacheMac",
-                                "PerfStats\\StopStat|VMM\\cpgDiskcache"}));
     EXPECT_EQ(m.windows.summary(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m.form.showInfoWindow(); // a new window, read anew
@@ -201,7 +193,10 @@ TEST(InfoWindows, TheRefreshKeepsTheChangingRowsCurrent) {
     f.refreshInfo();
     EXPECT_EQ(f.rowText(SystemInfoWindow::TimeAndDate), "23:05     02/01/27");
     EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCache).startsWith("Min: K   Max: "));
-    EXPECT_TRUE(m.machine.counters.log.contains("read|VMM\\cpgDiskcacheMid"));
+    m.form.setWinVersion(98);
+    m.machine.counters.values["VMM\\cpgDiskcacheMid"] = {2048 * 1024};
+    f.refreshInfo();
+    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCache).contains("Mid=2048K"));
 }
 
 TEST(InfoWindows, ResourceBarsShowTheFreeShare) {

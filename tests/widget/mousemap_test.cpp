@@ -95,7 +95,6 @@ TEST(MouseMap, QuitAndSwitch) {
         m.machine.system.startWorks = false; // the other program cannot be found
         press(m.form.buttons[monitor::QuitButton], b);
         EXPECT_EQ(m.form.tickTimer.interval(), 0);
-        EXPECT_EQ(m.machine.counters.log.size(), 12);
         EXPECT_EQ(m.machine.system.started,
                   b == Qt::RightButton ? QStringList{"pelmobar"} : QStringList{});
     }
@@ -138,9 +137,13 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
         if (static_cast<int>(m.form.graph().source()) == 0) {
             EXPECT_EQ(m.form.graphView->caption(), "FSR");
         }
+        if (static_cast<int>(m.form.graph().source()) == 2) {
+            // Not connected: the graph lies flat in green.
+            for (const auto& bar : m.form.graph().bars())
+                EXPECT_EQ(std::pair(bar.y1, bar.colour), std::pair(bar.y2, 65280u));
+        }
     }
     EXPECT_EQ(modes, (std::vector<int>{0, 2, 1}));
-    EXPECT_TRUE(m.machine.counters.log.contains("PerfStats\\StartSrv|Dial-Up Adapter"));
 
     m.form.setWinVersion(95);
     press(m.form.graphView, Qt::LeftButton);
@@ -204,7 +207,7 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
     for (const bool connected : {false, true}) {
         Monitor m;
         if (connected)
-            m.machine.registry.setRemoteConnection(1);
+            m.machine.dialUp.linkUp = true;
         m.form.hide();
         m.form.trayCallback(monitor::TrayRightClick);
         EXPECT_FALSE(m.form.isVisible());

@@ -1,5 +1,6 @@
 #include "monitor.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using monitor::MonitorWindow;
@@ -24,6 +25,7 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     m.useSlots({"C"});
     m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
     m.form.setMemMode(1);
+    m.machine.counters.values["KERNEL\\CPUUsage"] = {40, 90};
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
     EXPECT_EQ(m.form.figures[monitor::Date]->caption(), "12/13/26");
@@ -31,12 +33,13 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     EXPECT_EQ(m.form.figures[monitor::Tasks]->caption(), "2");
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "4194304K");
     EXPECT_EQ(m.slotText(0), "XXX"); // the fake C: cannot be measured
-    EXPECT_FALSE(m.machine.counters.log.contains("read|KERNEL\\CPUUsage"));
     EXPECT_EQ(m.form.graph().tickCount(), 1);
 
-    m.machine.counters.values["KERNEL\\CPUUsage"] = {40};
+    // The second tick draws the first reading.
     m.form.monitorTick();
-    EXPECT_TRUE(m.machine.counters.log.contains("read|KERNEL\\CPUUsage"));
+    const auto panel = m.form.graphView->twips();
+    const int top = m.form.graph().bars()[0].y1;
+    EXPECT_EQ(std::lround(100.0 - 100.0 * (top - panel.top) / panel.height), 40);
 }
 
 TEST(Tick, ClockFormatsFollowTheTags) {

@@ -66,10 +66,9 @@ LinuxCounters::LinuxCounters(QString procRoot, QString sysRoot)
     : procRoot_(std::move(procRoot)), sysRoot_(std::move(sysRoot)),
       stat_(procRoot_ + QLatin1String("/stat")) {}
 
-void LinuxCounters::touch(const QString& controlKey, const QString& valueName) {
-    // Switching the CPU counter on starts a fresh measuring period.
-    if (sameName(controlKey, "PerfStats\\StartStat") && sameName(valueName, "KERNEL\\CPUUsage"))
-        cpuBase_.reset();
+void LinuxCounters::restartCpuPeriod() {
+    cpuBase_.reset();
+    (void)cpuUsage();
 }
 
 std::optional<std::int64_t> LinuxCounters::read(const QString& counter) {

@@ -24,7 +24,7 @@ class LinuxCounters : public Counters {
   public:
     explicit LinuxCounters(QString procRoot = QStringLiteral("/proc"),
                            QString sysRoot = QStringLiteral("/sys"));
-    void touch(const QString& controlKey, const QString& valueName) override;
+    void restartCpuPeriod() override;
     std::optional<std::int64_t> read(const QString& counter) override;
     std::optional<int> freeResources(int selector) override;
 

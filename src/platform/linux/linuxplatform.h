@@ -6,7 +6,6 @@
 #include "platform/linux/linuxmachinefacts.h"
 #include "platform/linux/linuxmemory.h"
 #include "platform/linux/linuxprocesses.h"
-#include "platform/linux/linuxregistry.h"
 #include "platform/linux/linuxsession.h"
 #include "platform/linux/linuxsystem.h"
 #include "platform/linux/mountdrives.h"
@@ -25,8 +24,8 @@ class LinuxPlatform {
         : store_(defaultSettingsFolder()), drives_(store_),
           autostart_(XdgAutostart::defaultFolder()) {}
     Platform platform() {
-        return {store_,    clock_,  system_,    dialogs_, display_, drives_,    counters_,
-                registry_, memory_, processes_, session_, dialUp_,  autostart_, machine_};
+        return {store_,  clock_,     system_,  dialogs_, display_,   drives_, counters_,
+                memory_, processes_, session_, dialUp_,  autostart_, machine_};
     }
 
   private:
@@ -37,7 +36,6 @@ class LinuxPlatform {
     QtDisplay display_;
     MountDrives drives_;
     LinuxCounters counters_;
-    LinuxRegistry registry_;
     LinuxMemory memory_;
     LinuxProcesses processes_;
     LinuxSession session_;

@@ -68,6 +68,10 @@ QString NmDialUp::dialLinkOf(const QStringList& devices, const QDeadlineTimer& d
     return {};
 }
 
+bool NmDialUp::connected() {
+    return !upDialLinks(sysRoot_).isEmpty();
+}
+
 std::optional<std::vector<DialConnection>> NmDialUp::activeConnections() {
     const QDeadlineTimer deadline(bound_);
     std::vector<DialConnection> found;

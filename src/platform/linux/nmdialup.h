@@ -20,6 +20,8 @@ class NmDialUp : public DialUp {
     explicit NmDialUp(std::optional<QDBusConnection> bus = std::nullopt,
                       QString sysRoot = QStringLiteral("/sys"),
                       std::chrono::milliseconds bound = std::chrono::milliseconds(2000));
+    // From /sys alone, so it costs no call to NetworkManager.
+    bool connected() override;
     std::optional<std::vector<DialConnection>> activeConnections() override;
     bool hangUp(const QString& id) override;
 
