@@ -1,4 +1,5 @@
 #include "platform/linux/autostartlist.h"
+#include "platform/linux/boundedstat.h"
 #include "platform/linux/cpuinfo.h"
 #include "platform/linux/keyboardtype.h"
 #include "platform/linux/linuxmachinefacts.h"
@@ -29,6 +30,17 @@ LinuxMachineFacts fixtureFacts(const QString& desktop, ServiceLister services = 
     return LinuxMachineFacts({kMachine + QLatin1String("/proc"), QStringLiteral("/nonexistent"),
                               kMachine + QLatin1String("/etc")},
                              fixtureEnvironment(desktop), std::move(services));
+}
+
+// Every path answers at once.
+const AnswerCheck kAnswering = [](const QString&) { return true; };
+
+void writeEntry(const QString& path, const char* name) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + name +
+            "\nExec=" + QByteArray(name).toLower() + "\n");
 }
 
 QStringList names(const std::vector<StartupProgram>& programs) {
@@ -161,7 +173,7 @@ TEST(MachineFacts, StartupProgramsFollowTheAutostartRules) {
 }
 
 TEST(MachineFacts, AServiceWhoseFileCannotBeReadShowsItsFile) {
-    EXPECT_EQ(names(servicePrograms({"/nonexistent/gone.service"})),
+    EXPECT_EQ(names(servicePrograms({"/nonexistent/gone.service"}, kAnswering)),
               QStringList{"gone.service | /nonexistent/gone.service"});
 }
 
@@ -170,11 +182,7 @@ TEST(MachineFacts, OnlyRegularFilesAreOpenedForTheStartUpList) {
     const QString pipe = dir.path() + "/pipe";
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString folder = dir.path() + "/autostart";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile clock(folder + "/clock.desktop");
-    ASSERT_TRUE(clock.open(QIODevice::WriteOnly));
-    clock.write("[Desktop Entry]\nType=Application\nName=Clock\nExec=clock\n");
-    clock.close();
+    writeEntry(folder + "/clock.desktop", "Clock");
     // A FIFO nobody writes would hold an open for ever; a device would be read to the bound.
     QStringList units;
     for (const QString& target : {pipe, QStringLiteral("/dev/zero")}) {
@@ -183,9 +191,42 @@ TEST(MachineFacts, OnlyRegularFilesAreOpenedForTheStartUpList) {
         ASSERT_TRUE(QFile::link(target, dir.path() + "/" + name + ".service"));
         units << dir.path() + "/" + name + ".service";
     }
-    EXPECT_EQ(names(autostartPrograms({folder}, {})), QStringList{"Clock | clock"});
-    EXPECT_EQ(names(servicePrograms(units)),
+    EXPECT_EQ(names(autostartPrograms({folder}, {}, kAnswering)), QStringList{"Clock | clock"});
+    EXPECT_EQ(names(servicePrograms(units, kAnswering)),
               (QStringList{"pipe.service | " + units[0], "zero.service | " + units[1]}));
+}
+
+TEST(MachineFacts, StartUpEntriesOnAMountThatDoesNotAnswerAreLeftOutAndTheRestListed) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/autostart";
+    writeEntry(folder + "/clock.desktop", "Clock");
+    // A folder on the stuck mount, and an entry in a good folder linked to a file on it.
+    const QString stuck = dir.path() + "/stuck";
+    writeEntry(stuck + "/autostart/mail.desktop", "Mail");
+    writeEntry(stuck + "/away.desktop", "Away");
+    ASSERT_TRUE(QFile::link(stuck + "/away.desktop", folder + "/away.desktop"));
+    const QString pipe = dir.path() + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, folder + "/pipe.desktop"));
+    // The worker is held on any path through the stuck mount, as by a server that is gone.
+    BoundedStat files(
+        [](const std::string& path) {
+            while (path.find("/stuck") != std::string::npos || path.ends_with("/away.desktop"))
+                ::pause();
+            return statVolume(path);
+        },
+        std::chrono::milliseconds(200));
+    const AnswerCheck answers = [&files](const QString& path) {
+        return files.answersNow(QFile::encodeName(path).toStdString());
+    };
+    const QStringList folders{stuck + "/autostart", folder};
+    EXPECT_EQ(names(autostartPrograms(folders, {}, answers)), QStringList{"Clock | clock"});
+    EXPECT_EQ(files.callsInFlight(), 2);
+    // Listed again while the calls are still held: the same list, and no call sent again.
+    EXPECT_EQ(names(autostartPrograms(folders, {}, answers)), QStringList{"Clock | clock"});
+    EXPECT_EQ(files.callsInFlight(), 2);
+    EXPECT_EQ(names(servicePrograms({folder + "/away.desktop"}, answers)),
+              QStringList{"away.desktop | " + folder + "/away.desktop"});
 }
 
 TEST(MachineFacts, EnvironmentFacts) {

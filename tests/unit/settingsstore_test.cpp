@@ -46,6 +46,22 @@ QByteArray readFile(const QString& path) {
 // A store whose size limit a test can reach quickly.
 const platform::StoreLimits kSmallLimit{64 * 1024, std::chrono::milliseconds(250)};
 
+// A file system whose calls are held while a marker file exists, as a mount's are while its
+// server is gone; a held call comes back once the marker is removed.
+struct StuckSwitch {
+    QTemporaryDir dir;
+    std::string marker = QFile::encodeName(dir.path() + "/stuck").toStdString();
+    platform::StatCall call() const {
+        return [marker = marker](const std::string& path) {
+            while (::access(marker.c_str(), F_OK) == 0)
+                ::usleep(5000);
+            return platform::statVolume(path);
+        };
+    }
+    void stick() const { writeFile(QFile::decodeName(marker.c_str()), {}); }
+    void release() const { ::unlink(marker.c_str()); }
+};
+
 } // namespace
 
 TEST(SettingsStore, ReadsFallBackWhenAnythingIsMissing) {
@@ -719,4 +735,42 @@ TEST(SettingsStore, AKeyWithoutANameIsRefusedNotLost) {
     EXPECT_FALSE(store.write("Pelmo", "Options", "", "1"));
     EXPECT_FALSE(store.writeAll("Pelmo", {{"Options", "Timer", "1000"}, {"Options", "", "1"}}));
     EXPECT_FALSE(QFile::exists(store.fileFor("Pelmo")));
+}
+
+TEST(SettingsStore, AFolderThatStopsAnsweringIsNeverTouchedAndFailsASaveWithItsReason) {
+    QTemporaryDir dir;
+    StuckSwitch mount;
+    platform::StoreLimits limits = kSmallLimit;
+    limits.folderAnswer = std::chrono::milliseconds(200);
+    IniSettingsStore store(dir.path(), limits, mount.call());
+    const QString path = store.fileFor("Pelmo");
+    ASSERT_TRUE(store.write("Pelmo", "Options", "Timer", "5000"));
+    EXPECT_FALSE(store.revision("Pelmo").isEmpty());
+
+    mount.stick();
+    // Changed behind the store's back: a read that looked at the file would see it.
+    writeFile(path, "[Options]\nTimer=15000\n");
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "5000");
+    EXPECT_EQ(store.listSection("Pelmo", "Options"), (platform::SettingPairs{{"Timer", "5000"}}));
+    QList<platform::SettingWrite> save;
+    for (int i = 0; i < 16; ++i)
+        save.append({"Fonts", QStringLiteral("%1N").arg(i), "Arial"});
+    const platform::WriteResult w = store.writeAll("Pelmo", save);
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.reason.contains(dir.path() + " does not answer")) << w.reason.toStdString();
+    EXPECT_FALSE(store.write("Pelmo", "Options", "Graph", "2"));
+    EXPECT_EQ(store.revision("Pelmo"), ""); // cannot tell
+    EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"pelmo.conf"});
+    EXPECT_TRUE(store.takeSetAside().isEmpty());
+
+    // Once the mount answers again, so does the store.
+    mount.release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!store.write("Pelmo", "Options", "Graph", "2") &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\nGraph=2\n");
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "15000");
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -34,6 +35,29 @@ std::optional<QByteArray> readSmallFile(const QString& path) {
     if (!f.open(handle.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     return f.read(kMaxFileBytes);
+}
+
+// The desktop files of a folder in name order, found without looking at them: a look at a
+// link into a mount that does not answer would hold the caller.
+QStringList desktopFileNames(const QString& folder) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (entry->d_type != DT_DIR && !name.startsWith(QLatin1Char('.')) &&
+            name.endsWith(QLatin1String(".desktop")))
+            names.append(name);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
+// The file when it is one, read only once its file system has answered.
+std::optional<QByteArray> readAnsweringFile(const QString& path, const AnswerCheck& answers) {
+    return answers(path) ? readSmallFile(path) : std::nullopt;
 }
 
 // The escapes of a desktop file's string values.
@@ -122,17 +146,18 @@ bool startsIn(const DesktopEntry& entry, const QStringList& desktops) {
 }
 
 std::vector<StartupProgram> autostartPrograms(const QStringList& folders,
-                                              const QStringList& desktops) {
+                                              const QStringList& desktops,
+                                              const AnswerCheck& answers) {
     std::vector<StartupProgram> out;
     QSet<QString> seen;
     for (const QString& folder : folders) {
-        const QStringList names =
-            QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
-        for (const QString& name : names) {
+        if (!answers(folder))
+            continue;
+        for (const QString& name : desktopFileNames(folder)) {
             if (seen.contains(name))
                 continue;
             seen.insert(name);
-            const auto text = readSmallFile(folder + QLatin1Char('/') + name);
+            const auto text = readAnsweringFile(folder + QLatin1Char('/') + name, answers);
             const auto entry = text ? parseDesktopEntry(*text) : std::nullopt;
             if (!entry || entry->hidden || !startsIn(*entry, desktops))
                 continue;
@@ -182,10 +207,11 @@ std::optional<QStringList> enabledUserServices(int timeoutMs) {
     return paths;
 }
 
-std::vector<StartupProgram> servicePrograms(const QStringList& unitFiles) {
+std::vector<StartupProgram> servicePrograms(const QStringList& unitFiles,
+                                            const AnswerCheck& answers) {
     std::vector<StartupProgram> out;
     for (const QString& path : unitFiles) {
-        const auto text = readSmallFile(path);
+        const auto text = readAnsweringFile(path, answers);
         const QString exec = text ? parseExecStart(*text) : QString();
         out.push_back({QFileInfo(path).fileName(), exec.isEmpty() ? path : exec});
     }

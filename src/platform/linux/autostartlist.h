@@ -24,11 +24,16 @@ std::optional<DesktopEntry> parseDesktopEntry(QByteArrayView text);
 // Whether an entry starts in a session of these desktops (XDG_CURRENT_DESKTOP's names).
 bool startsIn(const DesktopEntry& entry, const QStringList& desktops);
 
+// Whether the file system a path is on answers now, asked where a stuck mount cannot hold the
+// caller. A folder or file that does not is left out.
+using AnswerCheck = std::function<bool(const QString& path)>;
+
 // The programs the autostart folders start, the folders given most important first: a file
 // name seen in an earlier folder hides the later ones, and Hidden=true hides the name
 // altogether. Files that are not valid desktop files are skipped.
 std::vector<StartupProgram> autostartPrograms(const QStringList& folders,
-                                              const QStringList& desktops);
+                                              const QStringList& desktops,
+                                              const AnswerCheck& answers);
 
 // The first ExecStart= of a systemd unit file's text; "" without one.
 QString parseExecStart(QByteArrayView unitText);
@@ -40,6 +45,7 @@ std::optional<QStringList> enabledUserServices(int timeoutMs);
 
 // The enabled services as programs: the unit's name and its ExecStart (its file when that
 // cannot be read).
-std::vector<StartupProgram> servicePrograms(const QStringList& unitFiles);
+std::vector<StartupProgram> servicePrograms(const QStringList& unitFiles,
+                                            const AnswerCheck& answers);
 
 } // namespace platform

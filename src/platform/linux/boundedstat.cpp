@@ -76,17 +76,30 @@ BoundedStat::~BoundedStat() {
     reapRetired();
 }
 
-StatReading BoundedStat::query(const std::string& path) {
+BoundedStat::PathState* BoundedStat::track(const std::string& path) {
     reapRetired();
     collectAnswers();
     if (path.empty() || path.size() > PATH_MAX)
-        return {};
+        return nullptr;
     if (paths_.size() > kKeptPaths)
         std::erase_if(paths_, [](const auto& p) { return !p.second.askedAt; });
-    PathState& state = paths_[path];
-    if (!state.askedAt && !ask(path, state))
+    return &paths_[path];
+}
+
+StatReading BoundedStat::query(const std::string& path) {
+    PathState* state = track(path);
+    if (state == nullptr)
+        return {};
+    if (!state->askedAt && !ask(path, *state))
         return {}; // no worker to ask
-    return reading(state);
+    return reading(*state);
+}
+
+bool BoundedStat::answersNow(const std::string& path) {
+    PathState* state = track(path);
+    if (state == nullptr || state->askedAt)
+        return false;
+    return ask(path, *state) && !state->askedAt;
 }
 
 StatReading BoundedStat::lastReading(const std::string& path) {

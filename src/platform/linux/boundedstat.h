@@ -31,6 +31,9 @@ constexpr std::chrono::milliseconds kStatBound{250};
 // How long a path may leave a call unanswered before its queries fail. On a busy machine a
 // healthy mount answers later than the bound now and then; that is no failure of the mount.
 constexpr std::chrono::seconds kStatGrace{5};
+// How long a file call may take before the folder it is in counts as stuck. Far above what a
+// healthy disk takes on a busy machine, since a call given up on is a call that fails.
+constexpr std::chrono::milliseconds kAnswerBound{1000};
 
 // What a query reports of a path.
 struct StatReading {
@@ -58,6 +61,10 @@ class BoundedStat {
     // is younger than kStatGrace, the path's last answer (or that none came yet), at once;
     // after that, a failure until the call comes back.
     StatReading query(const std::string& path);
+    // Whether a call on the path comes back within the bound now, whatever it answers: before
+    // the program touches a path itself, on its own thread. While an earlier call on the path
+    // is still out it does not, at once, and no second call is sent.
+    bool answersNow(const std::string& path);
     // What query() reports of the path now, without a new call.
     StatReading lastReading(const std::string& path);
     // Calls that are still out, once the answers that came back are taken.
@@ -78,6 +85,8 @@ class BoundedStat {
         std::optional<VolumeStat> lastAnswer; // nullopt: the last answer was an error
         std::optional<TimePoint> askedAt;     // when the call in flight went out
     };
+    // The path's state, once the answers that came back are taken; nullptr for no path.
+    PathState* track(const std::string& path);
     bool ask(const std::string& path, PathState& state);
     StatReading reading(const PathState& state) const;
     void collectAnswers();

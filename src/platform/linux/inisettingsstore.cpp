@@ -26,10 +26,25 @@ WriteResult unnamedKey() {
     return WriteResult::failed(QStringLiteral("A setting without a name cannot be saved."));
 }
 
+const IniDocument& noSettings() {
+    static const IniDocument empty;
+    return empty;
+}
+
 } // namespace
 
-IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits)
-    : folder_(std::move(folder)), limits_(limits) {}
+IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits, StatCall folderCall)
+    : folder_(std::move(folder)), limits_(limits),
+      folderCheck_(std::move(folderCall), limits_.folderAnswer) {}
+
+bool IniSettingsStore::folderAnswers() {
+    return folderCheck_.answersNow(QFile::encodeName(folder_).toStdString());
+}
+
+const IniDocument& IniSettingsStore::lastRead(const QString& path) const {
+    const auto it = cache_.find(path);
+    return it == cache_.end() ? noSettings() : it->second.doc;
+}
 
 QString IniSettingsStore::fileFor(const QString& app) const {
     return folder_ + QLatin1Char('/') + app.toLower() + QLatin1String(".conf");
@@ -51,7 +66,7 @@ bool IniSettingsStore::setAside(const QString& path, QString* why) {
 }
 
 QString IniSettingsStore::revision(const QString& app) {
-    if (folder_.isEmpty())
+    if (folder_.isEmpty() || !folderAnswers())
         return {};
     struct stat st {};
     if (::stat(QFile::encodeName(fileFor(app)).constData(), &st) != 0)
@@ -99,10 +114,11 @@ WriteResult IniSettingsStore::takeLock(QLockFile& lock) const {
 }
 
 const IniDocument& IniSettingsStore::current(const QString& app) {
-    static const IniDocument kEmpty;
     if (folder_.isEmpty())
-        return kEmpty;
+        return noSettings();
     const QString path = fileFor(app);
+    if (!folderAnswers())
+        return lastRead(path);
     struct stat st {};
     const bool looked = ::stat(QFile::encodeName(path).constData(), &st) == 0;
     if (const auto it = cache_.find(path);
@@ -125,17 +141,15 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
         cached = {now.stamp, IniDocument::parse(now.bytes)};
         return cached.doc;
     }
-    case FileState::Unavailable: {
+    case FileState::Unavailable:
         // Busy just now: the last settings read stand, and the next read tries again.
-        const auto it = cache_.find(path);
-        return it == cache_.end() ? kEmpty : it->second.doc;
-    }
+        return lastRead(path);
     case FileState::Missing:
     case FileState::Unreadable:
         break;
     }
     cache_.erase(path);
-    return kEmpty;
+    return noSettings();
 }
 
 SettingsFileRead IniSettingsStore::readForWrite(const QString& path) const {
@@ -153,6 +167,11 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
     if (folder_.isEmpty())
         return WriteResult::failed(
             QStringLiteral("There is no folder for settings: HOME is not set."));
+    if (!folderAnswers())
+        return WriteResult::failed(
+            QStringLiteral("The settings folder %1 does not answer; the drive it is on may be "
+                           "stuck or gone.")
+                .arg(folder_));
     if (!QDir().mkpath(folder_)) {
         const int error = errno;
         return WriteResult::failed(QFileInfo::exists(folder_)

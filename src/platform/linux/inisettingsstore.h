@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/boundedstat.h"
 #include "platform/linux/inidocument.h"
 #include "platform/linux/settingsfile.h"
 #include "platform/settingsstore.h"
@@ -19,6 +20,9 @@ struct StoreLimits {
     // How long a write waits for another writer's lock, for a file that is busy just now, or
     // for lines still being appended to the file it replaces.
     std::chrono::milliseconds wait{1500};
+    // How long the folder may take to answer. One that does not (a home on a server that is
+    // gone) is never touched: reads keep what they last read and writes fail.
+    std::chrono::milliseconds folderAnswer{kAnswerBound};
 };
 
 // One INI file per application in a config folder. Reads use the file as it is now. A write
@@ -34,10 +38,14 @@ struct StoreLimits {
 // through takeSetAside(), and the store goes on without it. A file that cannot be read just
 // now (a lease another program holds, too many open files, an I/O error) is never set aside:
 // reads keep what was last read from it, and writes fail until it can be read again.
+//
+// Before each read, write or look at the file, a worker process asks the folder's file system
+// (folderCall) whether it answers, so a stuck mount holds the worker, never the window.
 class IniSettingsStore : public SettingsStore {
   public:
     // An empty folder is no store at all: reads give their defaults and writes fail.
-    explicit IniSettingsStore(QString folder, StoreLimits limits = {});
+    explicit IniSettingsStore(QString folder, StoreLimits limits = {},
+                              StatCall folderCall = statVolume);
 
     QString read(const QString& app, const QString& section, const QString& key,
                  const QString& fallback) override;
@@ -60,6 +68,9 @@ class IniSettingsStore : public SettingsStore {
         IniDocument doc;
     };
 
+    bool folderAnswers();
+    // What the last read of the file found, when it cannot be read now.
+    const IniDocument& lastRead(const QString& path) const;
     const IniDocument& current(const QString& app);
     // Reads the file for a write, waiting a little for one that is busy just now.
     SettingsFileRead readForWrite(const QString& path) const;
@@ -72,6 +83,7 @@ class IniSettingsStore : public SettingsStore {
 
     QString folder_;
     StoreLimits limits_;
+    BoundedStat folderCheck_;
     std::map<QString, Cached> cache_;
     QStringList setAside_;
 };

@@ -142,12 +142,17 @@ QStringList LinuxMachineFacts::autostartFolders() const {
     return folders;
 }
 
+bool LinuxMachineFacts::answers(const QString& path) {
+    return files_.answersNow(QFile::encodeName(path).toStdString());
+}
+
 std::vector<StartupProgram> LinuxMachineFacts::startupPrograms() {
     const QStringList desktops = env_.value(QStringLiteral("XDG_CURRENT_DESKTOP"))
                                      .split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    std::vector<StartupProgram> out = autostartPrograms(autostartFolders(), desktops);
+    const AnswerCheck check = [this](const QString& path) { return answers(path); };
+    std::vector<StartupProgram> out = autostartPrograms(autostartFolders(), desktops, check);
     if (const auto units = services_ ? services_() : std::nullopt) {
-        for (StartupProgram& p : servicePrograms(*units))
+        for (StartupProgram& p : servicePrograms(*units, check))
             out.push_back(std::move(p));
     }
     return out;

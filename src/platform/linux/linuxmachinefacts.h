@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/autostartlist.h"
+#include "platform/linux/boundedstat.h"
 #include "platform/machinefacts.h"
 
 #include <QProcessEnvironment>
@@ -42,10 +43,12 @@ class LinuxMachineFacts : public MachineFacts {
 
   private:
     QStringList autostartFolders() const;
+    bool answers(const QString& path);
 
     MachineRoots roots_;
     QProcessEnvironment env_;
     ServiceLister services_;
+    BoundedStat files_{statVolume, kAnswerBound};
 };
 
 } // namespace platform

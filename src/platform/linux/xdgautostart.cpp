@@ -31,8 +31,12 @@ QString XdgAutostart::path(const QString& name) const {
     return folder_ + QLatin1Char('/') + name.toLower() + QLatin1String(".desktop");
 }
 
+bool XdgAutostart::folderAnswers() {
+    return folderCheck_.answersNow(QFile::encodeName(folder_).toStdString());
+}
+
 bool XdgAutostart::add(const QString& name, const QString& command) {
-    if (!QDir().mkpath(folder_))
+    if (!folderAnswers() || !QDir().mkpath(folder_))
         return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly))
@@ -45,12 +49,14 @@ bool XdgAutostart::add(const QString& name, const QString& command) {
 }
 
 bool XdgAutostart::remove(const QString& name) {
+    if (!folderAnswers())
+        return false;
     QFile file(path(name));
     return !file.exists() || file.remove();
 }
 
 bool XdgAutostart::has(const QString& name) {
-    return QFile::exists(path(name));
+    return folderAnswers() && QFile::exists(path(name));
 }
 
 } // namespace platform

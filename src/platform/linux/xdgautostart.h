@@ -1,14 +1,19 @@
 #pragma once
 
 #include "platform/autostart.h"
+#include "platform/linux/boundedstat.h"
+
+#include <QString>
 
 namespace platform {
 
 // XDG autostart entries, "NAME.desktop" in the given folder (normally
-// $XDG_CONFIG_HOME/autostart); the name is used in lower case.
+// $XDG_CONFIG_HOME/autostart); the name is used in lower case. A folder whose file system
+// does not answer (asked by a worker process) is not touched, and every change to it fails.
 class XdgAutostart : public Autostart {
   public:
-    explicit XdgAutostart(QString folder) : folder_(std::move(folder)) {}
+    explicit XdgAutostart(QString folder, StatCall folderCall = statVolume)
+        : folder_(std::move(folder)), folderCheck_(std::move(folderCall), kAnswerBound) {}
     bool add(const QString& name, const QString& command) override;
     bool remove(const QString& name) override;
     bool has(const QString& name) override;
@@ -18,7 +23,9 @@ class XdgAutostart : public Autostart {
 
   private:
     QString path(const QString& name) const;
+    bool folderAnswers();
     QString folder_;
+    BoundedStat folderCheck_;
 };
 
 // An Exec= value that runs exactly this program (a path or a name): quoted, with the
