@@ -1,7 +1,8 @@
 // A FUSE file system, spoken straight over /dev/fuse, whose statfs answers until SIGUSR1 and
-// then never again: the kernel keeps each caller waiting, as on a server that is gone. Each
-// held call prints "held" on stdout. Usage: stuck_fuse MOUNT_POINT (as root). Ends on SIGTERM,
-// which lets every held caller go with an error.
+// then never again: the kernel keeps each caller waiting, as on a server that is gone. With
+// "all", every call is held from then on (a look-up, an open, a stat), as on a dead NFS home.
+// Each held call prints "held" on stdout. Usage: stuck_fuse MOUNT_POINT [all] (as root). Ends
+// on SIGTERM, which lets every held caller go with an error.
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -42,8 +43,9 @@ fuse_attr rootAttr() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: stuck_fuse MOUNT_POINT\n");
+    const bool holdAll = argc == 3 && std::string(argv[2]) == "all";
+    if (argc != 2 && !holdAll) {
+        std::fprintf(stderr, "usage: stuck_fuse MOUNT_POINT [all]\n");
         return 2;
     }
     std::signal(SIGUSR1, [](int) { holding = 1; });
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
             return 0; // unmounted
         fuse_in_header in{};
         std::memcpy(&in, buffer.data(), sizeof in);
+        const bool noAnswerExpected = in.opcode == FUSE_FORGET || in.opcode == FUSE_BATCH_FORGET ||
+                                      in.opcode == FUSE_INTERRUPT;
+        if (holding != 0 && holdAll && !noAnswerExpected) {
+            std::printf("held\n");
+            continue;
+        }
         switch (in.opcode) {
         case FUSE_INIT: {
             fuse_init_in init{};

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using platform::XdgAutostart;
 
@@ -52,4 +53,19 @@ TEST(XdgAutostart, AFolderThatCannotBeMadeRefusesTheEntry) {
     blocker.close();
     XdgAutostart autostart(home.path() + "/autostart");
     EXPECT_FALSE(autostart.add("Pelmo", "/opt/pelmo/pelmo"));
+}
+
+TEST(XdgAutostart, AFolderThatDoesNotAnswerIsLeftAlone) {
+    QTemporaryDir home;
+    const QString folder = home.path() + "/autostart";
+    ASSERT_TRUE(XdgAutostart(folder).add("Pelmo", "/opt/pelmo/pelmo"));
+    // Every call on the folder is held, as on a mount whose server is gone.
+    XdgAutostart stuck(folder, [](const std::string&) -> std::optional<platform::VolumeStat> {
+        for (;;)
+            ::pause();
+    });
+    EXPECT_FALSE(stuck.add("PelmoBar", "/opt/pelmo/pelmobar"));
+    EXPECT_FALSE(stuck.remove("Pelmo"));
+    EXPECT_FALSE(stuck.has("Pelmo"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"pelmo.desktop"});
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The settings folder and StartUp entries on a mount that stopped answering (every call held,
+# as on a home whose server is gone): Save Settings fails with its reason, the StartUp list
+# shows the other entries, and SIGTERM ends the program. Needs /dev/fuse and a mount namespace
+# of its own; skipped (exit 77) where the machine has none of these.
+skip() { echo "SKIP: $*"; exit 77; }
+if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
+    [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
+    [ -r /dev/fuse ] && [ -w /dev/fuse ] || skip "/dev/fuse cannot be opened by $(id -un)"
+    namespace=(unshare -m --propagation private)
+    [ "$(id -u)" = 0 ] || namespace=(unshare -Urm --propagation private)
+    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace allowed for $(id -un)"
+    E2E_PRIVATE_MOUNTS=1 exec "${namespace[@]}" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+e2e_start
+e2e_accessibility
+
+fuse=$E2E_HOME/fuse
+mkdir -p "$fuse"
+trap 'umount -l "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
+"$PELMO_BIN/tests/stuck_fuse" "$fuse" all >"$E2E_OUT/stuck_settings_fuse.log" 2>&1 &
+server=$!
+E2E_PIDS+=($server)
+e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_settings_fuse.log'" || skip "FUSE mount refused here"
+held() { grep -c held "$E2E_OUT/stuck_settings_fuse.log" || true; }
+
+# The settings folder is on the mount. The StartUp folder holds a good entry, one linked to a
+# file on the mount and one linked to a named pipe.
+rmdir "$XDG_CONFIG_HOME/pelmo"
+ln -s "$fuse/pelmo" "$XDG_CONFIG_HOME/pelmo"
+autostart=$XDG_CONFIG_HOME/autostart
+mkdir -p "$autostart"
+printf '[Desktop Entry]\nType=Application\nName=Clock\nExec=clock\n' >"$autostart/clock.desktop"
+ln -s "$fuse/away.desktop" "$autostart/away.desktop"
+mkfifo "$E2E_HOME/pipe"
+ln -s "$E2E_HOME/pipe" "$autostart/pipe.desktop"
+
+e2e_run pelmo
+pid=$E2E_LAST_PID
+w=$(e2e_await_ready pelmo)
+kill -USR1 "$server" # from now on every call on the mount is held
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+await_named() {
+    e2e_wait_for "[ -n \"\$(window_named '$1')\" ]" || e2e_fail "no window \"$1\""
+    window_named "$1"
+}
+
+# S, then Yes: the save fails and says why, and the window goes on answering.
+e2e_click "$w" "${E2E_TOWER[S]}"
+s=$(await_named 'Save Settings')
+xdotool mousemove --window "$s" 60 248 click 1
+error=$(await_named error)
+e2e_await_drawn "$error"
+texts=$(e2e_texts pelmo error) || e2e_fail "the message's texts cannot be read"
+grep -qF "Problem" <<<"$texts" || e2e_fail "the message does not say the save failed: $texts"
+grep -qF "does not answer" <<<"$texts" || e2e_fail "the message gives no reason: $texts"
+[ "$(held)" -gt 0 ] || e2e_fail "the settings folder was never asked"
+xdotool windowactivate --sync "$error" key Return
+e2e_wait_for "[ -z \"\$(window_named error)\" ]" || e2e_fail "the message did not close"
+
+# The StartUp list, from the summary a right press on M opens: the good entry is listed.
+xdotool mousemove --window "$w" 40 40 click 3
+f=$(await_named "DOS and Windows Information")
+xdotool mousemove --window "$f" 36 308 click 1
+l=$(await_named "Programs Loading At StartUp")
+e2e_await_drawn "$l"
+e2e_wait_for "e2e_texts pelmo 'Programs Loading At StartUp' | grep -qx Clock" ||
+    e2e_fail "the StartUp list lost its good entry: $(e2e_texts pelmo 'Programs Loading At StartUp')"
+xdotool mousemove --window "$l" 200 228 click 1
+await_named "DOS and Windows Information" >/dev/null
+
+# SIGTERM ends it, with the calls on the mount still held.
+kill -TERM "$pid"
+e2e_wait_for "! kill -0 $pid 2>/dev/null" || e2e_fail "SIGTERM did not end the program"
+e2e_pass
