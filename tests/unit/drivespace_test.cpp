@@ -4,12 +4,16 @@
 #include "platform/linux/mountdrives.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -311,4 +315,28 @@ TEST(DriveSpace, AMountWhosePathIsNoUtf8IsAskedByItsOwnBytesAndKeepsItsLetter) {
         ASSERT_TRUE(space) << run;
         EXPECT_EQ(space->totalClusters, expected.f_blocks) << run;
     }
+}
+
+TEST(DriveSpace, AWorkerThatDiedWhileIdleIsReplacedWithoutAFailedCall) {
+    QTemporaryDir dir;
+    const std::string pidFile = QFile::encodeName(dir.path() + "/worker").toStdString();
+    BoundedStat stat(
+        [pidFile](const std::string& path) {
+            const int fd = ::open(pidFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dprintf(fd, "%d", ::getpid());
+            ::close(fd);
+            return statVolume(path);
+        },
+        kPatient);
+    ASSERT_TRUE(stat.answersNow("/"));
+    QFile file(QFile::decodeName(pidFile.c_str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto worker = static_cast<pid_t>(file.readAll().toInt());
+    ASSERT_GT(worker, 0);
+    ASSERT_EQ(::kill(worker, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(worker, nullptr, 0), worker);
+
+    EXPECT_TRUE(stat.answersNow("/"));
+    EXPECT_TRUE(stat.query("/").stat);
+    EXPECT_EQ(stat.workersRunning(), 1);
 }

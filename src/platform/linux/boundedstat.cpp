@@ -115,19 +115,30 @@ int BoundedStat::callsInFlight() {
 }
 
 bool BoundedStat::ask(const std::string& path, PathState& state) {
-    const auto index = idleWorker();
+    // An idle worker may have died meanwhile (killed, out of memory): another takes over.
+    std::optional<std::size_t> index;
+    for (int attempt = 0; attempt < 2 && !index; ++attempt) {
+        index = idleWorker();
+        if (!index)
+            return false;
+        if (!send(*index, path)) {
+            retire(*index);
+            index.reset();
+        }
+    }
     if (!index)
         return false;
     Worker& w = workers_[*index];
-    if (::send(w.fd, path.data(), path.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(path.size())) {
-        retire(*index);
-        return false;
-    }
     w.busyWith = path;
     state.askedAt = now_();
     if (readable(w.fd, bound_))
         takeAnswer(*index);
     return true;
+}
+
+bool BoundedStat::send(std::size_t index, const std::string& path) const {
+    return ::send(workers_[index].fd, path.data(), path.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(path.size());
 }
 
 StatReading BoundedStat::reading(const PathState& state) const {

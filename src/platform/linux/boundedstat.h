@@ -88,6 +88,7 @@ class BoundedStat {
     // The path's state, once the answers that came back are taken; nullptr for no path.
     PathState* track(const std::string& path);
     bool ask(const std::string& path, PathState& state);
+    bool send(std::size_t index, const std::string& path) const;
     StatReading reading(const PathState& state) const;
     void collectAnswers();
     void takeAnswer(std::size_t index);
