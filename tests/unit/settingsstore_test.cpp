@@ -8,12 +8,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -757,7 +759,7 @@ TEST(SettingsStore, AFolderThatStopsAnsweringIsNeverTouchedAndFailsASaveWithItsR
         save.append({"Fonts", QStringLiteral("%1N").arg(i), "Arial"});
     const platform::WriteResult w = store.writeAll("Pelmo", save);
     EXPECT_FALSE(w);
-    EXPECT_TRUE(w.reason.contains(dir.path() + " does not answer")) << w.reason.toStdString();
+    EXPECT_TRUE(w.reason.contains(path + " does not answer")) << w.reason.toStdString();
     EXPECT_FALSE(store.write("Pelmo", "Options", "Graph", "2"));
     EXPECT_EQ(store.revision("Pelmo"), ""); // cannot tell
     EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\n");
@@ -773,4 +775,31 @@ TEST(SettingsStore, AFolderThatStopsAnsweringIsNeverTouchedAndFailsASaveWithItsR
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(readFile(path), "[Options]\nTimer=15000\nGraph=2\n");
     EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "15000");
+}
+
+TEST(SettingsStore, AFileLinkedIntoAMountThatDoesNotAnswerIsNeverTouched) {
+    QTemporaryDir dir;
+    const QString elsewhere = dir.path() + "/stuck/pelmo.conf";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/stuck"));
+    writeFile(elsewhere, "[Options]\nTimer=5000\n");
+    const QString folder = dir.path() + "/pelmo";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(elsewhere, folder + "/pelmo.conf"));
+    platform::StoreLimits limits = kSmallLimit;
+    limits.folderAnswer = std::chrono::milliseconds(200);
+    // Calls through the link are held, as on the mount it leads to; the folder answers.
+    IniSettingsStore store(folder, limits, [](const std::string& path) {
+        std::array<char, 4096> target{};
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        while (n > 0 && std::string_view(target.data(), n).find("/stuck/") != std::string::npos)
+            ::pause();
+        return platform::statVolume(path);
+    });
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "default");
+    const platform::WriteResult w = store.write("Pelmo", "Options", "Timer", "1000");
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.reason.contains("does not answer")) << w.reason.toStdString();
+    EXPECT_TRUE(store.write("PelmoBar", "Options", "Timer", "1000")); // its file answers
+    EXPECT_EQ(readFile(elsewhere), "[Options]\nTimer=5000\n");
+    EXPECT_TRUE(QFileInfo(folder + "/pelmo.conf").isSymLink());
 }

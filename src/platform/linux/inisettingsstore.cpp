@@ -33,12 +33,14 @@ const IniDocument& noSettings() {
 
 } // namespace
 
-IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits, StatCall folderCall)
+IniSettingsStore::IniSettingsStore(QString folder, StoreLimits limits, StatCall fileCall)
     : folder_(std::move(folder)), limits_(limits),
-      folderCheck_(std::move(folderCall), limits_.folderAnswer) {}
+      fileCheck_(std::move(fileCall), limits_.folderAnswer) {}
 
-bool IniSettingsStore::folderAnswers() {
-    return folderCheck_.answersNow(QFile::encodeName(folder_).toStdString());
+bool IniSettingsStore::answers(const QString& path) {
+    // Asked of the file, so a look-up through a stuck folder and a link into a stuck mount
+    // are both found; a missing file answers too.
+    return fileCheck_.answersNow(QFile::encodeName(path).toStdString());
 }
 
 const IniDocument& IniSettingsStore::lastRead(const QString& path) const {
@@ -66,7 +68,7 @@ bool IniSettingsStore::setAside(const QString& path, QString* why) {
 }
 
 QString IniSettingsStore::revision(const QString& app) {
-    if (folder_.isEmpty() || !folderAnswers())
+    if (folder_.isEmpty() || !answers(fileFor(app)))
         return {};
     struct stat st {};
     if (::stat(QFile::encodeName(fileFor(app)).constData(), &st) != 0)
@@ -117,7 +119,7 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     if (folder_.isEmpty())
         return noSettings();
     const QString path = fileFor(app);
-    if (!folderAnswers())
+    if (!answers(path))
         return lastRead(path);
     struct stat st {};
     const bool looked = ::stat(QFile::encodeName(path).constData(), &st) == 0;
@@ -167,11 +169,12 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
     if (folder_.isEmpty())
         return WriteResult::failed(
             QStringLiteral("There is no folder for settings: HOME is not set."));
-    if (!folderAnswers())
+    const QString path = fileFor(app);
+    if (!answers(path))
         return WriteResult::failed(
-            QStringLiteral("The settings folder %1 does not answer; the drive it is on may be "
+            QStringLiteral("The settings file %1 does not answer; the drive it is on may be "
                            "stuck or gone.")
-                .arg(folder_));
+                .arg(path));
     if (!QDir().mkpath(folder_)) {
         const int error = errno;
         return WriteResult::failed(QFileInfo::exists(folder_)
@@ -179,7 +182,6 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
                                        : QStringLiteral("The folder %1 cannot be made: %2")
                                              .arg(folder_, systemErrorText(error)));
     }
-    const QString path = fileFor(app);
     QLockFile held(path + QLatin1String(".lock"));
     if (WriteResult locked = takeLock(held); !locked)
         return locked;

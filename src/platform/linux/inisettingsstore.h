@@ -20,8 +20,8 @@ struct StoreLimits {
     // How long a write waits for another writer's lock, for a file that is busy just now, or
     // for lines still being appended to the file it replaces.
     std::chrono::milliseconds wait{1500};
-    // How long the folder may take to answer. One that does not (a home on a server that is
-    // gone) is never touched: reads keep what they last read and writes fail.
+    // How long a file's folder may take to answer. One that does not (a home on a server that
+    // is gone) is never touched: reads keep what they last read and writes fail.
     std::chrono::milliseconds folderAnswer{kAnswerBound};
 };
 
@@ -39,13 +39,14 @@ struct StoreLimits {
 // now (a lease another program holds, too many open files, an I/O error) is never set aside:
 // reads keep what was last read from it, and writes fail until it can be read again.
 //
-// Before each read, write or look at the file, a worker process asks the folder's file system
-// (folderCall) whether it answers, so a stuck mount holds the worker, never the window.
+// Before each read, write or look at a file, a worker process asks its file system (fileCall)
+// whether it answers, so a stuck folder, or a link into a stuck mount, holds the worker and
+// never the window.
 class IniSettingsStore : public SettingsStore {
   public:
     // An empty folder is no store at all: reads give their defaults and writes fail.
     explicit IniSettingsStore(QString folder, StoreLimits limits = {},
-                              StatCall folderCall = statVolume);
+                              StatCall fileCall = statVolume);
 
     QString read(const QString& app, const QString& section, const QString& key,
                  const QString& fallback) override;
@@ -68,7 +69,8 @@ class IniSettingsStore : public SettingsStore {
         IniDocument doc;
     };
 
-    bool folderAnswers();
+    // Whether the file system of the file (and its folder) answers within the bound.
+    bool answers(const QString& path);
     // What the last read of the file found, when it cannot be read now.
     const IniDocument& lastRead(const QString& path) const;
     const IniDocument& current(const QString& app);
@@ -83,7 +85,7 @@ class IniSettingsStore : public SettingsStore {
 
     QString folder_;
     StoreLimits limits_;
-    BoundedStat folderCheck_;
+    BoundedStat fileCheck_;
     std::map<QString, Cached> cache_;
     QStringList setAside_;
 };
