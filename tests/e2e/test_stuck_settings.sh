@@ -21,7 +21,7 @@ mkdir -p "$fuse"
 trap 'umount -l "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
 "$PELMO_BIN/tests/stuck_fuse" "$fuse" all >"$E2E_OUT/stuck_settings_fuse.log" 2>&1 &
 server=$!
-E2E_PIDS+=($server)
+E2E_PIDS+=("$server")
 e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_settings_fuse.log'" || skip "FUSE mount refused here"
 held() { grep -c held "$E2E_OUT/stuck_settings_fuse.log" || true; }
 
