@@ -128,7 +128,7 @@ void LoadStep::applyOptions() {
 
 void LoadStep::applyTimers() {
     attempt([&] { f_.setRemindInterval(decode::byte(read(Key::RemindInterval))); });
-    int ms = f_.tickTimer.interval();
+    int ms = f_.updateInterval();
     attempt([&] {
         const std::int32_t stored = decode::longValue(read(Key::Timer));
         // 0 or less decodes fine but would stop refreshing for good: the design interval stays.

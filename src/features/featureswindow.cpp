@@ -164,7 +164,7 @@ void FeaturesWindow::runCommand(FeatureButton b) {
     case SaverButton:
         return form_.startScreenSaver();
     case RemindersButton:
-        form_.remindWindow().showDueReminders(QStringLiteral("stay"));
+        form_.remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User);
         return;
     case CloseButton:
     case FeatureButtonCount:

@@ -90,9 +90,9 @@ QString swapFileText(const CacheFigures& b) {
         .arg(kilobytes(b[Swapfile]), kilobytes(b[SwapfileInUse]));
 }
 
-QString processesText(const QString& processFigure, std::int64_t threads) {
-    return processFigure + QStringLiteral("  Processes Running (") + QString::number(threads) +
-           QStringLiteral(" Threads)");
+QString processesText(std::int64_t processes, std::int64_t threads) {
+    return QString::number(processes) + QStringLiteral("  Processes Running (") +
+           QString::number(threads) + QStringLiteral(" Threads)");
 }
 
 QString timeDateText(const QDateTime& now, bool clock24, bool dayFirst) {

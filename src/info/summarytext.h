@@ -53,7 +53,7 @@ using CacheFigures = std::array<std::optional<std::int64_t>, CacheCounterCount>;
 QString diskCacheText(const CacheFigures& bytes, bool withMiddle);
 QString swapFileText(const CacheFigures& bytes);
 
-QString processesText(const QString& processFigure, std::int64_t threads);
+QString processesText(std::int64_t processes, std::int64_t threads);
 QString timeDateText(const QDateTime& now, bool clock24, bool dayFirst);
 // The first letter of each drive list entry, in capitals, joined by commas.
 QString driveLettersText(const QStringList& driveList);

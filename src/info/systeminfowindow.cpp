@@ -253,7 +253,7 @@ void SystemInfoWindow::showThreads() {
     // Read in 64 bits: a busy machine runs more threads than 16 bits hold.
     const std::int64_t threads =
         probes::readStatData(platform_.counters, QStringLiteral("KERNEL\\Threads"));
-    values[Processes]->setCaption(processesText(form_.figures[monitor::Tasks]->caption(), threads));
+    values[Processes]->setCaption(processesText(form_.processCount(), threads));
 }
 
 void SystemInfoWindow::showCacheAndSwap() {

@@ -19,13 +19,13 @@ void MonitorWindow::startScreenSaver() {
 }
 
 void MonitorWindow::deferScreenSaver() {
-    saverRestore_ = tickTimer.interval();
-    tickTimer.setInterval(1000);
+    saverPending_ = true;
+    applyTickInterval();
 }
 
 void MonitorWindow::runPendingSaver() {
-    tickTimer.setInterval(*saverRestore_);
-    saverRestore_.reset();
+    saverPending_ = false;
+    applyTickInterval();
     startScreenSaver();
 }
 
@@ -44,11 +44,12 @@ void MonitorWindow::showWindowsRunTime() {
 void MonitorWindow::toggleStopwatch() {
     if (!stopwatch_.running()) {
         figures[Time]->setCaption(QStringLiteral("0:00"));
-        stopwatch_.start(platform_.clock.msSinceBoot() / 1000, tickTimer.interval() / 1000.0);
-        tickTimer.setInterval(1000);
+        stopwatch_.start(platform_.clock.msSinceBoot() / 1000);
+        applyTickInterval();
         return;
     }
-    tickTimer.setInterval(stopwatch_.stop());
+    stopwatch_.stop();
+    applyTickInterval();
     figures[Time]->setCaption(text::formatDateTime(platform_.clock.now(), u"h:mm A/P"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "probes/statistics.h"
 #include "text/numberpattern.h"
-#include "text/numbertext.h"
 
 #include <QSystemTrayIcon>
 #include <algorithm>
@@ -74,23 +73,21 @@ void MonitorWindow::graphCpu() {
 
 void MonitorWindow::graphDialUp() {
     const std::int64_t s = probes::readStatistic(platform_.counters, kConnectSpeed);
-    if (text::readNumber(graphView->caption()) == 0)
-        graphView->setCaption(QString());
+    if (graph_.label().reading() == 0)
+        showGraphLabel({});
     const auto hundreds =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(s / 100, INT32_MIN, INT32_MAX));
-    if (!dialUp_.setSpeed(hundreds) && !graphView->caption().isEmpty())
+    if (!dialUp_.setSpeed(hundreds) && graph_.label().kind != GraphLabel::Kind::Blank)
         return;
-    const QString t = QString::number(hundreds);
-    graphView->setCaption(t.chopped(1) + QLatin1Char('.') + t.right(1));
+    showGraphLabel({GraphLabel::Kind::Speed, hundreds});
 }
 
 void MonitorWindow::graphFreeResources() {
     const auto r = probes::freeSystemResources(platform_.counters, 0);
     const int v = r.value_or(0);
-    if (v == text::readNumber(graphView->caption()))
+    if (v == graph_.label().reading())
         return;
-    graphView->setCaption((r ? text::blankLed(static_cast<qint64>(*r)) : QString()) +
-                          QLatin1Char('%'));
+    showGraphLabel({GraphLabel::Kind::FreePercent, r});
     const std::uint32_t colour = v >= 70 ? Green : v >= 30 ? Yellow : Red;
     graph_.fill(clampToGraph(graphTopAt(100.0 - v)), colour);
     graphView->updateBars();
@@ -115,9 +112,9 @@ std::int8_t MonitorWindow::checkDialUp() {
         modifyTrayIcon();
     }
     if (dialGraph) {
-        if (graphView->caption() == QLatin1String("00.0"))
+        if (graph_.label().kind == GraphLabel::Kind::NoLink)
             return 0;
-        graphView->setCaption(QStringLiteral("00.0"));
+        showGraphLabel({GraphLabel::Kind::NoLink, {}});
         graph_.flatten();
         graphView->updateBars();
     }
@@ -162,8 +159,13 @@ void MonitorWindow::modifyTrayIcon() {
     trayIcon->setToolTip(trayRecord_.tip.left(63));
 }
 
+void MonitorWindow::showGraphLabel(const GraphLabel& label) {
+    graph_.setLabel(label);
+    graphView->setCaption(graphLabelText(label));
+}
+
 void MonitorWindow::changeGraph(GraphSource s, bool trayShowsDialUp) {
-    graphView->setCaption(QString());
+    showGraphLabel({});
     graph_.flatten();
     graph_.setColour(Green);
     graphView->updateBars();
@@ -176,7 +178,7 @@ void MonitorWindow::changeGraph(GraphSource s, bool trayShowsDialUp) {
     trayShowsDialUp_ = trayShowsDialUp;
     graph_.setSource(s);
     if (s == GraphSource::FreeResources)
-        graphView->setCaption(QStringLiteral("FSR"));
+        showGraphLabel({GraphLabel::Kind::SourceName, {}});
     if (s == GraphSource::DialUp || trayShowsDialUp) {
         loadDialIcons();
         primeDialUpCounters();

@@ -1,6 +1,28 @@
 #include "monitor/graphstate.h"
 
+#include "text/numbertext.h"
+
 namespace monitor {
+
+QString graphLabelText(const GraphLabel& label) {
+    switch (label.kind) {
+    case GraphLabel::Kind::Blank:
+        return {};
+    case GraphLabel::Kind::SourceName:
+        return QStringLiteral("FSR");
+    case GraphLabel::Kind::NoLink:
+        return QStringLiteral("00.0");
+    case GraphLabel::Kind::FreePercent:
+        return (label.value ? text::blankLed(static_cast<qint64>(*label.value)) : QString()) +
+               QLatin1Char('%');
+    case GraphLabel::Kind::Speed: {
+        // Hundreds of bits per second, read as thousands with one decimal.
+        const QString t = QString::number(label.value.value_or(0));
+        return t.chopped(1) + QLatin1Char('.') + t.right(1);
+    }
+    }
+    return {};
+}
 
 void GraphState::addReading(int top, std::optional<std::uint32_t> colour) {
     if (colour)

@@ -2,6 +2,7 @@
 
 #include "monitor/geometry.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -10,14 +11,34 @@ namespace monitor {
 // What the graph shows; a stored value outside these shows nothing.
 enum class GraphSource : std::int16_t { FreeResources = 0, Cpu = 1, DialUp = 2 };
 
-// The graph's source and its eleven bars, and the count of ticks that drives the graph's and
-// the network drives' cadence.
+// What the graph's caption says: nothing, the name of its source, that the dial-up link is down,
+// or a reading: the free resources in percent (none when unknown) or the link speed in hundreds
+// of bits per second.
+struct GraphLabel {
+    enum class Kind : std::int8_t { Blank, SourceName, NoLink, FreePercent, Speed };
+    Kind kind = Kind::Blank;
+    std::optional<int> value;
+
+    // The reading shown, 0 when none is.
+    int reading() const {
+        return kind == Kind::FreePercent || kind == Kind::Speed ? value.value_or(0) : 0;
+    }
+};
+
+// The caption of the graph field for a label: "", "FSR", "00.0", " 45%", "28.8".
+QString graphLabelText(const GraphLabel& label);
+
+// The graph's source and its eleven bars, the label its caption shows, and the count of ticks that
+// drives the graph's and the network drives' cadence.
 class GraphState {
   public:
     explicit GraphState(const GraphBars& design) : bars_(design) {}
 
     GraphSource source() const { return source_; }
     void setSource(GraphSource s) { source_ = s; }
+
+    const GraphLabel& label() const { return label_; }
+    void setLabel(const GraphLabel& label) { label_ = label; }
 
     const GraphBars& bars() const { return bars_; }
     // A new reading enters at bar 0 and the history moves one bar to the left; the
@@ -46,6 +67,7 @@ class GraphState {
   private:
     GraphSource source_ = GraphSource::FreeResources;
     GraphBars bars_;
+    GraphLabel label_;
     std::int16_t tickCount_ = 0;
 };
 

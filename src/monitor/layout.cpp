@@ -309,8 +309,7 @@ void MonitorWindow::toggleButtons() {
     else
         showTowerButtons();
     resetGraphBars();
-    if (!graphView->caption().isEmpty())
-        graphView->setCaption(QString());
+    showGraphLabel({});
     if (variant_.isBar)
         placeGraphBars();
 }

@@ -13,7 +13,7 @@ namespace monitor {
 using palette::kTwipsPerPixel;
 
 MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& variant)
-    : tickTimer(5000, true, [this] { monitorTick(); }),
+    : tickTimer(kDesignUpdateMs, true, [this] { monitorTick(); }),
       dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")),
@@ -228,10 +228,14 @@ double MonitorWindow::defaultTopTwips() const {
 
 void MonitorWindow::setUpdateInterval(int ms) {
     // A shorter interval would keep the machine busy refreshing figures no one can read.
-    ms = std::max(ms, kShortestUpdateMs);
-    tickTimer.setInterval(ms);
-    buttons[IntervalButton]->setCaption(intervalCaption(ms));
-    stopwatch_.setIntervalSeconds(ms / 1000.0);
+    updateMs_ = std::max(ms, kShortestUpdateMs);
+    applyTickInterval();
+    buttons[IntervalButton]->setCaption(intervalCaption(updateMs_));
+}
+
+void MonitorWindow::applyTickInterval() {
+    // The stopwatch, and a screen saver start waiting for its tick, need every second.
+    tickTimer.setInterval(stopwatch_.running() || saverPending_ ? 1000 : updateMs_);
 }
 
 QString intervalCaption(int ms) {

@@ -86,6 +86,10 @@ class MonitorWindow : public QWidget {
     const DialUpActivity& dialUp() const { return dialUp_; }
     const Stopwatch& stopwatch() const { return stopwatch_; }
     int usedSlots() const { return drives_.used(); }
+    // The root of the drive in a used slot: "C:\\".
+    QString driveRoot(int slot) const { return drives_[slot].letter + QStringLiteral(":\\"); }
+    // The running processes the last tick counted, as the process figure shows them.
+    std::int16_t processCount() const { return processCount_; }
 
     std::int16_t memMode() const { return memMode_; }
     void setMemMode(std::int16_t mode) { memMode_ = mode; }
@@ -106,8 +110,10 @@ class MonitorWindow : public QWidget {
     void setWinVersion(std::int8_t v) { winVersion_ = v; }
     void setClock24(bool on) { flags_.setClock24(on); }
     void setDayFirst(bool on) { flags_.setDayFirst(on); }
-    // The update interval in milliseconds, at least kShortestUpdateMs; the interval button
-    // shows it in seconds.
+    // The update interval the user chose, in milliseconds, at least kShortestUpdateMs; the
+    // interval button shows it in seconds. The tick timer runs every second instead while
+    // the stopwatch runs or a screen saver start waits.
+    int updateInterval() const { return updateMs_; }
     void setUpdateInterval(int ms);
     static constexpr int kShortestUpdateMs = 100;
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
@@ -188,7 +194,7 @@ class MonitorWindow : public QWidget {
     void startScreenSaver();
     void deferScreenSaver();
     void runPendingSaver();
-    bool saverPending() const { return saverRestore_.has_value(); }
+    bool saverPending() const { return saverPending_; }
     void setTimeDialog();
     void setDateDialog();
     void showWindowsRunTime();
@@ -276,7 +282,10 @@ class MonitorWindow : public QWidget {
     void showStopwatch();
     void showMemoryFigure();
     void letEventsRunUnpainted();
+    void applyTickInterval();
     void showFreeSpace(std::size_t slot, std::int64_t bytes);
+    // The graph's caption says this.
+    void showGraphLabel(const GraphLabel& label);
     void graphCpu();
     void graphDialUp();
     void graphFreeResources();
@@ -305,12 +314,15 @@ class MonitorWindow : public QWidget {
     reminders::DueWatch dueWatch_;
 
     std::int16_t memMode_ = 0;
+    std::int16_t processCount_ = 0;
     bool trayShowsDialUp_ = false;
     bool warnExit_ = false;
     std::int8_t remindInterval_ = 0;
     std::int8_t winVersion_ = 0;
-    // The update interval to go back to while a screen-saver start waits for the next tick.
-    std::optional<int> saverRestore_;
+    static constexpr int kDesignUpdateMs = 5000;
+    int updateMs_ = kDesignUpdateMs;
+    // A screen saver start waits for the next tick.
+    bool saverPending_ = false;
 
     // The system's drives, as driveList() gives them.
     QStringList systemDrives_;

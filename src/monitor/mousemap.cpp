@@ -73,7 +73,7 @@ void MonitorWindow::wireMouse() {
     });
     onPress(buttons[RestartButton], [this](int b, int keys) {
         if (b == kRight || (b == kLeft && keys == kCtrl))
-            remindWindow().showDueReminders(QStringLiteral("stay"));
+            remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User);
         else if (b == kLeft && keys == 0)
             exitWindows(ExitCommand::RestartButton);
         else if (b == kLeft && keys == kAlt)
@@ -100,9 +100,8 @@ void MonitorWindow::wireMouse() {
             deferScreenSaver();
     });
     for (std::size_t i = 0; i < driveLetters.size(); ++i) {
-        leftOrPopup(driveLetters[i], [this, i] {
-            showDriveReport(driveLetters[i]->caption() + QStringLiteral(":\\"));
-        });
+        leftOrPopup(driveLetters[i],
+                    [this, i] { showDriveReport(driveRoot(static_cast<int>(i))); });
         leftOrPopup(driveFree[i], [this, i] { openFileOrProgram(static_cast<int>(i)); });
     }
     wireHints();
@@ -128,7 +127,7 @@ void MonitorWindow::wireHints() {
          [this] { return QStringLiteral("The Date is ") + figures[Date]->caption(); });
     hint(figures[Mem], [this] { return memoryHint(memMode_); });
     hint(figures[Tasks],
-         [this] { return figures[Tasks]->caption() + QStringLiteral(" Processes"); });
+         [this] { return QString::number(processCount_) + QStringLiteral(" Processes"); });
     hint(graphView, [this] {
         return variant_.isBar
                    ? QStringLiteral("L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons")
@@ -147,7 +146,7 @@ void MonitorWindow::wireHints() {
         return variant_.isBar ? QStringLiteral("L=Quit  R=Pelmo")
                               : QStringLiteral("L=Quit  R=PelmoBar");
     });
-    hint(buttons[IntervalButton], [this] { return intervalHint(tickTimer.interval()); });
+    hint(buttons[IntervalButton], [this] { return intervalHint(updateMs_); });
     hint(buttons[OptionsButton], [] { return QStringLiteral("Click Set Options"); });
     hint(buttons[FeaturesButton], [] { return QStringLiteral("More Features + Info"); });
     hint(buttons[SaveButton], [] { return QStringLiteral("L=Save R=Saver"); });
@@ -179,8 +178,7 @@ void MonitorWindow::nextMemoryFigure() {
 }
 
 void MonitorWindow::nextGraphSource() {
-    if (!graphView->caption().isEmpty())
-        graphView->setCaption(QString());
+    showGraphLabel({});
     if (dialSampleTimer.enabled())
         dialSampleTimer.setEnabled(false);
     graph_.flatten();
@@ -192,7 +190,7 @@ void MonitorWindow::nextGraphSource() {
         break;
     case GraphSource::Cpu:
         graph_.setSource(GraphSource::FreeResources);
-        graphView->setCaption(QStringLiteral("FSR"));
+        showGraphLabel({GraphLabel::Kind::SourceName, {}});
         break;
     case GraphSource::FreeResources:
         if (winVersion_ < 98) {
@@ -207,7 +205,7 @@ void MonitorWindow::nextGraphSource() {
 }
 
 void MonitorWindow::nextUpdateInterval() {
-    setUpdateInterval(1000 * nextIntervalSeconds(tickTimer.interval() / 1000.0));
+    setUpdateInterval(1000 * nextIntervalSeconds(updateMs_ / 1000.0));
 }
 
 void MonitorWindow::toggleStayOnTop() {

@@ -27,14 +27,15 @@ void MonitorWindow::closeRemindWindow() {
 void MonitorWindow::checkReminders(int intervalMinutes) {
     // The user is working in the window: no search may change what it shows.
     if (remindersWindow_ != nullptr && remindersWindow_->isVisible() &&
-        remindersWindow_->searchMark.isEmpty())
+        !remindersWindow_->showsFoundReminders())
         return;
     if (!remindSchedule_.due(platform_.clock.now().time(), intervalMinutes))
         return;
     const QString revision = platform_.store.revision(reminders::ReminderStore::kApp);
     const qint64 now = reminders::keyValue(reminders::nowReminderKey(platform_.clock.now()));
     if (dueWatch_.mayFindDue(now, revision))
-        dueWatch_.walked(revision, remindWindow().showDueReminders(QString()));
+        dueWatch_.walked(revision,
+                         remindWindow().showDueReminders(reminders::RemindersWindow::Asker::Check));
 }
 
 } // namespace monitor

@@ -55,7 +55,7 @@ void MonitorWindow::monitorTick() {
     tellSetAsideSettings();
     const bool reminderFirst = !variant_.isBar;
 
-    if (saverRestore_)
+    if (saverPending_)
         runPendingSaver();
     if (reminderFirst && remindInterval_ != 0)
         checkReminders(remindInterval_);
@@ -63,7 +63,7 @@ void MonitorWindow::monitorTick() {
     const QDateTime now = platform_.clock.now();
     if (stopwatch_.running()) {
         showStopwatch();
-        if (!stopwatch_.countTick())
+        if (!stopwatch_.countTick(updateMs_))
             return;
     } else {
         figures[Time]->setCaption(
@@ -79,8 +79,10 @@ void MonitorWindow::monitorTick() {
     const auto processes = probes::countProcesses(platform_.processes);
     if (!processes)
         return;
-    if (text::readNumber(figures[Tasks]->caption()) != *processes)
-        figures[Tasks]->setCaption(QString::number(*processes));
+    if (*processes != processCount_) {
+        processCount_ = *processes;
+        figures[Tasks]->setCaption(QString::number(processCount_));
+    }
 
     if (graph_.tickCount() != 0)
         updateGraph();

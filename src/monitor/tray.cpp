@@ -20,7 +20,8 @@ void MonitorWindow::wireTrayMenu() {
     on("quit", [this] { quitProgram(); });
     on("moreInfo", [this] { showInfoWindow(); });
     on("options", [this] { showOptionsWindow(); });
-    on("reminders", [this] { remindWindow().showDueReminders(QStringLiteral("stay")); });
+    on("reminders",
+       [this] { remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User); });
     on("features", [this] { showFeaturesWindow(); });
     on("openFile", [this] { openFileOrProgram(99); });
     on("disconnect", [this] { hangUpDialUp(); });

@@ -160,8 +160,7 @@ void ElementPopup::run(Command c) {
 void ElementPopup::ownCommand() {
     if (kind_ == Kind::Drive) {
         // The slot's letter, also when the free-space label was pressed.
-        f_.showDriveReport(f_.driveLetters[static_cast<std::size_t>(index_)]->caption() +
-                           QStringLiteral(":\\"));
+        f_.showDriveReport(f_.driveRoot(index_));
     } else if (kind_ == Kind::Figure && index_ == monitor::Time) {
         f_.setTimeDialog();
     } else if (kind_ == Kind::Figure && index_ == monitor::Date) {

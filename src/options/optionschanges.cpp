@@ -65,10 +65,7 @@ void OptionsWindow::load() {
         netBoxClicked();
     }
     centre(*this, f_.platform().display.screenSize());
-    // While the stopwatch runs the timer ticks every second; the user's interval is kept aside.
-    const int seconds = f_.stopwatch().running()
-                            ? static_cast<int>(f_.stopwatch().intervalSeconds())
-                            : f_.tickTimer.interval() / 1000;
+    const int seconds = f_.updateInterval() / 1000;
     checkWhere(updateChoices, kUpdateSeconds, seconds, updateChoices.size());
     warnAndGraphChoices[f_.warnExit() ? WarnYes : WarnNo]->setChecked(true);
     trayDialBox->setChecked(f_.trayShowsDialUp());
@@ -180,7 +177,7 @@ void OptionsWindow::changeDrives() {
 
 void OptionsWindow::changeUpdateSeconds() {
     const auto i = checkedIndex(updateChoices);
-    f_.setUpdateInterval(i ? kUpdateSeconds[*i] * 1000 : f_.tickTimer.interval());
+    f_.setUpdateInterval(i ? kUpdateSeconds[*i] * 1000 : f_.updateInterval());
     setWindowTitle(QStringLiteral("Update Time Changed"));
 }
 

@@ -32,7 +32,6 @@ class SettingsWriter {
     void writeBarHeight();
     void writeFonts(const Element& e, Key name, Key size, Key bold, Key italic, int number);
     void writeColours();
-    int configuredInterval() const;
 
     monitor::MonitorWindow& f_;
     QList<platform::SettingWrite> writes_;
@@ -43,20 +42,12 @@ void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
     writes_.append({QLatin1String(d.section), settings::keyName(d, number), value});
 }
 
-// While the stopwatch runs the timer every second, the interval
-// the user chose is kept aside; that one is the setting.
-int SettingsWriter::configuredInterval() const {
-    if (f_.stopwatch().running())
-        return static_cast<int>(f_.stopwatch().intervalSeconds() * 1000);
-    return f_.tickTimer.interval();
-}
-
 void SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeOptions(buttonsHiddenAtStart);
     writeDrives();
     writeSetting(Key::Warnexit, 0,
                  f_.warnExit() ? QStringLiteral("True") : QStringLiteral("False"));
-    writeNumber(Key::Timer, 0, configuredInterval());
+    writeNumber(Key::Timer, 0, f_.updateInterval());
     writePlace();
     if (f_.variant().isBar)
         writeBarHeight();

@@ -80,19 +80,18 @@ void RemindersWindow::createMainPage() {
     doneButton = place<QPushButton>(p, twips(3360, 2040, 2415, 495), QStringLiteral("Done"));
     connect(addButton, &QPushButton::clicked, this, [this] { addReminder(); });
     connect(seeButton, &QPushButton::clicked, this, [this] {
-        listFor(QStringLiteral("edit"), QStringLiteral("Edit"), QStringLiteral("Edit a Reminder"));
+        listFor(ListMode::Edit, QStringLiteral("Edit"), QStringLiteral("Edit a Reminder"));
     });
     connect(deleteButton, &QPushButton::clicked, this, [this] {
-        listFor(QStringLiteral("delete"), QStringLiteral("Delete"),
-                QStringLiteral("Delete a Reminder"));
+        listFor(ListMode::Delete, QStringLiteral("Delete"), QStringLiteral("Delete a Reminder"));
     });
     connect(doneButton, &QPushButton::clicked, this, [this] {
-        searchMark.clear();
+        showsFound_ = false;
         hide();
     });
     connect(checkButton, &QPushButton::clicked, this, [this] {
-        searchMark.clear();
-        showDueReminders(QStringLiteral("stay"));
+        showsFound_ = false;
+        showDueReminders(Asker::User);
     });
 }
 
@@ -247,9 +246,9 @@ void RemindersWindow::listAllReminders() {
     showLines(std::move(lines));
 }
 
-qint64 RemindersWindow::showDueReminders(const QString& stay) {
-    if (!stay.isEmpty())
-        stayMark = QStringLiteral("stay");
+qint64 RemindersWindow::showDueReminders(Asker asker) {
+    if (asker == Asker::User)
+        stays_ = true;
     const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
     QStringList due;
     qint64 earliest = std::numeric_limits<qint64>::max();
@@ -265,13 +264,13 @@ qint64 RemindersWindow::showDueReminders(const QString& stay) {
     if (reminderList->count() > 0) {
         pages[ListPage]->setTitle(QStringLiteral("Past Due Reminder Found"));
         showPage(ListPage);
-        listMode = QStringLiteral("details");
+        listMode_ = ListMode::Details;
         actionButton->setText(QStringLiteral("Details"));
-        searchMark = QStringLiteral("main");
+        showsFound_ = true;
         reminderList->setCurrentRow(0);
     }
     const bool found = reminderList->count() > 0;
-    if (stay.isEmpty() && !found) {
+    if (asker == Asker::Check && !found) {
         hide();
         return earliest;
     }
@@ -304,7 +303,7 @@ QString RemindersWindow::enteredDescription() const {
 }
 
 void RemindersWindow::addReminder() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(EditorPage);
     const QDateTime now = platform_.clock.now();
     setField(Year, now.date().year());
@@ -313,21 +312,21 @@ void RemindersWindow::addReminder() {
     setField(Hour, std::min(now.time().hour() + 1, 23));
     pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
     editDescription(QString());
-    editedKey.clear();
+    editedKey_.clear();
     sleptKey_.clear();
 }
 
-void RemindersWindow::listFor(const QString& mode, const QString& action, const QString& caption) {
-    searchMark.clear();
+void RemindersWindow::listFor(ListMode mode, const QString& action, const QString& caption) {
+    showsFound_ = false;
     listAllReminders();
     showPage(ListPage);
-    listMode = mode;
+    listMode_ = mode;
     actionButton->setText(action);
     pages[ListPage]->setTitle(caption);
 }
 
 void RemindersWindow::pressAction() {
-    searchMark.clear();
+    showsFound_ = false;
     if (selectedLine() == nullptr) {
         platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
                                      platform::mb::Style::OkOnly | platform::mb::Style::Question,
@@ -338,17 +337,17 @@ void RemindersWindow::pressAction() {
 }
 
 void RemindersWindow::cancelList() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(MainPage);
     reminderList->clear();
-    listMode.clear();
-    editedKey.clear();
-    if (stayMark.isEmpty())
+    listMode_ = ListMode::None;
+    editedKey_.clear();
+    if (!stays_)
         hide();
 }
 
 void RemindersWindow::openLine() {
-    searchMark.clear();
+    showsFound_ = false;
     const QListWidgetItem* item = selectedLine();
     if (item == nullptr)
         return;
@@ -357,20 +356,20 @@ void RemindersWindow::openLine() {
     const QString value = store_.readReminder(parsed.key);
     const bool repeat = repeats(value);
     (repeat ? repeatYes : repeatNo)->setChecked(true);
-    dueTag = QLatin1String(repeat ? "R" : "N") + parsed.key;
-    if (listMode == QLatin1String("edit")) {
+    due_ = DueReminder{parsed.key, repeat};
+    if (listMode_ == ListMode::Edit) {
         setFieldsFromKey(parsed.key);
         showPage(EditorPage);
         pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
         editDescription(descriptionOf(value));
-        editedKey = parsed.key;
+        editedKey_ = parsed.key;
         sleptKey_.clear();
         reminderList->clear();
-    } else if (listMode == QLatin1String("delete")) {
+    } else if (listMode_ == ListMode::Delete) {
         store_.deleteReminder(parsed.key);
         reminderList->clear();
         showPage(MainPage);
-    } else if (listMode == QLatin1String("details")) {
+    } else if (listMode_ == ListMode::Details) {
         showDetails(line, value);
     }
 }
@@ -385,7 +384,7 @@ void RemindersWindow::showDetails(const QString& line, const QString& value) {
 }
 
 void RemindersWindow::enterReminder() {
-    searchMark.clear();
+    showsFound_ = false;
     const QString key =
         reminderKey(fieldBars[Year]->value(), fieldBars[Month]->value(), fieldBars[Day]->value(),
                     fieldBars[Hour]->value(), fieldBars[Minute]->value());
@@ -410,10 +409,10 @@ void RemindersWindow::enterReminder() {
         reportUnsaved(w.reason);
         return;
     }
-    if (!editedKey.isEmpty() && editedKey != key)
-        store_.deleteReminder(editedKey);
+    if (!editedKey_.isEmpty() && editedKey_ != key)
+        store_.deleteReminder(editedKey_);
     showPage(MainPage);
-    editedKey.clear();
+    editedKey_.clear();
     sleptKey_.clear();
 }
 
@@ -424,21 +423,21 @@ void RemindersWindow::reportUnsaved(const QString& reason) {
 }
 
 void RemindersWindow::cancelEditor() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(MainPage);
-    editedKey.clear();
+    editedKey_.clear();
     // Not written again, a slept reminder stays due.
     sleptKey_.clear();
 }
 
 void RemindersWindow::clearDue() {
-    dueTag.clear();
+    due_.reset();
     dueDescription->clear();
     dateLabel->clear();
 }
 
 void RemindersWindow::cancelDue() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(MainPage);
     pages[ListPage]->setTitle(QString());
     pages[EditorPage]->setTitle(QString());
@@ -446,36 +445,36 @@ void RemindersWindow::cancelDue() {
 }
 
 void RemindersWindow::sleepDue() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(MainPage);
-    const QString dueKey = dueTag.mid(1);
+    const QString dueKey = due_ ? due_->key : QString();
     const QString value = store_.readReminder(dueKey);
     setFieldsFromKey(dueKey);
     editDescription(descriptionOf(value));
-    editedKey = dueKey;
+    editedKey_ = dueKey;
     sleptKey_ = dueKey;
     repeatNo->setChecked(true);
     if (repeats(value))
         copyToNextYear(dueKey, value);
     showPage(EditorPage);
-    listMode = QStringLiteral("edit");
+    listMode_ = ListMode::Edit;
     actionButton->setText(QStringLiteral("Edit"));
     pages[EditorPage]->setTitle(QStringLiteral("Add Reminder"));
     clearDue();
 }
 
 void RemindersWindow::finishDue() {
-    searchMark.clear();
+    showsFound_ = false;
     showPage(MainPage);
-    const QString dueKey = dueTag.mid(1);
+    const QString dueKey = due_ ? due_->key : QString();
     const QString value = store_.readReminder(dueKey);
     // Already finished by the other program: there is nothing left to copy.
-    const bool copied = !dueTag.startsWith(QLatin1Char('R'), Qt::CaseInsensitive) ||
-                        value.isEmpty() || copyToNextYear(dueKey, value);
+    const bool copied =
+        !(due_ && due_->repeats) || value.isEmpty() || copyToNextYear(dueKey, value);
     if (copied)
         store_.deleteReminder(dueKey);
     clearDue();
-    showDueReminders(stayMark);
+    showDueReminders(stays_ ? Asker::User : Asker::Check);
 }
 
 bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -28,8 +29,19 @@ class RemindersWindow : public QWidget {
 
     explicit RemindersWindow(const platform::Platform& platform);
 
+    // Who asks for the due reminders: the user, for whom the window stays open (on the main
+    // page when none is due), or the automatic check, which shows it only when one is.
+    enum class Asker { User, Check };
+
     // Answers the earliest key value of all stored reminders (the largest value when none).
-    qint64 showDueReminders(const QString& stay);
+    qint64 showDueReminders(Asker asker);
+    // The window shows due reminders a search found and the user has done nothing in it
+    // since: another search may replace them.
+    bool showsFoundReminders() const { return showsFound_; }
+    // The reminder the editor replaces, if any.
+    const QString& editedKey() const { return editedKey_; }
+    // Whether the due page holds a reminder.
+    bool holdsDueReminder() const { return due_.has_value(); }
     void listAllReminders();
     Page page() const { return page_; }
 
@@ -60,13 +72,6 @@ class RemindersWindow : public QWidget {
 
     std::array<QGroupBox*, 4> pages{};
 
-    // Window state
-    QString listMode;
-    QString searchMark;
-    QString stayMark;
-    QString editedKey;
-    QString dueTag;
-
     // Run when the user closes the window, before it is destroyed.
     std::function<void()> onClose;
 
@@ -93,7 +98,9 @@ class RemindersWindow : public QWidget {
     QString enteredDescription() const;
 
     void addReminder();
-    void listFor(const QString& mode, const QString& action, const QString& caption);
+    // What opening a line of the list does.
+    enum class ListMode { None, Edit, Delete, Details };
+    void listFor(ListMode mode, const QString& action, const QString& caption);
     QListWidgetItem* selectedLine() const;
     void pressAction();
     void cancelList();
@@ -112,6 +119,16 @@ class RemindersWindow : public QWidget {
     platform::Platform platform_;
     ReminderStore store_;
     Page page_ = MainPage;
+    ListMode listMode_ = ListMode::None;
+    bool showsFound_ = false;
+    // Once the user asked for the window, it stays open until closed.
+    bool stays_ = false;
+    QString editedKey_;
+    struct DueReminder {
+        QString key;
+        bool repeats = false;
+    };
+    std::optional<DueReminder> due_;
     QString keptDescription_;
     // The reminder put to sleep that the editor holds: it stays stored, and due, until the
     // editor writes its replacement, so an end of the program meanwhile loses nothing.

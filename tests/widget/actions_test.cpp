@@ -64,10 +64,10 @@ TEST(Actions, SetTimeAndDateDialogs) {
 
 TEST(Actions, StopwatchAndDeferredScreenSaver) {
     Monitor m;
-    m.form.tickTimer.setInterval(5000);
+    m.form.setUpdateInterval(5000);
     m.machine.clock.ms = 125000;
     m.form.toggleStopwatch();
-    EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 5);
+    EXPECT_EQ(m.form.updateInterval(), 5000);
     EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     EXPECT_EQ(m.form.stopwatch().startSeconds(), 125);
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "0:00");
@@ -75,13 +75,23 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
     EXPECT_EQ(m.form.tickTimer.interval(), 5000);
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
 
-    m.form.tickTimer.setInterval(30000);
+    m.form.setUpdateInterval(30000);
     m.form.deferScreenSaver();
     EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     m.form.monitorTick();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
     EXPECT_EQ(m.form.tickTimer.interval(), 30000);
     EXPECT_FALSE(m.form.saverPending());
+}
+
+TEST(Actions, AnIntervalChosenWhileTheStopwatchRunsWaitsForItsEnd) {
+    Monitor m;
+    m.form.toggleStopwatch();
+    m.form.setUpdateInterval(2000);
+    EXPECT_EQ(m.form.tickTimer.interval(), 1000); // the stopwatch still counts seconds
+    EXPECT_EQ(m.form.buttons[monitor::IntervalButton]->caption(), "2");
+    m.form.toggleStopwatch();
+    EXPECT_EQ(m.form.tickTimer.interval(), 2000);
 }
 
 TEST(Actions, TheTowerEndsAfterItsOwnLogOff) {

@@ -50,8 +50,8 @@ TEST(Graph, AMissingCpuCounterReadsSixtyFourPercent) {
 
 TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
-    m.form.graphView->setCaption("FSR");
+    m.form.changeGraph(monitor::GraphSource::FreeResources, false);
+    EXPECT_EQ(m.form.graphView->caption(), "FSR");
     const std::pair<int, std::uint32_t> levels[] = {
         {70, kGreen}, {69, kYellow}, {30, kYellow}, {29, kRed}};
     for (const auto& [free, colour] : levels) {

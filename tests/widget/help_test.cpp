@@ -98,7 +98,7 @@ TEST(Help, F1InEveryOtherWindowOpensThePageAtThatWindowsSection) {
          }},
         {"reminders",
          [&]() -> QWidget* {
-             m.form.remindWindow().showDueReminders(QStringLiteral("stay"));
+             m.form.remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User);
              return &m.form.remindWindow();
          }},
     };

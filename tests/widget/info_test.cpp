@@ -103,7 +103,8 @@ TEST(InfoWindows, BothProgramsHaveTheSameWindowButOneTip) {
 
 TEST(InfoWindows, EveryRowShowsTheMachinesFact) {
     InfoMonitor m;
-    m.form.figures[monitor::Tasks]->setCaption("77");
+    m.runProcesses(77);
+    m.form.monitorTick();
     m.machine.counters.values["KERNEL\\Threads"] = {40000};
     m.machine.counters.values["VMM\\cpgSwapfile"] = {8ll << 30};
     m.machine.counters.values["VMM\\cpgSwapfileInUse"] = {1ll << 30};

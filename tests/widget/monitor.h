@@ -18,6 +18,11 @@ struct Monitor {
             list.push_back({letter, network.contains(letter)});
         form.setDrives(std::move(list));
     }
+    // The fake machine runs n processes from now on.
+    void runProcesses(int n) {
+        machine.processes.list =
+            std::vector<platform::ProcessRecord>(static_cast<std::size_t>(n), {"/bin/sleep", 1, 7});
+    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
             form.monitorTick();

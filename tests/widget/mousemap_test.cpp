@@ -102,7 +102,7 @@ TEST(MouseMap, QuitAndSwitch) {
 
 TEST(MouseMap, UpdateIntervalCycle) {
     Monitor m;
-    m.form.tickTimer.setInterval(1000);
+    m.form.setUpdateInterval(1000);
     QStringList captions;
     for (int i = 0; i < 11; ++i) {
         press(m.form.buttons[monitor::IntervalButton], Qt::LeftButton);
@@ -110,8 +110,8 @@ TEST(MouseMap, UpdateIntervalCycle) {
     }
     EXPECT_EQ(captions.join(' '), "2 3 4 5 6 7 8 9 H 1 2");
     EXPECT_EQ(m.form.tickTimer.interval(), 2000);
-    EXPECT_EQ(m.form.stopwatch().intervalSeconds(), 2);
-    m.form.tickTimer.setInterval(2500);
+    EXPECT_EQ(m.form.updateInterval(), 2000);
+    m.form.setUpdateInterval(2500);
     press(m.form.buttons[monitor::IntervalButton], Qt::RightButton);
     EXPECT_EQ(m.form.tickTimer.interval(), 5000);
 }
@@ -167,10 +167,11 @@ TEST(MouseMap, StayOnTopToggle) {
 TEST(MouseMap, HoverHints) {
     Monitor m;
     m.useSlots({"C"});
+    m.runProcesses(76);
+    m.form.monitorTick();
     m.form.figures[monitor::Time]->setCaption("22:45");
     m.form.driveFree[0]->setCaption("512.3M");
-    m.form.tickTimer.setInterval(5000);
-    m.form.figures[monitor::Tasks]->setCaption("76");
+    m.form.setUpdateInterval(5000);
     const std::pair<Element*, const char*> hints[] = {
         {m.form.figures[monitor::Time], "The Time is 22:45M"},
         {m.form.figures[monitor::Tasks], "76 Processes"},

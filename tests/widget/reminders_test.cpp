@@ -38,7 +38,7 @@ struct Reminders : Monitor {
     }
     void openDue(const char* key, const char* value) {
         store(key, value);
-        w().showDueReminders(QString());
+        w().showDueReminders(RemindersWindow::Asker::Check);
         w().actionButton->click();
     }
 };
@@ -94,7 +94,7 @@ TEST(ReminderCheck, AStoreUnchangedWithNothingDueIsNotSearchedAgain) {
 TEST(ReminderCheck, TheWindowInUseBlocksTheCheck) {
     Reminders r;
     r.at(10, 0);
-    r.w().showDueReminders("stay"); // the user opened it: no search mark
+    r.w().showDueReminders(RemindersWindow::Asker::User); // the user opened it: nothing found
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.searchesAfterCheck(5), 0);
     r.w().hide();
@@ -113,23 +113,23 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 10:15  stand-up"});
     EXPECT_EQ(r.w().pages[RemindersWindow::ListPage]->title(), "Past Due Reminder Found");
-    EXPECT_EQ(r.w().searchMark, "main");
+    EXPECT_TRUE(r.w().showsFoundReminders());
     r.w().close();
     EXPECT_FALSE(r.form.hasRemindWindow());
 }
 
 TEST(Reminders, AMinimisedWindowComesBackWhenAskedForOrDue) {
     Reminders r;
-    r.w().showDueReminders(QStringLiteral("stay"));
+    r.w().showDueReminders(RemindersWindow::Asker::User);
     r.w().showMinimized();
-    r.w().showDueReminders(QStringLiteral("stay")); // the tray's or the features' command
+    r.w().showDueReminders(RemindersWindow::Asker::User); // the tray's or the features' command
     EXPECT_FALSE(r.w().isMinimized());
     EXPECT_TRUE(r.w().isVisible());
 
     r.w().showMinimized();
     r.at(12, 0);
     r.store("202612131100", "NPast due");
-    r.w().showDueReminders(QString()); // the check finds one due
+    r.w().showDueReminders(RemindersWindow::Asker::Check); // the check finds one due
     EXPECT_FALSE(r.w().isMinimized());
 }
 
@@ -302,7 +302,7 @@ TEST(Reminders, ASleptReminderLeftInTheEditorStaysDue) {
         c.leave(r);
         EXPECT_EQ(r.stored("202612130905"), "Ncall back");
         QCoreApplication::processEvents(); // a closed window goes
-        r.form.remindWindow().showDueReminders(QString());
+        r.form.remindWindow().showDueReminders(RemindersWindow::Asker::Check);
         EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 09:05  call back"});
     }
 }
@@ -334,7 +334,7 @@ TEST(Reminders, CancelOnTheDuePageChangesNothing) {
     r.w().dueCancelButton->click();
     EXPECT_EQ(r.stored("202612130905"), "Nstay");
     EXPECT_EQ(r.machine.store.writes, writes);
-    EXPECT_EQ(r.w().dueTag, "");
+    EXPECT_FALSE(r.w().holdsDueReminder());
 }
 
 TEST(Reminders, ADuplicateAsksBeforeReplacing) {
@@ -395,7 +395,7 @@ TEST(Reminders, ControlCharactersShownAsBlanksAreStoredAsTheyWere) {
     // Put to sleep, it is entered again as it was too.
     Reminders slept;
     slept.store("202612130905", stored.toUtf8().constData());
-    slept.w().showDueReminders(QString());
+    slept.w().showDueReminders(RemindersWindow::Asker::Check);
     slept.w().actionButton->click();
     slept.w().sleepButton->click();
     EXPECT_EQ(slept.w().descriptionBox->text(), "line one end");
@@ -437,7 +437,7 @@ TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
     Reminders r;
     r.store("202701010900", "Nfirst");
     r.store("202701020900", "Nsecond");
-    r.w().showDueReminders("stay");
+    r.w().showDueReminders(RemindersWindow::Asker::User);
     // Offscreen windows get focus only when activated.
     r.w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
@@ -456,7 +456,7 @@ TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
         EXPECT_EQ(r.machine.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
         EXPECT_EQ(r.w().page(), RemindersWindow::ListPage);
         EXPECT_EQ(r.lines().size(), 2);
-        EXPECT_EQ(r.w().editedKey, "");
+        EXPECT_EQ(r.w().editedKey(), "");
         EXPECT_EQ(r.stored("202701010900"), "Nfirst");
         EXPECT_EQ(r.stored("202701020900"), "Nsecond");
         QTest::mouseClick(r.w().listCancelButton, Qt::LeftButton);
@@ -487,10 +487,10 @@ TEST(Reminders, DeletingAndCancellingTheList) {
 
     // Shown by the automatic check, the window hides on the list's Cancel.
     r.store("202001010900", "Nold");
-    r.w().showDueReminders(QString());
+    r.w().showDueReminders(RemindersWindow::Asker::Check);
     r.w().listCancelButton->click();
     EXPECT_FALSE(r.w().isVisible());
-    r.w().showDueReminders("stay");
+    r.w().showDueReminders(RemindersWindow::Asker::User);
     r.w().seeButton->click();
     r.w().listCancelButton->click();
     EXPECT_TRUE(r.w().isVisible());

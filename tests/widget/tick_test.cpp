@@ -106,17 +106,19 @@ TEST(Tick, WithoutTitleBarTheCaptionIsNeverWritten) {
 
 TEST(Tick, StopwatchRefreshesTheRestOncePerInterval) {
     Monitor m;
-    m.form.tickTimer.setInterval(5000);
+    m.form.setUpdateInterval(5000);
     m.machine.clock.ms = 1000;
     m.form.toggleStopwatch();
     QStringList times;
     int processTicks = 0;
     for (int second = 0; second < 10; ++second) {
         m.machine.clock.ms = 1000 + 1000 * second;
-        m.form.figures[monitor::Tasks]->setCaption("0");
+        const int running = 10 + second; // a new count each second shows when it is taken
+        m.runProcesses(running);
         m.form.monitorTick();
         times << m.form.figures[monitor::Time]->caption();
-        processTicks += m.form.figures[monitor::Tasks]->caption() == "2" ? 1 : 0;
+        processTicks +=
+            m.form.figures[monitor::Tasks]->caption() == QString::number(running) ? 1 : 0;
     }
     EXPECT_EQ(times.first(), "0:00");
     EXPECT_EQ(times.last(), "0:09");
