@@ -49,8 +49,7 @@ class LoadStep {
     void applyDriveSlots();
     void applyPosition();
     void applyToggles();
-    void applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number,
-                    const QString& secondSizeDefault);
+    void applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number);
     void applyColours();
     void applySlotColours();
     void report();
@@ -82,13 +81,13 @@ bool LoadStep::run() {
     applyDriveSlots();
     applyPosition();
     applyToggles();
-    for (int i = 0; i < 4; ++i) {
-        applyFonts(*f_.figures[i], Key::FontSize, Key::FontName, Key::FontBold, Key::FontItalic, i,
-                   QLatin1String(i == 0 ? "10" : "8"));
+    for (const monitor::FigureDef& d : monitor::kFigures) {
+        applyFonts(*f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic,
+                   d.fontNumber());
     }
     for (int i = 0; i < f_.variant().slotCount; ++i) {
         applyFonts(*f_.driveFree[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
-                   Key::DriveFontItalic, i, QStringLiteral("8"));
+                   Key::DriveFontItalic, i);
     }
     applyColours();
     f_.show();
@@ -209,27 +208,23 @@ void LoadStep::applyToggles() {
     attempt([&] { f_.setMemMode(std::max<std::int16_t>(1, decode::integer(read(Key::Mem)))); });
 }
 
-void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number,
-                          const QString& secondSizeDefault) {
+void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number) {
     attempt([&] {
         const QString s = read(size, number);
         if (decode::number(s) < 8)
             e.setFontSizeText(s);
     });
     attempt([&] { e.setFontName(read(name, number)); });
-    attempt([&] { e.setFontSizeText(read(size, number, secondSizeDefault)); });
+    attempt([&] { e.setFontSizeText(read(size, number)); });
     attempt([&] { e.setFontBold(decode::boolean(read(bold, number))); });
     attempt([&] { e.setFontItalic(decode::boolean(read(italic, number))); });
 }
 
 void LoadStep::applyColours() {
-    const Key fore[] = {Key::TimeColour, Key::DateColour, Key::TasksColour, Key::MemColour};
-    const Key back[] = {Key::TimeBack, Key::DateBack, Key::TasksBack, Key::MemBack};
-    const monitor::Figure element[] = {monitor::Time, monitor::Date, monitor::Tasks, monitor::Mem};
-    for (int i = 0; i < 4; ++i)
-        attempt([&] { f_.figures[element[i]]->setForeColor(decode::colour(read(fore[i]))); });
-    for (int i = 0; i < 4; ++i)
-        attempt([&] { f_.figures[element[i]]->setBackColor(decode::colour(read(back[i]))); });
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        attempt([&] { f_.figures[d.index]->setForeColor(decode::colour(read(d.foreColour))); });
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        attempt([&] { f_.figures[d.index]->setBackColor(decode::colour(read(d.backColour))); });
 }
 
 void LoadStep::applySlotColours() {

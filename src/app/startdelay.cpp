@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "settings/schema.h"
 #include "text/numbertext.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,11 @@ constexpr int kLongestStartDelayMs = 60 * 1000;
 } // namespace
 
 void waitStartDelay(const platform::Platform& platform, QTextStream& notices) {
-    const double delay =
-        text::readNumber(platform.store.read(platform::kSharedStore, QStringLiteral("Options"),
-                                             QStringLiteral("LoadDelay"), QStringLiteral("1")));
+    const settings::SettingDef& d = settings::def(settings::Key::LoadDelay);
+    // Shared by both programs: the bar reads it under the tower's name too.
+    const double delay = text::readNumber(
+        platform.store.read(platform::kSharedStore, QLatin1String(d.section), QLatin1String(d.key),
+                            settings::defaultText(d, false)));
     if (!(delay > 0))
         return;
     const double asked = text::roundHalfEven(delay);

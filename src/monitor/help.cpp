@@ -38,14 +38,10 @@ QString MonitorWindow::helpSection(const Element* e) const {
     };
     if (e == nullptr)
         return QStringLiteral("monitor");
-    if (e == figures[Time])
-        return QStringLiteral("time");
-    if (e == figures[Date])
-        return QStringLiteral("date");
-    if (e == figures[Mem])
-        return QStringLiteral("memory");
-    if (e == figures[Tasks])
-        return QStringLiteral("processes");
+    for (const FigureDef& d : kFigures) {
+        if (e == figures[d.index])
+            return QLatin1String(d.helpSection);
+    }
     if (e == graphView)
         return QStringLiteral("graph");
     if (in(driveLetters) || in(driveFree))

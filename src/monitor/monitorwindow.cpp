@@ -11,13 +11,22 @@
 namespace monitor {
 
 using palette::kTwipsPerPixel;
+using settings::Key;
+
+namespace {
+
+int defaultUpdateMs(const Variant& variant) {
+    return static_cast<int>(settings::defaultNumber(Key::Timer, variant.isBar));
+}
+
+} // namespace
 
 MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& variant)
-    : tickTimer(kDesignUpdateMs, true, [this] { monitorTick(); }),
+    : tickTimer(defaultUpdateMs(variant), true, [this] { monitorTick(); }),
       dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
-      caption_(variant.isBar ? QStringLiteral("PelmoBar") : QStringLiteral("PELMO")),
-      graph_(variant.design.bars), drives_(variant.slotCount) {
+      caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
+      graph_(variant.design.bars), drives_(variant.slotCount), updateMs_(tickTimer.interval()) {
     setObjectName(QStringLiteral("monitorWindow"));
     styleWindow(*this, platform_.display);
     createElements();
@@ -55,15 +64,14 @@ void MonitorWindow::createElements() {
     graphView->setToolTip(QStringLiteral(
         "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));
 
-    figures[Time] =
-        addElement(this, QStringLiteral("Time"), palette::Blue, g.time,
-                   QStringLiteral("Left=Windows Run Time  Right=Timer, Set Time, Properties"));
-    figures[Date] = addElement(this, QStringLiteral("Date"), palette::DarkBlue, g.date,
-                               QStringLiteral("Left=Minimize  Right=Set Date, Properties"));
-    figures[Mem] = addElement(this, QStringLiteral("Mem"), palette::DarkBlue, g.mem,
-                              QStringLiteral("Left=Select Memory Displayed  Right=Properties"));
-    figures[Tasks] = addElement(this, QStringLiteral("0"), palette::DarkBlue, g.tasks,
-                                QStringLiteral("Left=Show Running Processes  Right=Properties"));
+    for (const FigureDef& d : kFigures) {
+        const auto fore =
+            static_cast<std::uint32_t>(settings::defaultNumber(d.foreColour, variant_.isBar));
+        figures[d.index] = addElement(this, QLatin1String(d.caption), fore, d.place(variant_.isBar),
+                                      QLatin1String(d.tip));
+        figures[d.index]->setBackColor(
+            static_cast<std::uint32_t>(settings::defaultNumber(d.backColour, variant_.isBar)));
+    }
 
     firstButtonRow = addElement(this, QStringLiteral(" "), 0, g.firstButtonRow);
     secondButtonRow = addElement(this, QStringLiteral(" "), 0, g.secondButtonRow);

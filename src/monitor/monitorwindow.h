@@ -4,6 +4,7 @@
 #include "monitor/dialupactivity.h"
 #include "monitor/driveslots.h"
 #include "monitor/element.h"
+#include "monitor/figures.h"
 #include "monitor/graphelement.h"
 #include "monitor/graphstate.h"
 #include "monitor/stopwatch.h"
@@ -33,8 +34,6 @@ namespace monitor {
 
 using actions::ExitCommand;
 
-// The figures, as indices of MonitorWindow::figures.
-enum Figure : std::size_t { Time, Date, Mem, Tasks };
 // The one-letter buttons, as indices of MonitorWindow::buttons: T X R Q in the first button row,
 // 5 O M S in the second.
 enum CommandButton : std::size_t {
@@ -319,8 +318,7 @@ class MonitorWindow : public QWidget {
     bool warnExit_ = false;
     std::int8_t remindInterval_ = 0;
     std::int8_t winVersion_ = 0;
-    static constexpr int kDesignUpdateMs = 5000;
-    int updateMs_ = kDesignUpdateMs;
+    int updateMs_;
     // A screen saver start waits for the next tick.
     bool saverPending_ = false;
 

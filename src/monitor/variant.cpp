@@ -9,10 +9,6 @@ namespace {
 DesignGeometry towerDesign() {
     DesignGeometry g;
     g.window = {9495, 1140, 2430, 4455};
-    g.time = {1440, 0, 975, 255};
-    g.date = {1440, 240, 975, 255};
-    g.mem = {1440, 480, 975, 255};
-    g.tasks = {960, 480, 495, 255};
     g.graph = {960, 0, 495, 495};
     g.firstButtonRow = {1440, 720, 972, 252};
     g.secondButtonRow = {1440, 960, 972, 252};
@@ -34,10 +30,6 @@ DesignGeometry barDesign() {
     g.firstButtonRow = {0, 0, 972, 252};
     g.secondButtonRow = {960, 0, 972, 252};
     g.graph = {1920, 0, 975, 255};
-    g.tasks = {2880, 0, 495, 255};
-    g.time = {3360, 0, 975, 255};
-    g.date = {4320, 0, 975, 255};
-    g.mem = {5280, 0, 975, 255};
     for (int i = 0; i < 6; ++i) {
         g.driveLetter.append({6240 + 960 * i, 0, 255, 255});
         g.driveFree.append({6480 + 960 * i, 0, 735, 255});

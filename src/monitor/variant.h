@@ -7,9 +7,10 @@
 
 namespace monitor {
 
-// Where the monitor window's parts sit before the layout moves them.
+// Where the monitor window's parts sit before the layout moves them; the figures' places are
+// in kFigures.
 struct DesignGeometry {
-    TwipRect window, time, date, mem, tasks, graph, firstButtonRow, secondButtonRow;
+    TwipRect window, graph, firstButtonRow, secondButtonRow;
     QList<TwipRect> driveLetter;
     QList<TwipRect> driveFree;
     GraphBars bars;

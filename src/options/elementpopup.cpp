@@ -109,25 +109,16 @@ void ElementPopup::openFor(Element* e) {
         showCommands(2);
         return;
     }
-    struct Row {
-        monitor::Figure index;
-        const char* own;
-        int commands;
-    };
-    const std::array<Row, 4> rows{{{monitor::Tasks, "Show Process Details", 2},
-                                   {monitor::Mem, "Show Memory Info", 2},
-                                   {monitor::Date, "Set Date", 3},
-                                   {monitor::Time, "Set Time", 4}}};
-    for (const Row& r : rows) {
-        if (e != f_.figures[r.index])
+    for (const monitor::FigureDef& d : monitor::kFigures) {
+        if (e != f_.figures[d.index])
             continue;
-        showFor(e, static_cast<int>(r.index), Kind::Figure);
+        showFor(e, static_cast<int>(d.index), Kind::Figure);
         caption(FontOrTitle, "Change Font");
         caption(ColourOrButtons, "Change Background Color");
-        caption(Own, r.own);
-        if (r.index == monitor::Time)
+        caption(Own, d.popupCommand);
+        if (d.index == monitor::Time)
             caption(StopwatchCommand, f_.stopwatch().running() ? "Stop Timer" : "Use Timer");
-        showCommands(r.commands);
+        showCommands(d.popupCommands);
     }
 }
 

@@ -259,16 +259,19 @@ void OptionsWindow::changeReminders() {
 
 void OptionsWindow::resetFonts() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Fonts"));
-    const auto reset = [](monitor::Element* e, double size) {
-        e->setFontName(QStringLiteral("MS Sans Serif"));
-        e->setFontBold(true);
-        e->setFontItalic(false);
-        e->setFontSize(size);
+    const bool isBar = f_.variant().isBar;
+    const auto reset = [isBar](monitor::Element* e, Key size, Key name, Key bold, Key italic) {
+        e->setFontName(settings::defaultText(settings::def(name), isBar));
+        e->setFontBold(settings::defaultNumber(bold, isBar) != 0);
+        e->setFontItalic(settings::defaultNumber(italic, isBar) != 0);
+        e->setFontSize(settings::defaultNumber(size, isBar));
     };
-    for (monitor::Element* e : f_.figures)
-        reset(e, e == f_.figures[monitor::Time] ? 10 : 8);
-    for (int j = 0; j < f_.usedSlots(); ++j)
-        reset(f_.driveFree[static_cast<std::size_t>(j)], 8);
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        reset(f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic);
+    for (int j = 0; j < f_.usedSlots(); ++j) {
+        reset(f_.driveFree[static_cast<std::size_t>(j)], Key::DriveFontSize, Key::DriveFontName,
+              Key::DriveFontBold, Key::DriveFontItalic);
+    }
     const settings::SettingDef& show = settings::def(settings::Key::ErrorShow);
     platform::Platform p = f_.platform();
     if (p.store.read(programStoreName(), QLatin1String(show.section), QLatin1String(show.key),
@@ -287,15 +290,19 @@ void OptionsWindow::resetFonts() {
 
 void OptionsWindow::resetColours() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Colors2"));
-    for (monitor::Element* e : f_.figures) {
-        e->setBackColor(palette::LightGrey);
-        e->setForeColor(e == f_.figures[monitor::Time] ? palette::Blue : palette::DarkBlue);
+    const bool isBar = f_.variant().isBar;
+    const auto colour = [isBar](Key id) {
+        return static_cast<std::uint32_t>(settings::defaultNumber(id, isBar));
+    };
+    for (const monitor::FigureDef& d : monitor::kFigures) {
+        f_.figures[d.index]->setBackColor(colour(d.backColour));
+        f_.figures[d.index]->setForeColor(colour(d.foreColour));
     }
     for (int j = 0; j < f_.usedSlots(); ++j) {
         const auto k = static_cast<std::size_t>(j);
-        f_.driveFree[k]->setBackColor(palette::LightGrey);
-        f_.driveFree[k]->setForeColor(palette::DarkBlue);
-        f_.driveLetters[k]->setBackColor(palette::LightGrey);
+        f_.driveFree[k]->setBackColor(colour(Key::DriveBack));
+        f_.driveFree[k]->setForeColor(colour(Key::DriveColour));
+        f_.driveLetters[k]->setBackColor(colour(Key::DriveLetterBack));
     }
     setWindowTitle(QStringLiteral("Colors Were Reset"));
 }

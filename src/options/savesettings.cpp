@@ -54,9 +54,9 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeSetting(Key::OnTop, 0, f_.isOnTop() ? QStringLiteral("Yes") : QStringLiteral("No"));
     writeNumber(Key::Mem, 0, f_.memMode());
     writeSetting(Key::Caption, 0, f_.caption());
-    for (int i = 0; i < 4; ++i) {
-        writeFonts(*f_.figures[static_cast<std::size_t>(i)], Key::FontName, Key::FontSize,
-                   Key::FontBold, Key::FontItalic, i);
+    for (const monitor::FigureDef& d : monitor::kFigures) {
+        writeFonts(*f_.figures[d.index], Key::FontName, d.fontSize, Key::FontBold, Key::FontItalic,
+                   d.fontNumber());
     }
     for (int i = 0; i < f_.usedSlots(); ++i) {
         writeFonts(*f_.driveFree[static_cast<std::size_t>(i)], Key::DriveFontName,
@@ -121,19 +121,10 @@ void SettingsWriter::writeFonts(const Element& e, Key name, Key size, Key bold, 
 }
 
 void SettingsWriter::writeColours() {
-    using monitor::Figure;
-    const std::array<std::pair<Figure, Key>, 4> fore{{{monitor::Time, Key::TimeColour},
-                                                      {monitor::Date, Key::DateColour},
-                                                      {monitor::Mem, Key::MemColour},
-                                                      {monitor::Tasks, Key::TasksColour}}};
-    const std::array<std::pair<Figure, Key>, 4> back{{{monitor::Time, Key::TimeBack},
-                                                      {monitor::Date, Key::DateBack},
-                                                      {monitor::Mem, Key::MemBack},
-                                                      {monitor::Tasks, Key::TasksBack}}};
-    for (const auto& [element, key] : fore)
-        writeNumber(key, 0, f_.figures[element]->foreColor());
-    for (const auto& [element, key] : back)
-        writeNumber(key, 0, f_.figures[element]->backColor());
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        writeNumber(d.foreColour, 0, f_.figures[d.index]->foreColor());
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        writeNumber(d.backColour, 0, f_.figures[d.index]->backColor());
     const int used = f_.usedSlots();
     for (int i = 0; i < used; ++i)
         writeNumber(Key::DriveColour, i, f_.driveFree[static_cast<std::size_t>(i)]->foreColor());

@@ -28,6 +28,8 @@ constexpr std::array kSchema{
     SettingDef{Key::OnTop, "Toggles", "On Top", "No", "No", D::Text, S::YesOrNo, false},
     SettingDef{Key::Mem, "Toggles", "MEM", "4", "4", D::Integer, S::BlankLed, false},
     SettingDef{Key::FontSize, "Fonts", "%1S", "8", "8", D::Number, S::BlankLed, false},
+    // The time's own size key: the same name for number 0, a larger default.
+    SettingDef{Key::TimeFontSize, "Fonts", "%1S", "10", "10", D::Number, S::BlankLed, false},
     SettingDef{Key::FontName, "Fonts", "%1N", "MS Sans Serif", "MS Sans Serif", D::Text, S::Text,
                false},
     SettingDef{Key::FontBold, "Fonts", "%1B", "1", "1", D::Boolean, S::TrueFalse, false},
@@ -92,6 +94,10 @@ QString keyName(const SettingDef& d, int number) {
 
 QString defaultText(const SettingDef& d, bool isBar) {
     return QLatin1String(isBar ? d.barDefault : d.towerDefault);
+}
+
+double defaultNumber(Key id, bool isBar) {
+    return text::readNumber(defaultText(def(id), isBar));
 }
 
 QString storedNumber(StoredAs form, double value) {

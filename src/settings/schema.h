@@ -37,6 +37,7 @@ enum class Key {
     OnTop,
     Mem,
     FontSize,
+    TimeFontSize,
     FontName,
     FontBold,
     FontItalic,
@@ -80,6 +81,8 @@ struct SettingDef {
 const SettingDef& def(Key id);
 QString keyName(const SettingDef& d, int number = 0);
 QString defaultText(const SettingDef& d, bool isBar);
+// The default of a number, colour or true/false setting ("1" is true).
+double defaultNumber(Key id, bool isBar);
 
 // The text the save command stores for a number in the given form.
 QString storedNumber(StoredAs form, double value);
