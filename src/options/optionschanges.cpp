@@ -16,6 +16,7 @@ namespace options {
 
 using monitor::GraphSource;
 using platform::mb::Style;
+using settings::Key;
 
 namespace {
 
