@@ -105,16 +105,13 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
     closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = frame(this, QStringLiteral(" "), {0, 480, 4335, 4815});
-        pages[i]->setAutoFillBackground(true);
+    for (QGroupBox*& page : pages) {
+        page = frame(this, QStringLiteral(" "), {0, 480, 4335, 4815});
+        page->setAutoFillBackground(true);
     }
     createPageButtons();
-    createDrivesPage();
-    createTimingPage();
-    createStartUpPage();
-    createDisplayPage();
-    createRemindersPage();
+    for (const PageDef& d : pageTable())
+        (this->*d.create)();
     for (QGroupBox* page : pages) {
         keepTitlesInside(page);
         for (QGroupBox* f : page->findChildren<QGroupBox*>())
@@ -132,35 +129,36 @@ void OptionsWindow::showPage(Page p) {
     pages[p]->raise();
 }
 
-void OptionsWindow::createPageButtons() {
-    struct Row {
-        PageButton index;
-        const char* caption;
-        int left;
-        int width;
-        const char* tip;
-    };
-    const std::array<Row, 6> rows{{
-        {DrivesPageButton, "Drives", 0, 855, "Click To See Drive Options"},
-        {TimingPageButton, "1", 840, 615,
-         "Click To See Update Time, Memory Display, and Stay on Top Options"},
-        {StartUpPageButton, "2", 1440, 615, "Click To See StartUp Folder and Warn on Exit Options"},
-        {DisplayPageButton, "3", 2040, 615, "Click To See Time Display, Reset, and Graph Options"},
-        {RemindersPageButton, "Remind", 2640, 975, "Click To See Reminder Options"},
-        {SaveButton, "Save", 3600, 735, "Click To Save Settings That You Changed"},
+const std::array<OptionsWindow::PageDef, 5>& OptionsWindow::pageTable() {
+    static const std::array<PageDef, 5> table{{
+        {Drives, "Drives", 855, "Click To See Drive Options", &OptionsWindow::createDrivesPage},
+        {Timing, "1", 615, "Click To See Update Time, Memory Display, and Stay on Top Options",
+         &OptionsWindow::createTimingPage},
+        {StartUp, "2", 615, "Click To See StartUp Folder and Warn on Exit Options",
+         &OptionsWindow::createStartUpPage},
+        {Display, "3", 615, "Click To See Time Display, Reset, and Graph Options",
+         &OptionsWindow::createDisplayPage},
+        {Reminders, "Remind", 975, "Click To See Reminder Options",
+         &OptionsWindow::createRemindersPage},
     }};
-    for (const Row& r : rows) {
-        pageButtons[r.index] = button(this, QLatin1String(r.caption), {r.left, 0, r.width, 495});
-        pageButtons[r.index]->setToolTip(QLatin1String(r.tip));
+    return table;
+}
+
+void OptionsWindow::createPageButtons() {
+    // Left to right, each button over its neighbour's border, and "Save" last.
+    constexpr int kSharedBorder = 15;
+    constexpr int kHeight = 495;
+    int left = 0;
+    for (const PageDef& d : pageTable()) {
+        QPushButton* b = button(this, QLatin1String(d.caption), {left, 0, d.buttonWidth, kHeight});
+        b->setToolTip(QLatin1String(d.tip));
+        connect(b, &QPushButton::clicked, this, [this, p = d.page] { showPage(p); });
+        pageButtons[d.page] = b;
+        left += d.buttonWidth - kSharedBorder;
     }
-    const std::array<std::pair<PageButton, Page>, 5> pages{{{DrivesPageButton, Drives},
-                                                            {TimingPageButton, Timing},
-                                                            {StartUpPageButton, StartUp},
-                                                            {DisplayPageButton, Display},
-                                                            {RemindersPageButton, Reminders}}};
-    for (const auto& [b, p] : pages)
-        connect(pageButtons[b], &QPushButton::clicked, this, [this, p = p] { showPage(p); });
-    connect(pageButtons[SaveButton], &QPushButton::clicked, this, [this] {
+    saveButton = button(this, QStringLiteral("Save"), {left, 0, 735, kHeight});
+    saveButton->setToolTip(QStringLiteral("Click To Save Settings That You Changed"));
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         if (openSaveSettings_)
             openSaveSettings_();
         close();

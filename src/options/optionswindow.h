@@ -22,15 +22,7 @@ namespace options {
 // write to the store; the rest is saved through the Save Settings window.
 class OptionsWindow : public QWidget {
   public:
-    // Indices of pageButtons: the page buttons, and "Save".
-    enum PageButton : std::size_t {
-        DrivesPageButton,
-        TimingPageButton,
-        StartUpPageButton,
-        DisplayPageButton,
-        SaveButton,
-        RemindersPageButton
-    };
+    // The pages, as indices of pages and pageButtons.
     enum Page : std::size_t { Drives, Timing, StartUp, Display, Reminders };
     enum WarnAndGraph : std::size_t { WarnYes, WarnNo, GraphCpu, GraphFsr, GraphDialUp };
     enum StartChoice : std::size_t { StartPelmo, StartPelmoBar, StartNone };
@@ -40,7 +32,8 @@ class OptionsWindow : public QWidget {
     Page page() const { return page_; }
     void showPage(Page p);
 
-    std::array<QPushButton*, 6> pageButtons{};
+    std::array<QPushButton*, 5> pageButtons{};
+    QPushButton* saveButton = nullptr;
     std::array<QGroupBox*, 5> pages{};
     QPushButton* closeButton = nullptr;
     // Drives
@@ -76,6 +69,16 @@ class OptionsWindow : public QWidget {
     QPushButton* remindChangeButton = nullptr;
 
   private:
+    // One page: its button's caption, width and tip, and what makes its controls.
+    struct PageDef {
+        Page page;
+        const char* caption;
+        int buttonWidth;
+        const char* tip;
+        void (OptionsWindow::*create)();
+    };
+    static const std::array<PageDef, 5>& pageTable();
+
     void createPageButtons();
     void createDrivesPage();
     void createTimingPage();

@@ -99,6 +99,37 @@ TEST(Options, EveryFrameTitleAndChoiceIsWhollyOnItsPage) {
     }
 }
 
+TEST(Options, EachPageButtonShowsItsPageAloneAndTheButtonsFormOneRow) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        Monitor m(*v);
+        options::OptionsWindows windows(m.form);
+        OptionsWindow& w = windows.showOptions();
+        const std::pair<OptionsWindow::Page, const char*> buttons[] = {
+            {OptionsWindow::Drives, "Drives"},
+            {OptionsWindow::Timing, "1"},
+            {OptionsWindow::StartUp, "2"},
+            {OptionsWindow::Display, "3"},
+            {OptionsWindow::Reminders, "Remind"}};
+        int right = 0;
+        for (const auto& [page, caption] : buttons) {
+            QPushButton* b = w.pageButtons[page];
+            EXPECT_EQ(b->text(), caption);
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(w.page(), page);
+            for (std::size_t p = 0; p < w.pages.size(); ++p)
+                EXPECT_EQ(w.pages[p]->isVisible(), p == page) << caption << ", page " << p;
+            // Each button starts on its neighbour's border: no gap, no button hidden.
+            EXPECT_LE(b->x(), right) << caption;
+            EXPECT_GT(b->geometry().right(), right) << caption;
+            right = b->geometry().right();
+        }
+        EXPECT_EQ(w.saveButton->text(), "Save");
+        EXPECT_LE(w.saveButton->x(), right + 1);
+        EXPECT_GT(w.saveButton->x(), w.pageButtons[OptionsWindow::Reminders]->x());
+        EXPECT_LE(w.saveButton->geometry().right(), w.width());
+    }
+}
+
 TEST(Options, TabReachesOnlyTheControlsOfThePageShown) {
     for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
         Monitor m(*v);
@@ -462,7 +493,7 @@ TEST(Options, ResetsDeleteTheirSectionsAndShowTheDefaultsNow) {
 TEST(Options, SaveOpensSaveSettingsAndCloses) {
     Monitor m;
     options::OptionsWindows windows(m.form);
-    windows.showOptions().pageButtons[OptionsWindow::SaveButton]->click();
+    windows.showOptions().saveButton->click();
     EXPECT_FALSE(shown(windows.optionsWindow()));
     ASSERT_TRUE(windows.saveSettingsWindow());
     EXPECT_TRUE(windows.saveSettingsWindow()->isVisible());
