@@ -71,7 +71,6 @@ class MonitorWindow : public QWidget {
     TwipRect outerTwips() const;
     void setLeftTwips(double left);
     void setTopTwips(double top);
-    void setWidthTwips(double width);
     void setHeightTwips(double height);
     int screenWidthTwips() const;
     int screenHeightTwips() const;
@@ -125,17 +124,13 @@ class MonitorWindow : public QWidget {
     // Opens the help file in the desktop's browser at the section of the element last pointed
     // at or pressed (F1).
     void showHelp();
-    // Opens the help file at one of its sections.
-    void showHelpAt(const QString& section);
     // F1 in another window of the program opens the help at that window's section.
     void addHelpKey(QWidget& window, const QString& section);
 
     // Layout
     // Shows these drives and lays the window out for them, its bottom edge kept on the screen.
     void changeDrives(std::vector<DriveSlot> list);
-    void sizeForDrives(int n);
     void resetGraphBars();
-    void placeGraphBars();
     void toggleTitleBar();
     void setOnTop(bool on);
     bool isOnTop() const { return flags_.onTop(); }
@@ -154,22 +149,16 @@ class MonitorWindow : public QWidget {
     void toggleButtons();
     void addTrayIcon();
     void loadIconFiles();
-    void removeTrayIcon();
     void useWindowIconInTray();
     void monitorTick();
-    // Names the settings files the store has set aside since the last time, once each.
-    void tellSetAsideSettings();
     void sampleDialActivity();
     void startStatistics();
     void primeDialUpCounters();
     void loadDialIcons();
-    void queryUnload();
 
     // The graph and dial-up activity.
     void updateGraph();
     std::int8_t checkDialUp();
-    // The tray icon takes the record's picture and tip.
-    void modifyTrayIcon();
     struct TrayRecord {
         QIcon icon;
         QString tip;
@@ -179,8 +168,6 @@ class MonitorWindow : public QWidget {
     // The drive row.
     void refreshDriveRow();
     void markFat32(const QString& letter, int slot);
-    std::int64_t freeSpaceByClusters(const QString& root);
-    std::int64_t freeSpaceInBytes(const QString& root);
 
     // The reminders window, created hidden on first use and destroyed when closed.
     reminders::RemindersWindow& remindWindow();
@@ -192,20 +179,13 @@ class MonitorWindow : public QWidget {
     void exitWindows(ExitCommand command);
     void startScreenSaver();
     void deferScreenSaver();
-    void runPendingSaver();
     bool saverPending() const { return saverPending_; }
     void setTimeDialog();
     void setDateDialog();
     void showWindowsRunTime();
     void toggleStopwatch();
 
-    // The mouse command map
-    void nextMemoryFigure();
-    void nextGraphSource();
-    void nextUpdateInterval();
-    void toggleStayOnTop();
-    void quitProgram();
-    void switchProgram();
+    // Commands of the mouse map that other windows run too.
     void hideWindow();
     void showWindowNow();
     void showRunningProcesses();
@@ -214,7 +194,6 @@ class MonitorWindow : public QWidget {
     void trayCallback(int message);
     QAction* trayItem(const char* name) const;
     QMenu& trayMenu() { return trayMenu_; }
-    bool trayShown() const;
 
     // The windows above the monitor, which the program connects at start; a command whose
     // window is not connected does nothing.
@@ -232,10 +211,7 @@ class MonitorWindow : public QWidget {
 
     // The commands that open those windows.
     void showElementPopup(Element* element);
-    void showOptionsWindow();
-    void showFeaturesWindow();
     void showInfoWindow();
-    void showSaveSettingsWindow();
     void showDriveReport(const QString& root);
     void openFileOrProgram(int slot);
     void hangUpDialUp();
@@ -263,6 +239,32 @@ class MonitorWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Commands and steps only the window itself runs.
+    void setWidthTwips(double width);
+    // Opens the help file at one of its sections.
+    void showHelpAt(const QString& section);
+    void sizeForDrives(int n);
+    void placeGraphBars();
+    void removeTrayIcon();
+    // Names the settings files the store has set aside since the last time, once each.
+    void tellSetAsideSettings();
+    void queryUnload();
+    // The tray icon takes the record's picture and tip.
+    void modifyTrayIcon();
+    std::int64_t freeSpaceByClusters(const QString& root);
+    std::int64_t freeSpaceInBytes(const QString& root);
+    void runPendingSaver();
+    void nextMemoryFigure();
+    void nextGraphSource();
+    void nextUpdateInterval();
+    void toggleStayOnTop();
+    void quitProgram();
+    void switchProgram();
+    bool trayShown() const;
+    void showOptionsWindow();
+    void showFeaturesWindow();
+    void showSaveSettingsWindow();
+
     void placeInside();
     void wireMouse();
     void wireHints();
