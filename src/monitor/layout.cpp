@@ -368,7 +368,7 @@ void MonitorWindow::placeGraphBars() {
 }
 
 void MonitorWindow::toggleTitleBar() {
-    setCaption(caption_.isEmpty() ? QStringLiteral("Title Bar -- Buttons") : QString());
+    setCaption(hasTitleBar() ? QString() : QStringLiteral("Title Bar -- Buttons"));
 }
 
 void MonitorWindow::setOnTop(bool on) {
@@ -399,7 +399,7 @@ void MonitorWindow::keepOnScreen(bool afterDriveChange) {
 }
 
 bool MonitorWindow::adjustBarHeight(const QString& choice) {
-    if (!caption_.isEmpty())
+    if (hasTitleBar())
         setCaption(QString());
     const std::vector<Element*> all = allElements();
     if (choice == QLatin1String("Reset")) {

@@ -157,7 +157,7 @@ void MonitorWindow::applyWindowFlags() {
     // A tool window stays out of the task bar; there is no minimise, maximise or close box.
     Qt::WindowFlags flags =
         (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (caption_.isEmpty())
+    if (!hasTitleBar())
         flags |= Qt::FramelessWindowHint;
     if (flags_.onTop())
         flags |= Qt::WindowStaysOnTopHint;
@@ -252,7 +252,7 @@ QString intervalCaption(int ms) {
 }
 
 void MonitorWindow::setDrives(std::vector<DriveSlot> list) {
-    const int before = drives_.used();
+    const DriveSlots before = drives_;
     drives_.assign(std::move(list));
     for (int i = 0; i < variant_.slotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -261,7 +261,7 @@ void MonitorWindow::setDrives(std::vector<DriveSlot> list) {
         driveFree[k]->setVisible(used);
         if (!used)
             continue;
-        if (i >= before || driveLetters[k]->caption() != drives_[i].letter) {
+        if (i >= before.used() || before[i].letter != drives_[i].letter) {
             driveLetters[k]->setCaption(drives_[i].letter);
             driveFree[k]->setCaption(QStringLiteral("FREE")); // not measured yet
         }

@@ -63,6 +63,7 @@ class MonitorWindow : public QWidget {
 
     // The caption doubles as the title bar switch: "" means no title bar.
     QString caption() const { return caption_; }
+    bool hasTitleBar() const { return !caption_.isEmpty(); }
     void setCaption(const QString& caption);
 
     // The window's place and size: those of its inside, below any title bar.

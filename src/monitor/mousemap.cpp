@@ -110,7 +110,7 @@ void MonitorWindow::wireMouse() {
 void MonitorWindow::wireHints() {
     const auto hint = [this](Element* e, std::function<QString()> text) {
         e->onMove = [this, text = std::move(text)] {
-            if (caption_.isEmpty())
+            if (!hasTitleBar())
                 return;
             const QString h = text();
             if (!h.isEmpty())
@@ -173,7 +173,7 @@ void MonitorWindow::nextMemoryFigure() {
         return;
     memMode_ = static_cast<std::int16_t>(memMode_ % 4 + 1);
     showMemoryFigure();
-    if (!caption_.isEmpty())
+    if (hasTitleBar())
         setCaption(memoryHint(memMode_));
 }
 
@@ -211,7 +211,7 @@ void MonitorWindow::nextUpdateInterval() {
 void MonitorWindow::toggleStayOnTop() {
     const bool wasOnTop = flags_.onTop();
     setOnTop(!wasOnTop);
-    if (!caption_.isEmpty())
+    if (hasTitleBar())
         setCaption(wasOnTop ? QStringLiteral("Will NOT Stay on Top")
                             : QStringLiteral("Will Stay on Top"));
 }

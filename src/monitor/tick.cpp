@@ -71,7 +71,7 @@ void MonitorWindow::monitorTick() {
     }
     figures[Date]->setCaption(
         text::formatDateTime(now, flags_.dayFirst() ? u"dd/mm/yy" : u"mm/dd/yy"));
-    if (!caption_.isEmpty())
+    if (hasTitleBar())
         setCaption(QStringLiteral("Pelmo"));
     if (!reminderFirst && remindInterval_ != 0)
         checkReminders(remindInterval_);

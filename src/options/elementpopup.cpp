@@ -103,7 +103,7 @@ void ElementPopup::openFor(Element* e) {
     }
     if (e == f_.graphView) {
         showFor(e, 1, Kind::Graph);
-        caption(FontOrTitle, f_.caption().isEmpty() ? "Show Title Bar" : "Hide Title Bar");
+        caption(FontOrTitle, f_.hasTitleBar() ? "Hide Title Bar" : "Show Title Bar");
         caption(ColourOrButtons, f_.flags().buttonsHidden() ? "Show Buttons" : "Hide Buttons");
         caption(Own, "Graph Clicked");
         showCommands(2);
