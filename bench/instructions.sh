@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Instructions the tower executes in user space per refresh, exact on any machine however busy:
+# the compare.sh tower (1 s interval, CPU graph, free memory, two drive slots) in its own PID
+# namespace of a fixed process count, run under callgrind; after a warm-up the instructions of
+# the tower and its stat workers over the next ticks are divided by the ticks counted.
+# Usage: bench/instructions.sh [ticks, default 20] [processes, default 80]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ticks=${1:-20}
+processes=${2:-80}
+source bench/session.sh
+command -v valgrind >/dev/null || { apt-get update -qq && apt-get install -y -qq valgrind; }
+build_release
+start_display
+write_settings ../shared/peers
+
+read -r outer init < <(start_namespace "$processes")
+nsenter --target "$init" --pid --mount -- valgrind --tool=callgrind --instr-atstart=no \
+    --callgrind-out-file="$work/callgrind.%p" "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
+launcher=$!
+pid=$(program_of "$launcher")
+until xdotool search --class pelmo >/dev/null 2>&1; do sleep 0.5; done
+sleep 10 # start-up and the first ticks, which do more
+callgrind_control -i on >/dev/null # the tower and its workers, however many
+sleep "$ticks"
+callgrind_control -d >/dev/null
+kill -KILL "$outer"
+wait "$outer" "$launcher" 2>/dev/null || true
+
+# Sums the instructions of every dump and counts the calls of the tick.
+python3 - "$work" <<'PY'
+import glob, re, sys
+dumps = glob.glob(sys.argv[1] + "/callgrind.*")
+total = ticks = 0
+for path in dumps:
+    names, callee_is_tick = {}, False
+    with open(path, errors="replace") as f:
+        for line in f:
+            if line.startswith("totals:"):
+                total += int(line.split()[1])
+            m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?", line)
+            if m:
+                if m.group(3):
+                    names[m.group(2)] = m.group(3)
+                callee_is_tick = m.group(1) == "c" and names[m.group(2)].endswith(
+                    "MonitorWindow::monitorTick()")
+            elif line.startswith("calls=") and callee_is_tick:
+                ticks += int(line[6:].split()[0])
+print(f"dumps: {len(dumps)}, ticks: {ticks}, instructions: {total:,}")
+if ticks:
+    print(f"instructions per refresh, tower and workers: {total // ticks:,}")
+PY
