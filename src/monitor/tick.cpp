@@ -91,7 +91,8 @@ void MonitorWindow::monitorTick() {
     graph_.countTick();
     refreshDriveRow();
     graph_.wrapTickCount();
-    QCoreApplication::processEvents();
+    // The event loop the tick returns to lets the pending events run, and paints the tick's
+    // changes in one flush: a pass of its own here would only poll once more.
 }
 
 void MonitorWindow::letEventsRunUnpainted() {
