@@ -206,7 +206,6 @@ void Element::setBackColor(std::uint32_t c) {
 
 void Element::setTransparent(bool on) {
     transparent_ = on;
-    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 
@@ -266,8 +265,13 @@ void Element::setFontStrikeOut(bool on) {
 
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // A transparent field shows the window's plain face; painting that itself spares the
+    // window a repaint of its own under the field.
+    const QWidget* behind = parentWidget();
     if (!transparent_)
         p.fillRect(rect(), toQColor(back_));
+    else if (behind != nullptr)
+        p.fillRect(rect(), behind->palette().color(QPalette::Window));
     paintBehindCaption(p);
     if (bordered_) {
         drawFrame(p, rect(), QColor(128, 128, 128));

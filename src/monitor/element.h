@@ -33,6 +33,7 @@ class Element : public QWidget {
     std::uint32_t backColor() const { return back_; }
     void setBackColor(std::uint32_t c);
     void setTransparent(bool on);
+    bool bordered() const { return bordered_; }
     void setBordered(bool on);
 
     QString fontName() const { return fontName_; }

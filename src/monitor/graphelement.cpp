@@ -22,7 +22,8 @@ void GraphElement::updateBars() {
         const int x = (b.x - me.left) / kTwipsPerPixel;
         columns |= QRect(x - b.widthPx / 2 - 1, 0, b.widthPx + 2, height());
     }
-    update(columns & rect());
+    // The border stays as it is, so the neighbours that share its pixels are left alone.
+    update(columns & (bordered() ? rect().adjusted(1, 1, -1, -1) : rect()));
 }
 
 void GraphElement::paintBehindCaption(QPainter& p) {
