@@ -148,6 +148,16 @@ void MonitorWindow::sampleDialActivity() {
 void MonitorWindow::loadDialIcons() {
     if (!trayShowsDialUp_)
         return;
+    // Decoding a picture file costs the start a good deal; most users never show dial-up
+    // activity, so the built-in pictures are read only now, where no file took their place.
+    const auto orBuiltIn = [](QIcon& icon, const char* name) {
+        if (icon.isNull())
+            icon = QIcon(QStringLiteral(":/icons/") + QLatin1String(name));
+    };
+    orBuiltIn(dialPictures_.quiet, "pelmonn.ico");
+    orBuiltIn(dialPictures_.receiving, "pelmor.ico");
+    orBuiltIn(dialPictures_.sending, "pelmos.ico");
+    orBuiltIn(dialPictures_.both, "pelmosr.ico");
     dialUp_.setIcons(
         {dialPictures_.quiet, dialPictures_.receiving, dialPictures_.sending, dialPictures_.both});
 }

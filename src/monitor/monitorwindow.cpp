@@ -36,9 +36,6 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
     watchHelpTopics();
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
-    dialPictures_ = {
-        QIcon(QStringLiteral(":/icons/pelmonn.ico")), QIcon(QStringLiteral(":/icons/pelmor.ico")),
-        QIcon(QStringLiteral(":/icons/pelmos.ico")), QIcon(QStringLiteral(":/icons/pelmosr.ico"))};
     setWindowTitle(caption_);
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;
