@@ -61,9 +61,28 @@ std::int64_t MonitorWindow::freeSpaceInBytes(const QString& root) {
     return saturated(platform_.drives.freeBytes(root).value_or(0));
 }
 
+namespace {
+
+// The drive row shows what each local drive answered last time and has it asked again for the
+// next tick, rather than wait on it inside the tick.
+class LastAnswers {
+  public:
+    explicit LastAnswers(platform::Drives& drives) : drives_(drives) {
+        drives_.takeLastAnswers(true);
+    }
+    ~LastAnswers() { drives_.takeLastAnswers(false); }
+    LastAnswers(const LastAnswers&) = delete;
+    LastAnswers& operator=(const LastAnswers&) = delete;
+
+  private:
+    platform::Drives& drives_;
+};
+
+} // namespace
+
 void MonitorWindow::refreshDriveRow() {
-    // Slots showing the same drive ask once per tick: each question is a round trip to the
-    // process that may wait on the drive.
+    const LastAnswers lastAnswers(platform_.drives);
+    // Slots showing the same drive ask once per tick.
     QHash<QString, std::int64_t> answered;
     const auto freeSpace = [&](const QString& root, bool fat32) {
         const QString key = (fat32 ? QStringLiteral("32 ") : QString()) + root;
@@ -75,36 +94,43 @@ void MonitorWindow::refreshDriveRow() {
     };
     for (int n = 0; n < drives_.used(); ++n) {
         const DriveSlot& slot = drives_[n];
-        const auto i = static_cast<std::size_t>(n);
-        Element* space = driveFree[i];
         const QString root = rootOf(slot.letter);
-        if (slot.network) {
-            // Network drives are slow: measured once, then on every tenth tick.
-            if (space->caption() == QLatin1String("XXX"))
-                continue;
-            if (graph_.tickCount() <= 10 && space->caption() != QLatin1String("FREE"))
-                continue;
-            const bool connected = platform_.drives.networkConnected(root);
-            QCoreApplication::processEvents();
-            if (!connected) {
-                if (!platform_.drives.firstAnswerPending(root))
-                    space->setCaption(QStringLiteral("X"));
-                continue;
-            }
-        }
-        // Local volumes answer at once: the tick's own yield after the row lets events run.
+        if (slot.network && !networkSlotDue(n))
+            continue;
         const std::int64_t bytes = freeSpace(root, slot.fat32);
         // A drive that has not answered yet is not known to fail: the slot shows what it did.
         if (bytes <= 0 && platform_.drives.firstAnswerPending(root))
             continue;
-        showFreeSpace(i, bytes);
+        showFreeSpace(n, bytes);
     }
 }
 
-void MonitorWindow::showFreeSpace(std::size_t slot, std::int64_t bytes) {
+bool MonitorWindow::networkSlotDue(int n) {
+    // Network drives are slow: measured once, then on every tenth tick; one that failed waits
+    // for its slot to be given a drive again.
+    const SlotReading reading = drives_.reading(n);
+    if (reading == SlotReading::Failed)
+        return false;
+    if (graph_.tickCount() <= 10 && reading != SlotReading::NotMeasured)
+        return false;
+    const QString root = rootOf(drives_[n].letter);
+    const bool connected = platform_.drives.networkConnected(root);
+    QCoreApplication::processEvents();
+    if (connected)
+        return true;
+    if (!platform_.drives.firstAnswerPending(root)) {
+        driveFree[static_cast<std::size_t>(n)]->setCaption(QStringLiteral("X"));
+        drives_.setReading(n, SlotReading::Disconnected);
+    }
+    return false;
+}
+
+void MonitorWindow::showFreeSpace(int n, std::int64_t bytes) {
+    const auto slot = static_cast<std::size_t>(n);
     const FreeSpaceClass c = freeSpaceClass(bytes);
     driveFree[slot]->setCaption(c.text);
     driveLetters[slot]->setForeColor(c.colour);
+    drives_.setReading(n, bytes > 0 ? SlotReading::Measured : SlotReading::Failed);
 }
 
 } // namespace monitor

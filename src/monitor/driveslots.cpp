@@ -11,7 +11,13 @@ void DriveSlots::assign(std::vector<DriveSlot> list) {
     list.erase(end, list.end());
     if (list.size() > static_cast<std::size_t>(capacity_))
         list.resize(static_cast<std::size_t>(capacity_));
+    std::vector<SlotReading> readings(list.size(), SlotReading::NotMeasured);
+    for (std::size_t i = 0; i < std::min(list.size(), slots_.size()); ++i) {
+        if (list[i].letter == slots_[i].letter)
+            readings[i] = readings_[i];
+    }
     slots_ = std::move(list);
+    readings_ = std::move(readings);
 }
 
 } // namespace monitor

@@ -13,6 +13,14 @@ struct DriveSlot {
     bool fat32 = false;
 };
 
+// What a slot's free-space field shows, which paces the next look at a network drive.
+enum class SlotReading {
+    NotMeasured,  // "FREE": never answered since the slot got its drive
+    Failed,       // "XXX": the drive reported no free space, or could not be asked
+    Disconnected, // "X": a network drive whose connection query failed
+    Measured,     // the free space
+};
+
 // The drive list in use: always an unbroken run from slot 0, never more than the window has.
 class DriveSlots {
   public:
@@ -22,13 +30,17 @@ class DriveSlots {
     int used() const { return static_cast<int>(slots_.size()); }
     const DriveSlot& operator[](int i) const { return slots_[static_cast<std::size_t>(i)]; }
 
-    // The list beyond the capacity are dropped.
+    // The list beyond the capacity are dropped. A slot keeps its reading while it keeps its
+    // letter; a slot given another drive is not measured yet.
     void assign(std::vector<DriveSlot> list);
     void setFat32(int i, bool on) { slots_[static_cast<std::size_t>(i)].fat32 = on; }
+    SlotReading reading(int i) const { return readings_[static_cast<std::size_t>(i)]; }
+    void setReading(int i, SlotReading r) { readings_[static_cast<std::size_t>(i)] = r; }
 
   private:
     int capacity_;
     std::vector<DriveSlot> slots_;
+    std::vector<SlotReading> readings_;
 };
 
 } // namespace monitor

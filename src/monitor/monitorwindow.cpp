@@ -258,10 +258,10 @@ void MonitorWindow::setDrives(std::vector<DriveSlot> list) {
         driveFree[k]->setVisible(used);
         if (!used)
             continue;
-        if (i >= before.used() || before[i].letter != drives_[i].letter) {
+        if (i >= before.used() || before[i].letter != drives_[i].letter)
             driveLetters[k]->setCaption(drives_[i].letter);
-            driveFree[k]->setCaption(QStringLiteral("FREE")); // not measured yet
-        }
+        if (drives_.reading(i) == SlotReading::NotMeasured)
+            driveFree[k]->setCaption(QStringLiteral("FREE"));
         driveLetters[k]->setFontUnderline(drives_[i].network);
     }
 }

@@ -285,9 +285,11 @@ class MonitorWindow : public QWidget {
     void showMemoryFigure();
     void letEventsRunUnpainted();
     void applyTickInterval();
-    void showFreeSpace(std::size_t slot, std::int64_t bytes);
     // The graph's caption says this.
     void showGraphLabel(const GraphLabel& label);
+    // Whether a network slot is measured on this tick; asks its connection when it is due.
+    bool networkSlotDue(int n);
+    void showFreeSpace(int n, std::int64_t bytes);
     void graphCpu();
     void graphDialUp();
     void graphFreeResources();

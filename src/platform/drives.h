@@ -41,6 +41,10 @@ class Drives {
     virtual std::optional<DiskSpace> diskFreeSpace(const QString& root) = 0;
     // Free bytes available to the user.
     virtual std::optional<std::uint64_t> freeBytes(const QString& root) = 0;
+    // While on, free-space queries of a local drive asked a moment ago take its last answer at
+    // once and have it asked again for the next query, instead of waiting on the drive: the
+    // monitor's refresh shows a figure one refresh old rather than wait.
+    virtual void takeLastAnswers(bool on) = 0;
     // True when the drive is a network mount whose server answers.
     virtual bool networkConnected(const QString& root) = 0;
     // True while the drive has not answered since it was first asked, and has not been silent

@@ -279,6 +279,7 @@ class FakeDrives : public platform::Drives {
         const auto d = find(root);
         return d ? d->free : std::nullopt;
     }
+    void takeLastAnswers(bool on) override { takingLastAnswers = on; }
     bool networkConnected(const QString& root) override {
         calls.append(QStringLiteral("net ") + root);
         const auto d = find(root);
@@ -305,6 +306,7 @@ class FakeDrives : public platform::Drives {
     QStringList list{QStringLiteral("c: [/]")};
     QMap<QChar, Drive> drives;
     QStringList calls;
+    bool takingLastAnswers = false;
 
   private:
     std::optional<Drive> find(const QString& root) const {

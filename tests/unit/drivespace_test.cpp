@@ -340,3 +340,44 @@ TEST(DriveSpace, AWorkerThatDiedWhileIdleIsReplacedWithoutAFailedCall) {
     EXPECT_TRUE(stat.query("/").stat);
     EXPECT_EQ(stat.workersRunning(), 1);
 }
+
+TEST(DriveSpace, TakingLastAnswersShowsTheLastFigureAndAsksForTheNext) {
+    fakes::FakeStore store;
+    SharedVolumes v;
+    v.set("/home", {4096, 100, 25});
+    MountDrives d(store, kMounts, kNoSys, v.call(), kPatient);
+    d.driveList();
+    d.takeLastAnswers(true);
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25); // never answered: waits for it
+    v.set("/home", {4096, 100, 50});
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25); // the last answer, and a new call
+    waitForAnswers(d);
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 50);
+    waitForAnswers(d);
+    EXPECT_EQ(v.calls("/home"), 3);
+
+    d.takeLastAnswers(false); // a query outside the refresh waits for a fresh answer
+    v.set("/home", {4096, 100, 75});
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 75);
+}
+
+TEST(DriveSpace, TakingLastAnswersKeepsTheGraceOfAStuckMount) {
+    fakes::FakeStore store;
+    SharedVolumes v(60s);
+    fakes::StoppedClock clock;
+    v.set("/home", {4096, 100, 25});
+    MountDrives d(store, kMounts, kNoSys, v.call(), 50ms, kDev, clock.now());
+    d.driveList();
+    d.takeLastAnswers(true);
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25);
+    waitForAnswers(d);
+    v.stick("/home");
+    for (int look = 0; look < 3; ++look) // a slow answer is no failure
+        EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25) << look;
+    clock.advance(kStatGrace);
+    EXPECT_FALSE(d.freeBytes("D:\\")); // silent too long
+    EXPECT_FALSE(d.firstAnswerPending("D:\\"));
+    v.release("/home");
+    waitForAnswers(d);
+    EXPECT_EQ(d.freeBytes("D:\\"), 4096u * 25);
+}

@@ -96,13 +96,26 @@ TEST(DriveRow, NetworkDrivesAreMeasuredOnceThenEveryTenthTick) {
     EXPECT_EQ(m.slotText(1), "20.0M");
 }
 
-TEST(DriveRow, ANetworkDriveShowingXXXIsLeftAlone) {
+TEST(DriveRow, ANetworkDriveThatFailedIsLeftAloneUntilItsSlotIsChosenAgain) {
     Monitor m;
     m.useSlots({"N"}, {"N"});
-    m.form.driveFree[0]->setCaption("XXX");
+    m.machine.drives.drives['N'] = {"NFS4", std::nullopt, true, true}; // connected, no answer
+    m.ticks(1);
+    ASSERT_EQ(m.slotText(0), "XXX");
+    m.machine.drives.drives['N'].free = 20971520;
+    m.machine.drives.calls.clear();
     m.ticks(11); // the eleventh looks at network drives again
-
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
+    EXPECT_EQ(m.slotText(0), "XXX");
+
+    m.useSlots({"N"}, {"N"}); // the same choice again leaves the slot as it is
+    m.ticks(1);
+    EXPECT_EQ(m.slotText(0), "XXX");
+    m.useSlots({"C"});
+    m.useSlots({"N"}, {"N"}); // chosen anew: measured on the next tick
+    EXPECT_EQ(m.slotText(0), "FREE");
+    m.ticks(1);
+    EXPECT_EQ(m.slotText(0), "20.0M");
 }
 
 namespace {

@@ -114,29 +114,54 @@ int BoundedStat::callsInFlight() {
                                           [](const Worker& w) { return !w.busyWith.empty(); }));
 }
 
+StatReading BoundedStat::lookAgain(const std::string& path) {
+    const TimePoint now = now_();
+    const auto known = paths_.find(path);
+    if (known == paths_.end() || !known->second.answered || !known->second.lookedAt ||
+        now - *known->second.lookedAt >= kLookAgainWithin) {
+        const StatReading r = query(path);
+        paths_[path].lookedAt = now;
+        return r;
+    }
+    reapRetired();
+    collectAnswers();
+    PathState& state = known->second;
+    state.lookedAt = now;
+    const StatReading r = reading(state);
+    if (!state.askedAt)
+        send(path, state);
+    return r;
+}
+
 bool BoundedStat::ask(const std::string& path, PathState& state) {
+    const auto index = send(path, state);
+    if (!index)
+        return false;
+    if (readable(workers_[*index].fd, bound_))
+        takeAnswer(*index);
+    return true;
+}
+
+std::optional<std::size_t> BoundedStat::send(const std::string& path, PathState& state) {
     // An idle worker may have died meanwhile (killed, out of memory): another takes over.
     std::optional<std::size_t> index;
     for (int attempt = 0; attempt < 2 && !index; ++attempt) {
         index = idleWorker();
         if (!index)
-            return false;
-        if (!send(*index, path)) {
+            return std::nullopt;
+        if (!sendTo(*index, path)) {
             retire(*index);
             index.reset();
         }
     }
     if (!index)
-        return false;
-    Worker& w = workers_[*index];
-    w.busyWith = path;
+        return std::nullopt;
+    workers_[*index].busyWith = path;
     state.askedAt = now_();
-    if (readable(w.fd, bound_))
-        takeAnswer(*index);
-    return true;
+    return index;
 }
 
-bool BoundedStat::send(std::size_t index, const std::string& path) const {
+bool BoundedStat::sendTo(std::size_t index, const std::string& path) const {
     return ::send(workers_[index].fd, path.data(), path.size(), MSG_NOSIGNAL) ==
            static_cast<ssize_t>(path.size());
 }
@@ -151,24 +176,40 @@ StatReading BoundedStat::reading(const PathState& state) const {
 
 void BoundedStat::collectAnswers() {
     for (std::size_t i = workers_.size(); i-- > 0;) {
-        if (!workers_[i].busyWith.empty() && readable(workers_[i].fd, std::chrono::milliseconds(0)))
-            takeAnswer(i);
+        if (!workers_[i].busyWith.empty())
+            takeAnswerIfThere(i);
     }
     retireIdleExtras();
 }
 
+void BoundedStat::takeAnswerIfThere(std::size_t index) {
+    // One call whether or not the answer came: no poll before it.
+    Answer a;
+    const ssize_t n = ::recv(workers_[index].fd, &a, sizeof a, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    settle(index, n == static_cast<ssize_t>(sizeof a),
+           a.ok != 0 ? std::optional(a.stat) : std::nullopt);
+}
+
 void BoundedStat::takeAnswer(std::size_t index) {
+    Answer a;
+    const ssize_t n = ::recv(workers_[index].fd, &a, sizeof a, 0);
+    settle(index, n == static_cast<ssize_t>(sizeof a),
+           a.ok != 0 ? std::optional(a.stat) : std::nullopt);
+}
+
+void BoundedStat::settle(std::size_t index, bool received, std::optional<VolumeStat> answer) {
     Worker& w = workers_[index];
     PathState& state = paths_[w.busyWith];
     state.answered = true;
     state.askedAt.reset();
-    Answer a;
-    if (::recv(w.fd, &a, sizeof a, 0) != static_cast<ssize_t>(sizeof a)) {
+    if (!received) {
         state.lastAnswer.reset(); // the worker died
         retire(index);
         return;
     }
-    state.lastAnswer = a.ok != 0 ? std::optional(a.stat) : std::nullopt;
+    state.lastAnswer = answer;
     w.busyWith.clear();
     w.idleSince = now_();
 }

@@ -34,6 +34,8 @@ constexpr std::chrono::seconds kStatGrace{5};
 // How long a file call may take before the folder it is in counts as stuck. Far above what a
 // healthy disk takes on a busy machine, since a call given up on is a call that fails.
 constexpr std::chrono::milliseconds kAnswerBound{1000};
+// How often a path must be looked at for a look to take its last answer rather than wait.
+constexpr std::chrono::minutes kLookAgainWithin{1};
 
 // What a query reports of a path.
 struct StatReading {
@@ -67,6 +69,10 @@ class BoundedStat {
     bool answersNow(const std::string& path);
     // What query() reports of the path now, without a new call.
     StatReading lastReading(const std::string& path);
+    // For a path that answered and was looked at within kLookAgainWithin: what query() would
+    // report without waiting, and a new call when none is in flight, whose answer the next look
+    // takes up. Otherwise the same as query().
+    StatReading lookAgain(const std::string& path);
     // Calls that are still out, once the answers that came back are taken.
     int callsInFlight();
     int workersStarted() const { return started_; }
@@ -84,14 +90,19 @@ class BoundedStat {
         bool answered = false;
         std::optional<VolumeStat> lastAnswer; // nullopt: the last answer was an error
         std::optional<TimePoint> askedAt;     // when the call in flight went out
+        std::optional<TimePoint> lookedAt;    // the last lookAgain()
     };
     // The path's state, once the answers that came back are taken; nullptr for no path.
     PathState* track(const std::string& path);
     bool ask(const std::string& path, PathState& state);
-    bool send(std::size_t index, const std::string& path) const;
+    std::optional<std::size_t> send(const std::string& path, PathState& state);
+    bool sendTo(std::size_t index, const std::string& path) const;
     StatReading reading(const PathState& state) const;
     void collectAnswers();
     void takeAnswer(std::size_t index);
+    void takeAnswerIfThere(std::size_t index);
+    // Ends the worker's call with what came back: nothing when the worker died.
+    void settle(std::size_t index, bool received, std::optional<VolumeStat> answer);
     std::optional<std::size_t> idleWorker();
     std::optional<std::size_t> startWorker();
     void retireIdleExtras();

@@ -92,7 +92,11 @@ std::optional<MountEntry> MountDrives::mountOf(const QString& root) {
 
 StatReading MountDrives::stat(const MountEntry& m) {
     // Any type may hang: an overlay stacked on a stuck layer, a local disk in an I/O stall.
-    return bounded_.query(pathToBytes(m.mountPoint).toStdString());
+    // A network mount is asked only every tenth refresh, so its last answer would be old.
+    const std::string path = pathToBytes(m.mountPoint).toStdString();
+    if (lastAnswers_ && !isNetworkFileSystem(m.fsType))
+        return bounded_.lookAgain(path);
+    return bounded_.query(path);
 }
 
 std::optional<QString> MountDrives::fileSystemName(const QString& root) {

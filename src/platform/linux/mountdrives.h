@@ -39,6 +39,7 @@ class MountDrives : public Drives {
     std::optional<QString> fileSystemName(const QString& root) override;
     std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
     std::optional<std::uint64_t> freeBytes(const QString& root) override;
+    void takeLastAnswers(bool on) override { lastAnswers_ = on; }
     bool networkConnected(const QString& root) override;
     bool firstAnswerPending(const QString& root) override;
     DriveType driveType(const QString& root) override;
@@ -61,6 +62,7 @@ class MountDrives : public Drives {
     BoundedStat bounded_;
     LetterMap letters_;
     QMap<QString, std::uint64_t> sectorSizes_;
+    bool lastAnswers_ = false;
 };
 
 } // namespace platform
