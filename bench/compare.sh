@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 rounds=${2:-3}
 processes=${3:-80}
-peers=../shared/peers
+peers=$(cd ../shared/peers && pwd) # absolute: nsenter starts a program at the namespace's root
 source bench/session.sh
 if ! command -v conky >/dev/null || ! command -v gkrellm >/dev/null || ! command -v strace >/dev/null ||
     [ ! -e /usr/include/X11/Xlib.h ]; then

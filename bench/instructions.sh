@@ -4,6 +4,7 @@
 # namespace of a fixed process count, run under callgrind; after a warm-up the instructions of
 # the tower and its stat workers over the next ticks are divided by the ticks counted.
 # Usage: bench/instructions.sh [ticks, default 20] [processes, default 80]
+# With KEEP_DUMPS=folder the callgrind files are kept there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-20}
@@ -19,13 +20,16 @@ nsenter --target "$init" --pid --mount -- valgrind --tool=callgrind --instr-atst
     --callgrind-out-file="$work/callgrind.%p" "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
 launcher=$!
 pid=$(program_of "$launcher")
-until xdotool search --class pelmo >/dev/null 2>&1; do sleep 0.5; done
+until xdotool search --class pelmo >/dev/null 2>&1; do sleep 0.5; done # after its first paint
 sleep 10 # start-up and the first ticks, which do more
-callgrind_control -i on >/dev/null # the tower and its workers, however many
+# callgrind_control finds the programs by their ids inside the namespace.
+control() { nsenter --target "$init" --pid --mount -- callgrind_control "$@" >/dev/null; }
+control -i on # the tower and its workers, however many
 sleep "$ticks"
-callgrind_control -d >/dev/null
+control -d
 kill -KILL "$outer"
 wait "$outer" "$launcher" 2>/dev/null || true
+[ -z "${KEEP_DUMPS:-}" ] || cp "$work"/callgrind.* "$KEEP_DUMPS"/ # for callgrind_annotate
 
 # Sums the instructions of every dump and counts the calls of the tick.
 python3 - "$work" <<'PY'

@@ -39,7 +39,11 @@ CONF
 }
 
 # The process ids of a process's children, all threads.
-children() { cat /proc/"$1"/task/*/children 2>/dev/null || true; }
+children() {
+    local list
+    list=$(cat /proc/"$1"/task/*/children 2>/dev/null || true)
+    echo $list # one blank between ids, none after the last
+}
 
 # A PID namespace holding a fixed number of processes, so listing /proc costs every program the
 # same whatever else the machine runs: prints the id of its first process (seen from outside)
@@ -54,9 +58,9 @@ start_namespace() { # processes
     echo "$outer $init"
 }
 
-# The program nsenter started: its only child.
+# The program nsenter started: its only child; nothing when it ended already.
 program_of() { # nsenter-pid
     local pid=
-    until [ -n "$pid" ]; do pid=$(children "$1"); done
-    echo "$pid"
+    while [ -z "$pid" ] && kill -0 "$1" 2>/dev/null; do pid=$(children "$1"); done
+    echo "${pid:-0}"
 }
