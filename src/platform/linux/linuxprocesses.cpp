@@ -154,6 +154,10 @@ std::optional<int> LinuxProcesses::count() {
                 ++n;
             at += entry.d_reclen;
         }
+        // procfs lists until the next entry does not fit: room left for one means the end,
+        // with no call to find it.
+        if (fd == procFd_ && static_cast<std::size_t>(got) + sizeof(dirent64) <= kListing)
+            break;
     }
     if (fd != procFd_)
         ::close(fd);

@@ -23,6 +23,21 @@ std::optional<QByteArray> readToEnd(int fd) {
     }
 }
 
+// Reads from the start without moving the file's offset: for a kept file, one call whenever
+// the text fits the buffer, instead of a seek and two reads. A short read is the end.
+std::optional<QByteArray> readFromStart(int fd) {
+    QByteArray out;
+    std::array<char, 4096> buf{};
+    for (;;) {
+        const ssize_t n = ::pread(fd, buf.data(), buf.size(), out.size());
+        if (n < 0)
+            return std::nullopt;
+        out.append(buf.data(), n);
+        if (n < static_cast<ssize_t>(buf.size()))
+            return out;
+    }
+}
+
 } // namespace
 
 bool onProcfs(int fd) {
@@ -45,8 +60,8 @@ KeptProcFile::~KeptProcFile() {
 }
 
 std::optional<QByteArray> KeptProcFile::read() {
-    if (fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0) {
-        if (auto text = readToEnd(fd_))
+    if (fd_ >= 0) {
+        if (auto text = readFromStart(fd_))
             return text;
     }
     if (fd_ >= 0) {
