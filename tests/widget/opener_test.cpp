@@ -73,20 +73,33 @@ TEST(Opener, AnOpenerThatCannotStartIsAFailure) {
     EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed; }, 30000));
 }
 
-TEST(Opener, AnOpenerStillRunningAfterTheBoundHasOpenedTheFile) {
-    StandIn opener;
-    const QString release = opener.path("release");
-    // It runs the application itself and returns only when that ends, here with a failure.
-    platform::LinuxSystem system(
-        QStringLiteral("/etc"),
-        {opener.write("while [ ! -e \"" + release.toUtf8() + "\" ]; do sleep 0.05; done\nexit 4"),
-         0ms});
-    bool failed = false;
-    system.openWatched(QUrl::fromLocalFile(QStringLiteral("/srv/a.pdf")),
-                       [&failed] { failed = true; });
-    QCoreApplication::processEvents(); // the bound passes; the opener still runs
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opener.path("pid")); }, 30000));
-    QFile(release).open(QIODevice::WriteOnly);
-    opener.awaitEnd();
-    EXPECT_FALSE(failed);
+TEST(Opener, AFailureAfterTheBoundIsToldOnlyWhenNothingWasOpened) {
+    // It runs the application itself and returns only when that ends; or, on a busy machine,
+    // it takes that long to find no application at all.
+    const struct {
+        const char* then;
+        bool failed;
+    } cases[] = {
+        {"exit 4", false},     // the application it ran failed
+        {"kill -9 $$", false}, // the same, by a signal
+        {"exit 3", true},      // no application for the file's type
+        {"exit 2", true},      // no such file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.then);
+        StandIn opener;
+        const QString release = opener.path("release");
+        platform::LinuxSystem system(QStringLiteral("/etc"),
+                                     {opener.write("while [ ! -e \"" + release.toUtf8() +
+                                                   "\" ]; do sleep 0.05; done\n" + c.then),
+                                      0ms});
+        bool failed = false;
+        system.openWatched(QUrl::fromLocalFile(QStringLiteral("/srv/a.pdf")),
+                           [&failed] { failed = true; });
+        QCoreApplication::processEvents(); // the bound passes; the opener still runs
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opener.path("pid")); }, 30000));
+        QFile(release).open(QIODevice::WriteOnly);
+        opener.awaitEnd();
+        EXPECT_EQ(failed, c.failed);
+    }
 }

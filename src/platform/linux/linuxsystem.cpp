@@ -134,6 +134,20 @@ bool LinuxSystem::openHelp(const QString& page, const QString& section) {
     return openWithDefault(QUrl::fromLocalFile(redirect.isEmpty() ? page : redirect));
 }
 
+namespace {
+
+// Whether the opener's end says the file was not opened. xdg-open ends with 1 to 3 only when
+// it found no way to open it (a bad call, no such file, no application for the type), however
+// long that took on a busy machine. A failure after the bound may be the application it ran
+// ending badly once the user is done with it.
+bool openerFailed(int code, QProcess::ExitStatus status, bool pastBound) {
+    const bool nothingToOpenWith = status == QProcess::NormalExit && code >= 1 && code <= 3;
+    const bool failed = code != 0 || status != QProcess::NormalExit;
+    return nothingToOpenWith || (failed && !pastBound);
+}
+
+} // namespace
+
 void LinuxSystem::openWatched(const QUrl& url, std::function<void()> whenFailed) {
     // Never deleted while it runs, which would end the application it may be running; one
     // still running when the program ends is left to run.
@@ -143,15 +157,16 @@ void LinuxSystem::openWatched(const QUrl& url, std::function<void()> whenFailed)
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     auto failed = std::make_shared<std::function<void()>>(std::move(whenFailed));
-    // Taken out before it runs: it may show a message, and the bound may pass meanwhile.
+    // Told at most once, and taken out before it runs, since it may show a message.
     const auto tell = [failed] {
         if (const std::function<void()> f = std::exchange(*failed, nullptr))
             f();
     };
+    auto pastBound = std::make_shared<bool>(false);
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, tell](int code, QProcess::ExitStatus status) {
+                     [opener, tell, pastBound](int code, QProcess::ExitStatus status) {
                          opener->deleteLater();
-                         if (code != 0 || status != QProcess::NormalExit)
+                         if (openerFailed(code, status, *pastBound))
                              tell();
                      });
     QObject::connect(opener, &QProcess::errorOccurred, opener,
@@ -162,7 +177,7 @@ void LinuxSystem::openWatched(const QUrl& url, std::function<void()> whenFailed)
                          tell();
                      });
     QTimer::singleShot(static_cast<int>(opener_.bound.count()), opener,
-                       [failed] { *failed = nullptr; });
+                       [pastBound] { *pastBound = true; });
     opener->start();
 }
 

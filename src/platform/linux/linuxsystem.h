@@ -9,8 +9,9 @@
 namespace platform {
 
 // The program that opens files and addresses with their default application, and how long
-// its answer is waited for: in a desktop without an opener service it runs the application
-// itself and ends with it, so one that is still running by then has done its part.
+// its failure is waited for: in a desktop without an opener service it runs the application
+// itself and ends with it, so one that is still running by then has done its part. That it
+// found no application is told whenever it comes.
 struct Opener {
     QString program = QStringLiteral("xdg-open");
     std::chrono::milliseconds bound{10000};
