@@ -241,7 +241,16 @@ TEST(SettingsStore, AWriterKilledMidWayLeavesAWholeFile) {
         QProcess w;
         w.start(writerPath(), {dir.path(), QStringLiteral("r%1_").arg(round), "100000"});
         ASSERT_TRUE(w.waitForStarted());
-        QThread::msleep(150 + 70 * round);
+        // Killed once it is writing, however long a busy machine takes to start it, and at
+        // another point of its writing each round.
+        const QString first = QStringLiteral("r%1_0").arg(round);
+        QElapsedTimer waited;
+        waited.start();
+        while (IniSettingsStore(dir.path()).read("Quillet", "Reminders", first, "").isEmpty()) {
+            ASSERT_LT(waited.elapsed(), 60000) << "the writer never wrote";
+            QThread::msleep(5);
+        }
+        QThread::msleep(70 * round);
         w.kill(); // SIGKILL
         w.waitForFinished();
         IniSettingsStore store(dir.path());

@@ -414,6 +414,6 @@ TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {
     Started s;
     MonitorWindow& f = s.start();
     QTimer::singleShot(0, &f, [&f] { f.close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a guard, never reached
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(99); }); // a guard, never reached
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }

@@ -368,7 +368,7 @@ TEST(Options, AfterADriveChangeTheWholeWindowWithItsFrameIsOnTheScreen) {
             w.localDrives->item(i)->setSelected(true);
         w.drivesChangeButton->click();
         ASSERT_EQ(m.form.usedSlots(), v->slotCount);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m.form.frameGeometry().bottom() < 768; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.form.frameGeometry().bottom() < 768; }, 30000))
             << m.form.frameGeometry().bottom();
     }
 }

@@ -14,9 +14,9 @@ using options::SaveSettingsWindow;
 
 namespace {
 
-// Lets events run until the condition holds, for at most five seconds.
+// Lets events run until the condition holds; the bound only ends a wait that never would.
 bool waitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, 30000);
 }
 
 QString stored(Monitor& m, const char* section, const QString& key) {

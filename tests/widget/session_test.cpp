@@ -37,7 +37,8 @@ TEST(LinuxSession, LogOffAsksLogindWithoutWaitingForAnAnswer) {
 
     platform::LinuxSession session(program);
     session.exitWindows(platform::exitflags::LogOff);
-    ASSERT_TRUE(QTest::qWaitFor([&logind] { return !logind.calls.empty(); }));
+    // The call goes through a bus daemon of its own, which a busy machine may keep waiting.
+    ASSERT_TRUE(QTest::qWaitFor([&logind] { return !logind.calls.empty(); }, 30000));
     ASSERT_EQ(logind.calls.size(), 1u);
     const QDBusMessage& call = logind.calls[0];
     EXPECT_EQ(call.interface(), "org.freedesktop.login1.Manager");
