@@ -54,6 +54,13 @@ e2e_accessibility() {
 # The names of everything in a program's window with the given title, one per line.
 e2e_texts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_texts.py" "$1" "$2"; }
 
+# Waits until the texts of a window hold a line with the given text, and prints them all: a
+# window reaches the accessibility bus a while after it is drawn.
+e2e_await_texts() {
+    e2e_wait_for "grep -qF -- '$3' <<<\"\$(e2e_texts '$1' '$2')\"" || return 1
+    e2e_texts "$1" "$2"
+}
+
 # Writes one application's store file from stdin.
 e2e_store() { cat >"$XDG_CONFIG_HOME/pelmo/$(echo "$1" | tr 'A-Z' 'a-z').conf"; }
 
@@ -64,14 +71,15 @@ e2e_run() {
     E2E_PIDS+=($E2E_LAST_PID)
 }
 
-# Retries a command for up to 10 s.
+# Retries a command until it succeeds. The bound only ends a wait for something that never
+# comes: a machine busy with builds may take many seconds for what an idle one does at once.
+E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-60}
 e2e_wait_for() {
-    local i
-    for i in $(seq 200); do
-        if eval "$1" >/dev/null 2>&1; then return 0; fi
+    local end=$((SECONDS + E2E_WAIT_SECONDS))
+    until eval "$1" >/dev/null 2>&1; do
+        ((SECONDS < end)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # The visible top-level window of a program, by its X class.
@@ -144,6 +152,15 @@ e2e_await_named() {
     e2e_wait_for "[ -n \"\$(xdotool search --onlyvisible --name '$1' || true)\" ]" ||
         e2e_fail "no window named $1"
     xdotool search --onlyvisible --name "$1" | head -n 1
+}
+
+# Types a path into the file dialog and opens it, as a user does. The completion list may pop
+# up at any moment while the folders load, and a Return then only takes it. Tab leaves the name
+# either way, closing the list or moving on to the buttons, and no list comes back after it; the
+# Return that follows opens the file.
+e2e_open_path() {
+    xdotool windowactivate --sync "$1" type --delay 20 "$2"
+    xdotool key Tab Return
 }
 
 # Where things are, in a window's own pixels (the design's twips at 15 to the pixel): the

@@ -14,40 +14,29 @@ chmod +x "$E2E_HOME/bin/xdg-open"
 export PATH=$E2E_HOME/bin:$PATH
 
 e2e_run pelmo
-w=$(e2e_await_window pelmo)
-sleep 0.5
-# One drive: its letter and free space on the first row; 5 O M S on the third.
-click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 0.3; }
+w=$(e2e_await_ready pelmo)
 window_titled() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 
-click 40 40
-e2e_wait_for '[ -n "$(window_titled "Use Features")" ]' || e2e_fail "M did not open Use Features"
-features=$(window_titled "Use Features")
-sleep 0.3
+e2e_click "$w" "${E2E_TOWER[M]}"
+features=$(e2e_await_named '^Use Features$')
+e2e_await_drawn "$features"
 e2e_window_shot "$features" features-window
 
 # "Run A Program" is the left button of the fourth row.
 xdotool mousemove --window "$features" 70 115 click 1
-e2e_wait_for '[ -n "$(window_titled Open)" ]' || e2e_fail "Run A Program opened no file dialog"
-dialog=$(window_titled Open)
-sleep 0.5
+dialog=$(e2e_await_named '^Open$')
+e2e_await_drawn "$dialog"
 e2e_window_shot "$dialog" features-open-dialog
 [ -z "$(window_titled "Use Features")" ] || e2e_fail "the features window stayed up"
 # A name relative to the dialog's folder: only in / does it name this document.
 echo notes >"$E2E_HOME/my notes;.txt"
-xdotool windowactivate --sync "$dialog" type --delay 20 "${E2E_HOME#/}/my notes;.txt"
-sleep 0.5
-# The first Return may only take the completion that pops up.
-xdotool key Return
-sleep 0.5
-[ -z "$(window_titled Open)" ] || xdotool key Return
+e2e_open_path "$dialog" "${E2E_HOME#/}/my notes;.txt"
 e2e_wait_for "grep -qx 'file://$E2E_HOME/my%20notes;.txt' '$opened'" ||
     e2e_fail "the file chosen in / was not opened: $(cat "$opened" 2>/dev/null)"
+e2e_wait_for '[ -z "$(window_titled Open)" ]' || e2e_fail "the file dialog stayed up"
 
 # A click on the letter would open its drive report: focus the window, then point at it.
-xdotool windowactivate --sync "$w" mousemove --window "$w" 8 8
-sleep 0.3
-xdotool key F1
+xdotool windowactivate --sync "$w" mousemove --window "$w" 8 8 key F1
 # The opener gets a small page that leads on to the section.
 e2e_wait_for "grep -q 'pelmo-help-drives.html\$' '$opened'" ||
     e2e_fail "F1 did not open the help at the drives section: $(cat "$opened")"

@@ -24,21 +24,16 @@ e2e_await_drawn "$features"
 xdotool mousemove --window "$features" 70 115 click 1
 dialog=$(e2e_await_named '^Open$')
 e2e_await_drawn "$dialog"
-xdotool windowactivate --sync "$dialog" type --delay 20 "${E2E_HOME#/}/data/sample.pelmo-unknown"
 e2e_window_shot "$dialog" open-unopenable-dialog
-# The first Return may only take the completion that pops up.
-xdotool key Return
-for _ in $(seq 10); do [ -z "$(window_titled Open)" ] && break; sleep 0.1; done
-[ -z "$(window_titled Open)" ] || xdotool key Return
+e2e_open_path "$dialog" "${E2E_HOME#/}/data/sample.pelmo-unknown"
 e2e_wait_for '[ -z "$(window_titled Open)" ]' || e2e_fail "the file dialog did not take the file"
 
 e2e_wait_for '[ -n "$(window_titled Error)" ]' || e2e_fail "no error message for a file nothing opens"
 error=$(window_titled Error)
 e2e_await_drawn "$error"
 e2e_window_shot "$error" open-unopenable-error
-texts=$(e2e_texts pelmo Error) || e2e_fail "the message's texts cannot be read"
-grep -qF "An Error Occurred While Trying to Run The Program" <<<"$texts" ||
-    e2e_fail "the message does not say what failed: $texts"
+texts=$(e2e_await_texts pelmo Error "An Error Occurred While Trying to Run The Program") ||
+    e2e_fail "the message does not say what failed: $(e2e_texts pelmo Error)"
 grep -qF "Check The File Name" <<<"$texts" || e2e_fail "the message has no second line: $texts"
 xdotool windowactivate --sync "$error" key Return
 e2e_wait_for '[ -z "$(window_titled Error)" ]' || e2e_fail "the message did not close"
