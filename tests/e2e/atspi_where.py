@@ -11,7 +11,9 @@ import pyatspi
 
 def matches(node, wanted):
     role, _, name = wanted.rpartition(":")
-    return node.name == name and (not role or node.getRoleName() == role)
+    # A control on a page not shown yet has no place on the screen to click.
+    showing = node.getState().contains(pyatspi.STATE_SHOWING)
+    return node.name == name and (not role or node.getRoleName() == role) and showing
 
 
 def find(node, wanted, depth=0):

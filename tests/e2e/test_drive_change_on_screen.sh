@@ -15,7 +15,7 @@ disk=$E2E_HOME/disk
 mkdir -p "$disk"
 mount -t tmpfs pelmo-e2e-disk "$disk" || skip "tmpfs mount refused here"
 trap 'umount -l "$disk" 2>/dev/null || true; e2e_cleanup' EXIT
-click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 screen_height=$(xwininfo -root | awk '/Height:/ { print $2 }')
 # The lowest row of pixels the window and its frame cover.
 foot() {
@@ -36,15 +36,15 @@ h1=$(xwininfo -id "$w" | awk '/Height:/ { print $2 }')
 # Options: a second local drive, Change.
 click "$w" ${E2E_TOWER[O]}
 o=$(e2e_await_named '^Options$')
-sleep 0.3
+e2e_await_drawn "$o"
 click "$o" 40 120
 e2e_window_shot "$o" drive-change-options
 click "$o" 174 324
 e2e_wait_for "[ \$(xwininfo -id $w | awk '/Height:/ { print \$2 }') -gt $h1 ]" ||
     e2e_fail "the tower did not grow for two drives"
-sleep 0.5
+# The window manager moves the grown window where the program puts it a moment later.
+e2e_wait_for "[ \$(foot $w) -le $screen_height ]" ||
+    e2e_fail "the tower reaches row $(foot "$w") of a screen $screen_height high"
 e2e_window_shot "$w" drive-change-tower
 e2e_screenshot drive-change-screen
-[ "$(foot "$w")" -le "$screen_height" ] ||
-    e2e_fail "the tower reaches row $(foot "$w") of a screen $screen_height high"
 e2e_pass

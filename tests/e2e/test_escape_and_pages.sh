@@ -3,10 +3,12 @@
 # desktop: every Options page is pictured, and Escape closes each window without writing.
 source "$(dirname "$0")/lib.sh"
 e2e_start
-click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Waits for a window by its title until it is placed and drawn, so clicks land on its layout.
 await_named() {
     e2e_wait_for "[ -n \"\$(named '$1')\" ]" || e2e_fail "no window \"$1\""
+    e2e_await_drawn "$(named "$1")"
     named "$1"
 }
 # Escape in the window with this title closes it.
@@ -33,7 +35,6 @@ for program in pelmo pelmobar; do
 
     click "$w" ${places[$program O]}
     o=$(await_named Options)
-    sleep 0.3
     for page in "${pages[@]}"; do
         read -r name x y <<<"$page"
         click "$o" "$x" "$y"

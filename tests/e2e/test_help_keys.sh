@@ -46,9 +46,7 @@ named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 e2e_run pelmo
 w=$(e2e_await_ready pelmo)
 # A click on the time would tell the run time: focus the window, then point at it.
-xdotool windowactivate --sync "$w" mousemove --window "$w" ${E2E_TOWER[time]}
-sleep 0.3
-xdotool key F1
+xdotool windowactivate --sync "$w" mousemove --window "$w" ${E2E_TOWER[time]} key F1
 expect_section time "over the time"
 
 e2e_click "$w" "${E2E_TOWER[O]}"

@@ -10,8 +10,7 @@ e2e_accessibility
 count_procs() { ls /proc | grep -c '^[0-9]\+$'; }
 procs_seen=$(count_procs)
 e2e_run pelmo
-w=$(e2e_await_window pelmo)
-sleep 0.5
+w=$(e2e_await_ready pelmo)
 
 # Titles are matched as regular expressions.
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -28,9 +27,10 @@ within() { # value reference percent
 procs_seen="$procs_seen $(count_procs)"
 xdotool mousemove --window "$w" 40 40 click 3
 f=$(await_named "DOS and Windows Information")
-sleep 1
+e2e_await_drawn "$f"
 e2e_window_shot "$f" info-summary
-texts=$(e2e_texts pelmo "DOS and Windows Information") || e2e_fail "the summary's texts cannot be read"
+texts=$(e2e_await_texts pelmo "DOS and Windows Information" "Processes Running") ||
+    e2e_fail "the summary's texts cannot be read: $(e2e_texts pelmo "DOS and Windows Information")"
 echo "$texts" >"$E2E_OUT/info-summary.txt"
 grep -qFx "$(hostname)" <<<"$texts" || e2e_fail "no host name $(hostname)"
 grep -qF "$(uname -r)" <<<"$texts" || e2e_fail "no kernel release $(uname -r)"
@@ -50,12 +50,14 @@ open_list() { # x y title screenshot close-y
     xdotool mousemove --window "$f" "$1" "$2" click 1
     local l
     l=$(await_named "$3")
-    sleep 0.5
-    [ -z "$(window_named 'DOS and Windows Information')" ] || e2e_fail "the summary stayed with \"$3\""
+    e2e_await_drawn "$l"
+    e2e_wait_for "[ -z \"\$(window_named 'DOS and Windows Information')\" ]" ||
+        e2e_fail "the summary stayed with \"$3\""
     e2e_window_shot "$l" "$4"
     xdotool mousemove --window "$l" 200 "$5" click 1
     gone "$3"
     f=$(await_named "DOS and Windows Information")
+    e2e_await_drawn "$f"
 }
 open_list 36 284 "Memory Usage Info" info-memory 404
 open_list 80 328 "Running Processes" info-processes 228
@@ -74,11 +76,12 @@ e2e_window_shot "$l" info-drive-report
 xdotool mousemove --window "$l" 200 228 click 1
 gone "Disk Drive Info \(Click Letter for Details\)"
 f=$(await_named "DOS and Windows Information")
+e2e_await_drawn "$f"
 
 # The keyboard state is a message over the summary.
 xdotool mousemove --window "$f" 80 88 click 1
 k=$(await_named "KeyBoard")
-sleep 0.3
+e2e_await_drawn "$k"
 e2e_screenshot info-keyboard
 xdotool windowactivate --sync "$k" key Return
 gone "KeyBoard"
@@ -88,7 +91,7 @@ xdotool mousemove --window "$f" 250 390 click 1
 gone "DOS and Windows Information"
 xdotool mousemove --window "$w" 8 8 click 1
 r=$(await_named 'Drive C:\\')
-sleep 0.3
+e2e_await_drawn "$r"
 e2e_screenshot drive-report
 xdotool windowactivate --sync "$r" key Return
 gone 'Drive C:\\'

@@ -75,16 +75,11 @@ class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/pelmobar.desk
 xprop -id "$bar" WM_CLASS | grep -q "\"$class\"" || e2e_fail "the bar's WM_CLASS is not $class"
 
 # Clicks a place of the Options window found by its names, as a screen reader finds it.
+where() { /usr/bin/python3 "$here/atspi_where.py" pelmo Options "$@"; }
 press() {
-    local at="" i
-    for i in $(seq 20); do
-        at=$(/usr/bin/python3 "$here/atspi_where.py" pelmo Options "$@") && break
-        sleep 0.1
-    done
-    [ -n "$at" ] || e2e_fail "Options shows no $*"
-    # shellcheck disable=SC2086 # the place is two words
-    xdotool mousemove $at click 1
-    sleep 0.3
+    e2e_wait_for "where $(printf '%q ' "$@")" || e2e_fail "Options shows no $*"
+    # shellcheck disable=SC2046 # the place is two words
+    xdotool mousemove $(where "$@") click 1
 }
 # Chooses a program on page 2 of the tower's Options and waits for its autostart entry.
 choose_start_up() {

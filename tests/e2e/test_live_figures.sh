@@ -12,8 +12,9 @@ CONF
 
 e2e_run pelmo
 w=$(e2e_await_ready pelmo)
-# Some load, so the bars have something to show.
-timeout 8 sh -c 'while :; do :; done' &
+# Some load, so the bars have something to show, for as long as the test looks at them.
+sh -c 'while :; do :; done' &
+E2E_PIDS+=($!)
 graph() { e2e_area "$w" "${E2E_TOWER_AREA[graph]}" "$1"; }
 # Bars are green, yellow or red; they appear from the second refresh on.
 graph_colours() {

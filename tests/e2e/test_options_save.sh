@@ -7,12 +7,14 @@ e2e_start
 conf=$XDG_CONFIG_HOME/pelmo/pelmo.conf
 e2e_run pelmo
 pid=$E2E_LAST_PID
-w=$(e2e_await_window pelmo)
-sleep 0.5
-click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+w=$(e2e_await_ready pelmo)
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Waits for a window by its title until the window manager has placed it and it is drawn, so
+# a click lands where its layout puts things.
 await_named() {
     e2e_wait_for "[ -n \"\$(named '$1')\" ]" || e2e_fail "no window \"$1\""
+    e2e_await_drawn "$(named "$1")"
     named "$1"
 }
 
@@ -42,13 +44,12 @@ e2e_wait_for "! kill -0 $pid 2>/dev/null" || e2e_fail "the tower did not end"
 rm "$conf"
 printf '[Options]\nTimer=30000\n[Toggles]\nMEM=" 2"\n' >"$conf"
 e2e_run pelmo
-w=$(e2e_await_window pelmo)
-sleep 0.5
+w=$(e2e_await_ready pelmo)
 click "$w" 56 40 # S
 s=$(await_named 'Save Settings')
 click "$s" 60 248
 e2e_wait_for "grep -q '^Caption=' '$conf'" || e2e_fail "the second save wrote nothing"
-grep -q '^Timer=30000' "$conf" || e2e_fail "the interval was lost on restart"
+e2e_wait_for "grep -q '^Timer=30000' '$conf'" || e2e_fail "the interval was lost on restart"
 e2e_wait_for "grep -q '^MEM=\" 2\"' '$conf'" || e2e_fail "the memory figure was lost on restart"
 
 # A right press on the time: the pop-up with its four commands; Change Font opens the dialog.
@@ -60,13 +61,13 @@ e2e_window_shot "$p" properties-time
 click "$p" 120 12
 f=$(await_named 'Select Font')
 # Smaller: the size field, then OK.
-xdotool key --window "$f" alt+s ctrl+a
-xdotool type --delay 50 "6"
+xdotool windowactivate --sync "$f" key alt+s ctrl+a type --delay 50 "6"
 xdotool key Return
 e2e_wait_for "[ -z \"\$(named 'Select Font')\" ]" || e2e_fail "the font dialog stayed"
-sleep 0.5
-time_shot time-after
+time_changed() {
+    time_shot time-after
+    [ "$(compare -metric AE "$E2E_OUT/time-before.png" "$E2E_OUT/time-after.png" null: 2>&1 || true)" != 0 ]
+}
+e2e_wait_for time_changed || e2e_fail "the time's font did not change on screen"
 e2e_window_shot "$w" time-font-changed
-[ "$(compare -metric AE "$E2E_OUT/time-before.png" "$E2E_OUT/time-after.png" null: 2>&1 || true)" != 0 ] ||
-    e2e_fail "the time's font did not change on screen"
 e2e_pass

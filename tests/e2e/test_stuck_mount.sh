@@ -62,8 +62,9 @@ kill -TERM "$second"
 ended "after SIGTERM" "$second"
 e2e_wait_for "[ -e '$E2E_HOME/output-closed' ]" || e2e_fail "the output stayed open"
 
+calls=$(held)
 e2e_run pelmo
-e2e_await_window pelmo >/dev/null
-sleep 1
+e2e_await_ready pelmo >/dev/null
+e2e_wait_for "[ \$(held) -gt $calls ]" || e2e_fail "the third copy never asked the drive"
 kill -0 "$E2E_LAST_PID" || e2e_fail "a third copy did not keep running"
 e2e_pass

@@ -19,7 +19,8 @@ prompt() { # x y title screenshot expected-lines...
     box=$(e2e_await_named "^$title\$")
     e2e_await_drawn "$box"
     e2e_window_shot "$box" "$shot"
-    texts=$(e2e_texts pelmo "$title") || e2e_fail "the texts of \"$title\" cannot be read"
+    texts=$(e2e_await_texts pelmo "$title" "$1") ||
+        e2e_fail "\"$title\" has no line \"$1\": $(e2e_texts pelmo "$title")"
     grep -q $'\r' <<<"$texts" && e2e_fail "\"$title\" holds a carriage return"
     for line in "$@"; do
         grep -qxF "$line" <<<"$texts" || e2e_fail "\"$title\" has no line \"$line\": $texts"

@@ -26,7 +26,11 @@ e2e_wait_for '! dialog_up' || e2e_fail "the message did not close"
 w=$(e2e_window pelmo)
 [ -n "$w" ] || e2e_fail "no monitor window"
 e2e_wait_for "[ \"\$(e2e_title $w)\" = Pelmo ]" || e2e_fail "no first refresh"
-sleep 6 # one more refresh at the design interval: the message does not come back
+# The graph takes its first sample on the second refresh: after it the message is still gone.
+graph_shot() { e2e_area "$w" "${E2E_TOWER_AREA[graph]}" "unreadable-graph$1"; }
+graph_moved() { graph_shot 2 && e2e_differ unreadable-graph1 unreadable-graph2; }
+graph_shot 1
+e2e_wait_for graph_moved || e2e_fail "no second refresh"
 dialog_up && e2e_fail "the message came back"
 kill -0 "$pid" || e2e_fail "the program ended"
 e2e_pass
