@@ -61,7 +61,7 @@ class Element : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    virtual void paintBehindCaption(class QPainter&) {}
+    virtual void paintBehindCaption(class QPainter& /*painter*/) {}
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
