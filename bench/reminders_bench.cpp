@@ -61,7 +61,7 @@ void BM_PastDueSearch(benchmark::State& state) {
     ManyReminders m(n, state.range(1) != 0 ? n : 0);
     reminders::RemindersWindow w(m.platform());
     for (auto _ : state)
-        w.showDueReminders(QString());
+        w.showDueReminders(reminders::RemindersWindow::Asker::Check);
     state.counters["lines"] = w.reminderList->count();
 }
 BENCHMARK(BM_PastDueSearch)
