@@ -44,7 +44,7 @@ struct Caption {
 constexpr std::array<Caption, 18> kCaptions = {{
     {SystemInfoWindow::WindowsInfo, "Windows Info", false},
     {SystemInfoWindow::SwapFile, "Swap File Sizes", false},
-    {SystemInfoWindow::DiskCache, "Disk Cache Sizes", false},
+    {SystemInfoWindow::DiskCacheSizes, "Disk Cache Sizes", false},
     {SystemInfoWindow::CpuType, "CPU Type", false},
     {SystemInfoWindow::ComputerName, "Computer Name", false},
     {SystemInfoWindow::UserName, "User Name", false},
@@ -260,7 +260,7 @@ void SystemInfoWindow::showCacheAndSwap() {
     CacheFigures bytes{};
     for (std::size_t i = 0; i < kCacheCounters.size(); ++i)
         bytes[i] = platform_.counters.read(QLatin1String(kCacheCounters[i]));
-    values[DiskCache]->setCaption(diskCacheText(bytes, form_.winVersion() == 98));
+    values[DiskCacheSizes]->setCaption(diskCacheText(bytes, form_.winVersion() == 98));
     values[SwapFile]->setCaption(swapFileText(bytes));
 }
 

@@ -22,7 +22,7 @@ class SystemInfoWindow : public QWidget {
     enum Row : std::size_t {
         WindowsInfo,
         SwapFile,
-        DiskCache,
+        DiskCacheSizes,
         CpuType,
         Shell,
         Keyboard,

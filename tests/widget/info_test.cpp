@@ -117,7 +117,7 @@ TEST(InfoWindows, EveryRowShowsTheMachinesFact) {
     const std::pair<SystemInfoWindow::Row, const char*> expected[] = {
         {SystemInfoWindow::WindowsInfo, "Test Linux"},
         {SystemInfoWindow::SwapFile, "Current Size: 8388608K    In Actual Use: 1048576K  "},
-        {SystemInfoWindow::DiskCache, "Min=0K Mid=4194304K Max=8388608K Current=3145728K"},
+        {SystemInfoWindow::DiskCacheSizes, "Min=0K Mid=4194304K Max=8388608K Current=3145728K"},
         {SystemInfoWindow::CpuType, "8664 Test CPU TestVendor"},
         {SystemInfoWindow::Shell, "Shell=XFCE"},
         {SystemInfoWindow::Keyboard, "pc105, us"},
@@ -193,11 +193,11 @@ TEST(InfoWindows, TheRefreshKeepsTheChangingRowsCurrent) {
     m.form.setWinVersion(95);
     f.refreshInfo();
     EXPECT_EQ(f.rowText(SystemInfoWindow::TimeAndDate), "23:05     02/01/27");
-    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCache).startsWith("Min: K   Max: "));
+    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCacheSizes).startsWith("Min: K   Max: "));
     m.form.setWinVersion(98);
     m.machine.counters.values["VMM\\cpgDiskcacheMid"] = {2048 * 1024};
     f.refreshInfo();
-    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCache).contains("Mid=2048K"));
+    EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCacheSizes).contains("Mid=2048K"));
 }
 
 TEST(InfoWindows, ResourceBarsShowTheFreeShare) {
