@@ -70,7 +70,7 @@ xdotool mousemove --window "$f" 80 344 click 1
 l=$(await_named "Disk Drive Info \(Click Letter for Details\)")
 e2e_await_drawn "$l"
 xdotool mousemove --window "$l" 40 32 click 1
-e2e_wait_for "e2e_texts pelmo 'Disk Drive Info (Click Letter for Details)' | grep -q 'File System\$'" ||
+e2e_wait_for "grep -q 'File System\$' <<<\"\$(e2e_texts pelmo 'Disk Drive Info (Click Letter for Details)')\"" ||
     e2e_fail "a click on drive C listed no report"
 e2e_window_shot "$l" info-drive-report
 xdotool mousemove --window "$l" 200 228 click 1

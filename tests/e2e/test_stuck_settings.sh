@@ -66,8 +66,10 @@ f=$(await_named "DOS and Windows Information")
 xdotool mousemove --window "$f" 36 308 click 1
 l=$(await_named "Programs Loading At StartUp")
 e2e_await_drawn "$l"
-e2e_wait_for "e2e_texts pelmo 'Programs Loading At StartUp' | grep -qx Clock" ||
+# Read whole, then searched: grep -q ending the pipe early fails the reader under pipefail.
+texts=$(e2e_await_texts pelmo 'Programs Loading At StartUp' Clock) ||
     e2e_fail "the StartUp list lost its good entry: $(e2e_texts pelmo 'Programs Loading At StartUp')"
+grep -qx Clock <<<"$texts" || e2e_fail "the StartUp list lost its good entry: $texts"
 xdotool mousemove --window "$l" 200 228 click 1
 await_named "DOS and Windows Information" >/dev/null
 
