@@ -2,18 +2,13 @@
 # A drive change that makes the tower taller keeps the whole window, with the title bar the
 # window manager adds, on the screen. The second drive is a RAM disk mounted in a mount
 # namespace of the test's own; skipped (exit 77) where the machine allows none.
-skip() { echo "SKIP: $*"; exit 77; }
-if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
-    namespace=(unshare -m --propagation private)
-    [ "$(id -u)" = 0 ] || namespace=(unshare -Urm --propagation private)
-    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace allowed for $(id -un)"
-    E2E_PRIVATE_MOUNTS=1 exec "${namespace[@]}" bash "$0" "$@"
-fi
+source "$(dirname "$0")/mounts.sh"
+e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_start
 disk=$E2E_HOME/disk
 mkdir -p "$disk"
-mount -t tmpfs pelmo-e2e-disk "$disk" || skip "tmpfs mount refused here"
+mount -t tmpfs pelmo-e2e-disk "$disk" || e2e_skip "tmpfs mount refused here"
 trap 'umount -l "$disk" 2>/dev/null || true; e2e_cleanup' EXIT
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 screen_height=$(xwininfo -root | awk '/Height:/ { print $2 }')

@@ -4,15 +4,9 @@
 # and never keeps a new copy from starting. Needs /dev/fuse and a mount namespace of its
 # own; skipped (exit 77) where the machine has none of these. A user other than root gets a
 # user namespace of its own, where the kernel allows one.
-skip() { echo "SKIP: $*"; exit 77; }
-if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
-    [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
-    [ -r /dev/fuse ] && [ -w /dev/fuse ] || skip "/dev/fuse cannot be opened by $(id -un)"
-    namespace=(unshare -m --propagation private)
-    [ "$(id -u)" = 0 ] || namespace=(unshare -Urm --propagation private)
-    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace allowed for $(id -un)"
-    E2E_PRIVATE_MOUNTS=1 exec "${namespace[@]}" bash "$0" "$@"
-fi
+source "$(dirname "$0")/mounts.sh"
+e2e_need_fuse
+e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_start
 
@@ -22,8 +16,8 @@ trap 'umount -l "$merged" "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
 "$PELMO_BIN/tests/stuck_fuse" "$fuse" >"$E2E_OUT/stuck_fuse.log" 2>&1 &
 server=$!
 E2E_PIDS+=($server)
-e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_fuse.log'" || skip "FUSE mount refused here"
-mount -t overlay overlay -o "lowerdir=$fuse:$low" "$merged" || skip "overlay mount refused here"
+e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_fuse.log'" || e2e_skip "FUSE mount refused here"
+mount -t overlay overlay -o "lowerdir=$fuse:$low" "$merged" || e2e_skip "overlay mount refused here"
 kill -USR1 "$server" # from now on statfs of the FUSE layer, and of the overlay, never returns
 
 e2e_store Pelmo <<CONF

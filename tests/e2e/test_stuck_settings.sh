@@ -3,15 +3,9 @@
 # as on a home whose server is gone): Save Settings fails with its reason, the StartUp list
 # shows the other entries, and SIGTERM ends the program. Needs /dev/fuse and a mount namespace
 # of its own; skipped (exit 77) where the machine has none of these.
-skip() { echo "SKIP: $*"; exit 77; }
-if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
-    [ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
-    [ -r /dev/fuse ] && [ -w /dev/fuse ] || skip "/dev/fuse cannot be opened by $(id -un)"
-    namespace=(unshare -m --propagation private)
-    [ "$(id -u)" = 0 ] || namespace=(unshare -Urm --propagation private)
-    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace allowed for $(id -un)"
-    E2E_PRIVATE_MOUNTS=1 exec "${namespace[@]}" bash "$0" "$@"
-fi
+source "$(dirname "$0")/mounts.sh"
+e2e_need_fuse
+e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_accessibility
@@ -22,7 +16,7 @@ trap 'umount -l "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
 "$PELMO_BIN/tests/stuck_fuse" "$fuse" all >"$E2E_OUT/stuck_settings_fuse.log" 2>&1 &
 server=$!
 E2E_PIDS+=("$server")
-e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_settings_fuse.log'" || skip "FUSE mount refused here"
+e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_settings_fuse.log'" || e2e_skip "FUSE mount refused here"
 held() { grep -c held "$E2E_OUT/stuck_settings_fuse.log" || true; }
 
 # The settings folder is on the mount. The StartUp folder holds a good entry, one linked to a
