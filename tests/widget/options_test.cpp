@@ -54,6 +54,15 @@ void driveMap(Monitor& m) {
     d.drives['O'].connected = false;
 }
 
+// A machine with n fixed drives from C on.
+void fixedDrives(Monitor& m, int n) {
+    for (int i = 0; i < n; ++i) {
+        const QChar letter('C' + i);
+        m.machine.drives.list << QString(letter).toLower() + ": [/x]";
+        m.machine.drives.drives[letter] = {};
+    }
+}
+
 } // namespace
 
 TEST(Options, OpensOnTheLiveState) {
@@ -313,11 +322,7 @@ TEST(Options, ADriveChangeLaysTheWindowOutAsAStartWithThoseDrivesWould) {
     const std::vector<int> counts{1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 6, 3, 0, 10, 2};
     for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
         Monitor m(*v);
-        for (int i = 0; i < 10; ++i) {
-            const QChar letter('C' + i);
-            m.machine.drives.list << QString(letter).toLower() + ": [/x]";
-            m.machine.drives.drives[letter] = {};
-        }
+        fixedDrives(m, 10);
         m.useSlots({"C"});
         m.form.placeWindow();
         for (const int n : counts) {
@@ -352,11 +357,7 @@ TEST(Options, AfterADriveChangeTheWholeWindowWithItsFrameIsOnTheScreen) {
     for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
         SCOPED_TRACE(v->programName.toStdString());
         Monitor m(*v);
-        for (int i = 0; i < 10; ++i) {
-            const QChar letter('C' + i);
-            m.machine.drives.list << QString(letter).toLower() + ": [/x]";
-            m.machine.drives.drives[letter] = {};
-        }
+        fixedDrives(m, 10);
         m.useSlots({"C"});
         m.form.placeWindow();
         m.form.setTopTwips(768 * 15 - m.form.twips().height);
@@ -389,11 +390,7 @@ TEST(Options, DrivesChangeRefusals) {
     };
     for (const Case& c : cases) {
         Monitor m;
-        for (int i = 0; i < 12; ++i) {
-            const QChar letter('C' + i);
-            m.machine.drives.list << QString(letter).toLower() + ": [/x]";
-            m.machine.drives.drives[letter] = {};
-        }
+        fixedDrives(m, 12);
         m.useSlots({"C", "D"});
         if (c.hideButtons)
             m.form.toggleButtons();
