@@ -2,7 +2,7 @@
 # A drive change that makes the tower taller keeps the whole window, with the title bar the
 # window manager adds, on the screen. The second drive is a RAM disk mounted in a mount
 # namespace of the test's own; skipped (exit 77) where the machine allows none.
-source "$(dirname "$0")/mounts.sh"
+source "$(dirname "$0")/namespaces.sh"
 e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_start

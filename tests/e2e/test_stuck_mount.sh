@@ -4,7 +4,7 @@
 # and never keeps a new copy from starting. Needs /dev/fuse and a mount namespace of its
 # own; skipped (exit 77) where the machine has none of these. A user other than root gets a
 # user namespace of its own, where the kernel allows one.
-source "$(dirname "$0")/mounts.sh"
+source "$(dirname "$0")/namespaces.sh"
 e2e_need_fuse
 e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"

@@ -3,7 +3,7 @@
 # as on a home whose server is gone): Save Settings fails with its reason, the StartUp list
 # shows the other entries, and SIGTERM ends the program. Needs /dev/fuse and a mount namespace
 # of its own; skipped (exit 77) where the machine has none of these.
-source "$(dirname "$0")/mounts.sh"
+source "$(dirname "$0")/namespaces.sh"
 e2e_need_fuse
 e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
