@@ -12,8 +12,10 @@ void BM_MonitorTick(benchmark::State& state) {
     m.drives.driveList();
     monitor::MonitorWindow form(m.platform(), monitor::Variant::tower());
     form.setDrives({{QStringLiteral("C")}, {QStringLiteral("C")}});
-    form.setGraphSource(monitor::GraphSource::Cpu);
-    form.setMemMode(1);
+    form.editSettings([&](monitor::MonitorSettings& s) {
+        s.graph = monitor::GraphSource::Cpu;
+        s.memMode = 1;
+    });
     form.startStatistics();
     form.monitorTick();
     for (auto _ : state)

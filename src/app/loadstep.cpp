@@ -57,13 +57,16 @@ class LoadStep {
     MonitorWindow& f_;
     bool isBar_;
     LoadFailures failures_;
+    // The choices read so far; the window takes them all at once.
+    monitor::MonitorSettings settings_;
 };
 
 bool LoadStep::run() {
     // The tick timer runs from its creation, but the first tick is the one at the end of this step,
     // even while a message here waits for the user.
     const monitor::TimerControl::Hold holdTicks(f_.tickTimer);
-    f_.setMemMode(1);
+    settings_ = f_.settings();
+    settings_.memMode = 1;
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
     f_.readDriveList();
@@ -99,12 +102,12 @@ bool LoadStep::run() {
     f_.keepOnScreen();
     f_.addTrayIcon();
     f_.loadIconFiles();
-    if (f_.graph().source() == monitor::GraphSource::DialUp || f_.trayShowsDialUp()) {
+    if (f_.settings().graph == monitor::GraphSource::DialUp || f_.settings().trayShowsDialUp) {
         f_.primeDialUpCounters();
         f_.loadDialIcons();
     }
     f_.monitorTick();
-    if (!f_.trayShowsDialUp())
+    if (!f_.settings().trayShowsDialUp)
         f_.useWindowIconInTray();
     return true;
 }
@@ -119,22 +122,20 @@ void LoadStep::showVersionMessage() {
 
 void LoadStep::applyOptions() {
     attempt([&] {
-        f_.setGraphSource(static_cast<monitor::GraphSource>(decode::integer(read(Key::Graph))));
+        settings_.graph = static_cast<monitor::GraphSource>(decode::integer(read(Key::Graph)));
     });
-    f_.setTrayShowsDialUp(read(Key::Traydial) == QLatin1String("1"));
-    f_.setWarnExit(read(Key::Warnexit) != QLatin1String("False"));
+    settings_.trayShowsDialUp = read(Key::Traydial) == QLatin1String("1");
+    settings_.warnExit = read(Key::Warnexit) != QLatin1String("False");
 }
 
 void LoadStep::applyTimers() {
-    attempt([&] { f_.setRemindInterval(decode::byte(read(Key::RemindInterval))); });
-    int ms = f_.updateInterval();
+    attempt([&] { settings_.remindMinutes = decode::byte(read(Key::RemindInterval)); });
     attempt([&] {
         const std::int32_t stored = decode::longValue(read(Key::Timer));
         // 0 or less decodes fine but would stop refreshing for good: the design interval stays.
         if (stored > 0)
-            ms = stored;
+            settings_.updateMs = stored;
     });
-    f_.setUpdateInterval(ms);
 }
 
 void LoadStep::applyBarHeight() {
@@ -170,8 +171,8 @@ int LoadStep::showableWindowHeight(double stored) const {
 }
 
 void LoadStep::applyCaptionAndClock() {
-    f_.setClock24(!read(Key::TimeInt).isEmpty());
-    f_.setDayFirst(!read(Key::DateInt).isEmpty());
+    settings_.clock24 = !read(Key::TimeInt).isEmpty();
+    settings_.dayFirst = !read(Key::DateInt).isEmpty();
     f_.setCaption(read(Key::Caption));
 }
 
@@ -204,8 +205,10 @@ void LoadStep::applyPosition() {
 }
 
 void LoadStep::applyToggles() {
-    f_.setOnTop(read(Key::OnTop) != QLatin1String("No"));
-    attempt([&] { f_.setMemMode(std::max<std::int16_t>(1, decode::integer(read(Key::Mem)))); });
+    settings_.onTop = read(Key::OnTop) != QLatin1String("No");
+    attempt(
+        [&] { settings_.memMode = std::max<std::int16_t>(1, decode::integer(read(Key::Mem))); });
+    f_.changeSettings(settings_);
 }
 
 void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number) {

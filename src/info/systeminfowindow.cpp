@@ -270,9 +270,8 @@ void SystemInfoWindow::refreshInfo() {
     showMemory();
     showThreads();
     showCacheAndSwap();
-    const monitor::WindowFlags& flags = form_.flags();
-    values[TimeAndDate]->setCaption(
-        timeDateText(platform_.clock.now(), flags.clock24(), flags.dayFirst()));
+    const monitor::MonitorSettings& s = form_.settings();
+    values[TimeAndDate]->setCaption(timeDateText(platform_.clock.now(), s.clock24, s.dayFirst));
 }
 
 void SystemInfoWindow::openDetail(Detail detail) {

@@ -8,7 +8,7 @@
 namespace monitor {
 
 void MonitorWindow::exitWindows(ExitCommand c) {
-    const bool sent = actions_.exitWindows(c, warnExit_);
+    const bool sent = actions_.exitWindows(c, settings_.warnExit);
     // The tower's log-off button ends the tower too; the session takes the rest.
     if (sent && c == ExitCommand::LogOffButton && !variant_.isBar)
         quitProgram();

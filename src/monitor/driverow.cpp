@@ -1,3 +1,5 @@
+#include "monitor/driverow.h"
+
 #include "monitor/monitorwindow.h"
 
 #include "text/numberpattern.h"
@@ -41,14 +43,31 @@ FreeSpaceClass freeSpaceClass(std::int64_t v) {
     return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), DarkRed};
 }
 
-void MonitorWindow::markFat32(const QString& letter, int slot) {
-    const auto fs = platform_.drives.fileSystemName(rootOf(letter));
-    drives_.setFat32(slot, fs && fs->startsWith(QLatin1String("FAT32")));
+void DriveRow::assign(std::vector<DriveSlot> list) {
+    const DriveSlots before = slots_;
+    slots_.assign(std::move(list));
+    for (int i = 0; i < slots_.capacity(); ++i) {
+        const bool used = i < slots_.used();
+        letter(i).setVisible(used);
+        freeField(i).setVisible(used);
+        if (!used)
+            continue;
+        if (i >= before.used() || before[i].letter != slots_[i].letter)
+            letter(i).setCaption(slots_[i].letter);
+        if (slots_.reading(i) == SlotReading::NotMeasured)
+            freeField(i).setCaption(QStringLiteral("FREE"));
+        letter(i).setFontUnderline(slots_[i].network);
+    }
 }
 
-std::int64_t MonitorWindow::freeSpaceByClusters(const QString& root) {
+void DriveRow::markFat32(int slot) {
+    const auto fs = drives_.fileSystemName(rootOf(slots_[slot].letter));
+    slots_.setFat32(slot, fs && fs->startsWith(QLatin1String("FAT32")));
+}
+
+std::int64_t DriveRow::freeSpaceByClusters(const QString& root) {
     // The product is taken in 64 bits: today's drives pass 2 GB many times over.
-    const auto s = platform_.drives.diskFreeSpace(root);
+    const auto s = drives_.diskFreeSpace(root);
     if (!s)
         return 0;
     const std::uint64_t cluster = s->bytesPerSector * s->sectorsPerCluster;
@@ -57,8 +76,8 @@ std::int64_t MonitorWindow::freeSpaceByClusters(const QString& root) {
     return saturated(cluster * s->freeClusters);
 }
 
-std::int64_t MonitorWindow::freeSpaceInBytes(const QString& root) {
-    return saturated(platform_.drives.freeBytes(root).value_or(0));
+std::int64_t DriveRow::freeSpaceInBytes(const QString& root) {
+    return saturated(drives_.freeBytes(root).value_or(0));
 }
 
 namespace {
@@ -80,8 +99,8 @@ class LastAnswers {
 
 } // namespace
 
-void MonitorWindow::refreshDriveRow() {
-    const LastAnswers lastAnswers(platform_.drives);
+void DriveRow::refresh(int tickCount) {
+    const LastAnswers lastAnswers(drives_);
     // Slots showing the same drive ask once per tick.
     QHash<QString, std::int64_t> answered;
     const auto freeSpace = [&](const QString& root, bool fat32) {
@@ -92,45 +111,44 @@ void MonitorWindow::refreshDriveRow() {
                 answered.insert(key, fat32 ? freeSpaceInBytes(root) : freeSpaceByClusters(root));
         return *known;
     };
-    for (int n = 0; n < drives_.used(); ++n) {
-        const DriveSlot& slot = drives_[n];
+    for (int n = 0; n < slots_.used(); ++n) {
+        const DriveSlot& slot = slots_[n];
         const QString root = rootOf(slot.letter);
-        if (slot.network && !networkSlotDue(n))
+        if (slot.network && !networkSlotDue(n, tickCount))
             continue;
         const std::int64_t bytes = freeSpace(root, slot.fat32);
         // A drive that has not answered yet is not known to fail: the slot shows what it did.
-        if (bytes <= 0 && platform_.drives.firstAnswerPending(root))
+        if (bytes <= 0 && drives_.firstAnswerPending(root))
             continue;
         showFreeSpace(n, bytes);
     }
 }
 
-bool MonitorWindow::networkSlotDue(int n) {
+bool DriveRow::networkSlotDue(int n, int tickCount) {
     // Network drives are slow: measured once, then on every tenth tick; one that failed waits
     // for its slot to be given a drive again.
-    const SlotReading reading = drives_.reading(n);
+    const SlotReading reading = slots_.reading(n);
     if (reading == SlotReading::Failed)
         return false;
-    if (graph_.tickCount() <= 10 && reading != SlotReading::NotMeasured)
+    if (tickCount <= 10 && reading != SlotReading::NotMeasured)
         return false;
-    const QString root = rootOf(drives_[n].letter);
-    const bool connected = platform_.drives.networkConnected(root);
+    const QString root = rootOf(slots_[n].letter);
+    const bool connected = drives_.networkConnected(root);
     QCoreApplication::processEvents();
     if (connected)
         return true;
-    if (!platform_.drives.firstAnswerPending(root)) {
-        driveFree[static_cast<std::size_t>(n)]->setCaption(QStringLiteral("X"));
-        drives_.setReading(n, SlotReading::Disconnected);
+    if (!drives_.firstAnswerPending(root)) {
+        freeField(n).setCaption(QStringLiteral("X"));
+        slots_.setReading(n, SlotReading::Disconnected);
     }
     return false;
 }
 
-void MonitorWindow::showFreeSpace(int n, std::int64_t bytes) {
-    const auto slot = static_cast<std::size_t>(n);
+void DriveRow::showFreeSpace(int n, std::int64_t bytes) {
     const FreeSpaceClass c = freeSpaceClass(bytes);
-    driveFree[slot]->setCaption(c.text);
-    driveLetters[slot]->setForeColor(c.colour);
-    drives_.setReading(n, bytes > 0 ? SlotReading::Measured : SlotReading::Failed);
+    freeField(n).setCaption(c.text);
+    letter(n).setForeColor(c.colour);
+    slots_.setReading(n, bytes > 0 ? SlotReading::Measured : SlotReading::Failed);
 }
 
 } // namespace monitor

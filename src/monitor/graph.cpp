@@ -24,7 +24,7 @@ void MonitorWindow::startStatistics() {
 }
 
 void MonitorWindow::primeDialUpCounters() {
-    if (graph_.source() != GraphSource::DialUp)
+    if (settings_.graph != GraphSource::DialUp)
         return;
     graph_.setColour(Green);
     graph_.flatten();
@@ -43,8 +43,8 @@ int MonitorWindow::clampToGraph(int y) const {
 }
 
 void MonitorWindow::updateGraph() {
-    const GraphSource source = graph_.source();
-    if (trayShowsDialUp_ || source == GraphSource::DialUp) {
+    const GraphSource source = settings_.graph;
+    if (settings_.trayShowsDialUp || source == GraphSource::DialUp) {
         dialUp_.setConnected(checkDialUp() == 1);
         if (dialUp_.connected() && !dialSampleTimer.enabled())
             dialSampleTimer.setEnabled(true);
@@ -103,8 +103,8 @@ std::int8_t MonitorWindow::checkDialUp() {
         }
         return 1;
     }
-    const bool dialGraph = graph_.source() == GraphSource::DialUp;
-    if ((dialGraph || trayShowsDialUp_) && dialSampleTimer.enabled()) {
+    const bool dialGraph = settings_.graph == GraphSource::DialUp;
+    if ((dialGraph || settings_.trayShowsDialUp) && dialSampleTimer.enabled()) {
         dialSampleTimer.setEnabled(false);
         platform_.clock.sleep(1000);
         trayRecord_.icon = windowIcon();
@@ -122,8 +122,8 @@ std::int8_t MonitorWindow::checkDialUp() {
 }
 
 void MonitorWindow::sampleDialActivity() {
-    const bool dialGraph = graph_.source() == GraphSource::DialUp;
-    if (!dialGraph && !trayShowsDialUp_)
+    const bool dialGraph = settings_.graph == GraphSource::DialUp;
+    if (!dialGraph && !settings_.trayShowsDialUp)
         return;
     const auto sample = [&](const QString& counter, DialUpActivity::Direction d,
                             std::size_t firstBar) {
@@ -139,14 +139,14 @@ void MonitorWindow::sampleDialActivity() {
     const bool sending =
         sample(QStringLiteral("Dial-Up Adapter\\BytesXmit"), DialUpActivity::Sent, 6);
     const std::vector<QIcon>& icons = dialUp_.icons();
-    if (trayShowsDialUp_ && icons.size() == 4) {
+    if (settings_.trayShowsDialUp && icons.size() == 4) {
         trayRecord_.icon = icons[(receiving ? 1U : 0U) + (sending ? 2U : 0U)];
         modifyTrayIcon();
     }
 }
 
 void MonitorWindow::loadDialIcons() {
-    if (!trayShowsDialUp_)
+    if (!settings_.trayShowsDialUp)
         return;
     // Decoding a picture file costs the start a good deal; most users never show dial-up
     // activity, so the built-in pictures are read only now, where no file took their place.
@@ -183,10 +183,10 @@ void MonitorWindow::changeGraph(GraphSource s, bool trayShowsDialUp) {
         dialSampleTimer.setEnabled(false);
     trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     useWindowIconInTray();
-    if (trayShowsDialUp_)
+    if (settings_.trayShowsDialUp)
         dialUp_.setIcons({});
-    trayShowsDialUp_ = trayShowsDialUp;
-    graph_.setSource(s);
+    settings_.trayShowsDialUp = trayShowsDialUp;
+    settings_.graph = s;
     if (s == GraphSource::FreeResources)
         showGraphLabel({GraphLabel::Kind::SourceName, {}});
     if (s == GraphSource::DialUp || trayShowsDialUp) {

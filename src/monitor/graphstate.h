@@ -28,14 +28,11 @@ struct GraphLabel {
 // The caption of the graph field for a label: "", "FSR", "00.0", " 45%", "28.8".
 QString graphLabelText(const GraphLabel& label);
 
-// The graph's source and its eleven bars, the label its caption shows, and the count of ticks that
+// The graph's eleven bars, the label its caption shows, and the count of ticks that
 // drives the graph's and the network drives' cadence.
 class GraphState {
   public:
     explicit GraphState(const GraphBars& design) : bars_(design) {}
-
-    GraphSource source() const { return source_; }
-    void setSource(GraphSource s) { source_ = s; }
 
     const GraphLabel& label() const { return label_; }
     void setLabel(const GraphLabel& label) { label_ = label; }
@@ -65,7 +62,6 @@ class GraphState {
     }
 
   private:
-    GraphSource source_ = GraphSource::FreeResources;
     GraphBars bars_;
     GraphLabel label_;
     std::int16_t tickCount_ = 0;

@@ -297,8 +297,8 @@ void MonitorWindow::changeDrives(std::vector<DriveSlot> list) {
 }
 
 void MonitorWindow::markSlots(int n) {
-    for (int i = 0; i < std::min(n, drives_.used()); ++i)
-        markFat32(drives_[i].letter, i);
+    for (int i = 0; i < std::min(n, drives().used()); ++i)
+        driveRow_.markFat32(i);
 }
 
 void MonitorWindow::toggleButtons() {
@@ -371,9 +371,8 @@ void MonitorWindow::toggleTitleBar() {
     setCaption(hasTitleBar() ? QString() : QStringLiteral("Title Bar -- Buttons"));
 }
 
-void MonitorWindow::setOnTop(bool on) {
-    flags_.setOnTop(on);
-    buttons[OnTopButton]->setForeColor(on ? palette::Black : palette::Grey);
+void MonitorWindow::applyOnTop() {
+    buttons[OnTopButton]->setForeColor(settings_.onTop ? palette::Black : palette::Grey);
     applyWindowFlags();
 }
 

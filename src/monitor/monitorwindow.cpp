@@ -26,7 +26,9 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
       dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
-      graph_(variant.design.bars), drives_(variant.slotCount), updateMs_(tickTimer.interval()) {
+      graph_(variant.design.bars),
+      driveRow_(platform_.drives, variant.slotCount, driveLetters, driveFree) {
+    settings_.updateMs = tickTimer.interval();
     setObjectName(QStringLiteral("monitorWindow"));
     styleWindow(*this, platform_.display);
     createElements();
@@ -156,7 +158,7 @@ void MonitorWindow::applyWindowFlags() {
         (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!hasTitleBar())
         flags |= Qt::FramelessWindowHint;
-    if (flags_.onTop())
+    if (settings_.onTop)
         flags |= Qt::WindowStaysOnTopHint;
     if (flags == windowFlags())
         return;
@@ -231,16 +233,18 @@ double MonitorWindow::defaultTopTwips() const {
     return screenHeightTwips() - variant_.topHeights * window_.height;
 }
 
-void MonitorWindow::setUpdateInterval(int ms) {
+void MonitorWindow::changeSettings(const MonitorSettings& s) {
+    settings_ = s;
     // A shorter interval would keep the machine busy refreshing figures no one can read.
-    updateMs_ = std::max(ms, kShortestUpdateMs);
+    settings_.updateMs = std::max(s.updateMs, MonitorSettings::kShortestUpdateMs);
     applyTickInterval();
-    buttons[IntervalButton]->setCaption(intervalCaption(updateMs_));
+    buttons[IntervalButton]->setCaption(intervalCaption(settings_.updateMs));
+    applyOnTop();
 }
 
 void MonitorWindow::applyTickInterval() {
     // The stopwatch, and a screen saver start waiting for its tick, need every second.
-    tickTimer.setInterval(stopwatch_.running() || saverPending_ ? 1000 : updateMs_);
+    tickTimer.setInterval(stopwatch_.running() || saverPending_ ? 1000 : settings_.updateMs);
 }
 
 QString intervalCaption(int ms) {
@@ -249,21 +253,7 @@ QString intervalCaption(int ms) {
 }
 
 void MonitorWindow::setDrives(std::vector<DriveSlot> list) {
-    const DriveSlots before = drives_;
-    drives_.assign(std::move(list));
-    for (int i = 0; i < variant_.slotCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const bool used = i < drives_.used();
-        driveLetters[k]->setVisible(used);
-        driveFree[k]->setVisible(used);
-        if (!used)
-            continue;
-        if (i >= before.used() || before[i].letter != drives_[i].letter)
-            driveLetters[k]->setCaption(drives_[i].letter);
-        if (drives_.reading(i) == SlotReading::NotMeasured)
-            driveFree[k]->setCaption(QStringLiteral("FREE"));
-        driveLetters[k]->setFontUnderline(drives_[i].network);
-    }
+    driveRow_.assign(std::move(list));
 }
 
 void MonitorWindow::readDriveList() {

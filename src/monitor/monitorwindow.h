@@ -2,11 +2,12 @@
 
 #include "actions/systemactions.h"
 #include "monitor/dialupactivity.h"
-#include "monitor/driveslots.h"
+#include "monitor/driverow.h"
 #include "monitor/element.h"
 #include "monitor/figures.h"
 #include "monitor/graphelement.h"
 #include "monitor/graphstate.h"
+#include "monitor/monitorsettings.h"
 #include "monitor/stopwatch.h"
 #include "monitor/timercontrol.h"
 #include "monitor/variant.h"
@@ -81,40 +82,32 @@ class MonitorWindow : public QWidget {
     // State, each part behind its own type.
     const WindowFlags& flags() const { return flags_; }
     const GraphState& graph() const { return graph_; }
-    const DriveSlots& drives() const { return drives_; }
+    const DriveSlots& drives() const { return driveRow_.driveSlots(); }
     const DialUpActivity& dialUp() const { return dialUp_; }
     const Stopwatch& stopwatch() const { return stopwatch_; }
-    int usedSlots() const { return drives_.used(); }
+    int usedSlots() const { return drives().used(); }
     // The root of the drive in a used slot: "C:\\".
-    QString driveRoot(int slot) const { return drives_[slot].letter + QStringLiteral(":\\"); }
+    QString driveRoot(int slot) const { return drives()[slot].letter + QStringLiteral(":\\"); }
     // The running processes the last tick counted, as the process figure shows them.
     std::int16_t processCount() const { return processCount_; }
 
-    std::int16_t memMode() const { return memMode_; }
-    void setMemMode(std::int16_t mode) { memMode_ = mode; }
-    void setGraphSource(GraphSource s) { graph_.setSource(s); }
+    // The user's choices. changeSettings applies the refresh interval (the tick runs every
+    // second instead while the stopwatch runs or a screen saver start waits) and stay on top;
+    // the others are read where they are used. The graph's source and the tray's dial-up
+    // indicator are only stored: changeGraph also switches what they show while running.
+    const MonitorSettings& settings() const { return settings_; }
+    void changeSettings(const MonitorSettings& s);
+    template <typename Edit> void editSettings(Edit&& edit) {
+        MonitorSettings s = settings_;
+        edit(s);
+        changeSettings(s);
+    }
     // Switches the graph and the tray's dial-up indicator while running: a flat graph, the
     // program's own tray icon, and the dial-up statistics when either needs them.
     void changeGraph(GraphSource s, bool trayShowsDialUp);
-    // Whether the tray icon shows dial-up activity.
-    bool trayShowsDialUp() const { return trayShowsDialUp_; }
-    void setTrayShowsDialUp(bool on) { trayShowsDialUp_ = on; }
-    bool warnExit() const { return warnExit_; }
-    void setWarnExit(bool on) { warnExit_ = on; }
-    // Minutes between automatic reminder checks; 0 is off.
-    std::int8_t remindInterval() const { return remindInterval_; }
-    void setRemindInterval(std::int8_t minutes) { remindInterval_ = minutes; }
     // 95, 98 (or a later one of that family), 2 for the business family, 3 for the old one.
     std::int8_t winVersion() const { return winVersion_; }
     void setWinVersion(std::int8_t v) { winVersion_ = v; }
-    void setClock24(bool on) { flags_.setClock24(on); }
-    void setDayFirst(bool on) { flags_.setDayFirst(on); }
-    // The update interval the user chose, in milliseconds, at least kShortestUpdateMs; the
-    // interval button shows it in seconds. The tick timer runs every second instead while
-    // the stopwatch runs or a screen saver start waits.
-    int updateInterval() const { return updateMs_; }
-    void setUpdateInterval(int ms);
-    static constexpr int kShortestUpdateMs = 100;
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
     void setDrives(std::vector<DriveSlot> list);
     // The system's drives as the Options and information windows list them: "c: [/]".
@@ -133,8 +126,6 @@ class MonitorWindow : public QWidget {
     void changeDrives(std::vector<DriveSlot> list);
     void resetGraphBars();
     void toggleTitleBar();
-    void setOnTop(bool on);
-    bool isOnTop() const { return flags_.onTop(); }
     // At start the whole window, with its frame, is brought onto the screen. After a drive
     // change only the bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
@@ -167,8 +158,8 @@ class MonitorWindow : public QWidget {
     const TrayRecord& trayRecord() const { return trayRecord_; }
 
     // The drive row.
-    void refreshDriveRow();
-    void markFat32(const QString& letter, int slot);
+    void refreshDriveRow() { driveRow_.refresh(graph_.tickCount()); }
+    void markFat32(int slot) { driveRow_.markFat32(slot); }
 
     // The reminders window, created hidden on first use and destroyed when closed.
     reminders::RemindersWindow& remindWindow();
@@ -252,8 +243,6 @@ class MonitorWindow : public QWidget {
     void queryUnload();
     // The tray icon takes the record's picture and tip.
     void modifyTrayIcon();
-    std::int64_t freeSpaceByClusters(const QString& root);
-    std::int64_t freeSpaceInBytes(const QString& root);
     void runPendingSaver();
     void nextMemoryFigure();
     void nextGraphSource();
@@ -285,11 +274,9 @@ class MonitorWindow : public QWidget {
     void showMemoryFigure();
     void letEventsRunUnpainted();
     void applyTickInterval();
+    void applyOnTop();
     // The graph's caption says this.
     void showGraphLabel(const GraphLabel& label);
-    // Whether a network slot is measured on this tick; asks its connection when it is due.
-    bool networkSlotDue(int n);
-    void showFreeSpace(int n, std::int64_t bytes);
     void graphCpu();
     void graphDialUp();
     void graphFreeResources();
@@ -311,19 +298,15 @@ class MonitorWindow : public QWidget {
 
     WindowFlags flags_;
     GraphState graph_;
-    DriveSlots drives_;
+    DriveRow driveRow_;
     DialUpActivity dialUp_;
     Stopwatch stopwatch_;
     reminders::RemindSchedule remindSchedule_;
     reminders::DueWatch dueWatch_;
 
-    std::int16_t memMode_ = 0;
+    MonitorSettings settings_;
     std::int16_t processCount_ = 0;
-    bool trayShowsDialUp_ = false;
-    bool warnExit_ = false;
-    std::int8_t remindInterval_ = 0;
     std::int8_t winVersion_ = 0;
-    int updateMs_;
     // A screen saver start waits for the next tick.
     bool saverPending_ = false;
 

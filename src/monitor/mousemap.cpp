@@ -125,7 +125,7 @@ void MonitorWindow::wireHints() {
     });
     hint(figures[Date],
          [this] { return QStringLiteral("The Date is ") + figures[Date]->caption(); });
-    hint(figures[Mem], [this] { return memoryHint(memMode_); });
+    hint(figures[Mem], [this] { return memoryHint(settings_.memMode); });
     hint(figures[Tasks],
          [this] { return QString::number(processCount_) + QStringLiteral(" Processes"); });
     hint(graphView, [this] {
@@ -134,8 +134,8 @@ void MonitorWindow::wireHints() {
                    : QStringLiteral("L=Graph R=TBar/Butns");
     });
     hint(buttons[OnTopButton], [this] {
-        return flags_.onTop() ? QStringLiteral("Will Stay on Top")
-                              : QStringLiteral("Will NOT Stay on Top");
+        return settings_.onTop ? QStringLiteral("Will Stay on Top")
+                               : QStringLiteral("Will NOT Stay on Top");
     });
     hint(buttons[ShutDownButton], [] { return QStringLiteral("ShutDown Computer"); });
     hint(buttons[RestartButton], [this] {
@@ -146,7 +146,7 @@ void MonitorWindow::wireHints() {
         return variant_.isBar ? QStringLiteral("L=Quit  R=Pelmo")
                               : QStringLiteral("L=Quit  R=PelmoBar");
     });
-    hint(buttons[IntervalButton], [this] { return intervalHint(updateMs_); });
+    hint(buttons[IntervalButton], [this] { return intervalHint(settings_.updateMs); });
     hint(buttons[OptionsButton], [] { return QStringLiteral("Click Set Options"); });
     hint(buttons[FeaturesButton], [] { return QStringLiteral("More Features + Info"); });
     hint(buttons[SaveButton], [] { return QStringLiteral("L=Save R=Saver"); });
@@ -169,12 +169,12 @@ QString intervalHint(int ms) {
 }
 
 void MonitorWindow::nextMemoryFigure() {
-    if (memMode_ < 1 || memMode_ > 4)
+    if (settings_.memMode < 1 || settings_.memMode > 4)
         return;
-    memMode_ = static_cast<std::int16_t>(memMode_ % 4 + 1);
+    settings_.memMode = static_cast<std::int16_t>(settings_.memMode % 4 + 1);
     showMemoryFigure();
     if (hasTitleBar())
-        setCaption(memoryHint(memMode_));
+        setCaption(memoryHint(settings_.memMode));
 }
 
 void MonitorWindow::nextGraphSource() {
@@ -184,33 +184,34 @@ void MonitorWindow::nextGraphSource() {
     graph_.flatten();
     graph_.setColour(palette::Green);
     graphView->update();
-    switch (graph_.source()) {
+    switch (settings_.graph) {
     case GraphSource::DialUp:
-        graph_.setSource(GraphSource::Cpu);
+        settings_.graph = GraphSource::Cpu;
         break;
     case GraphSource::Cpu:
-        graph_.setSource(GraphSource::FreeResources);
+        settings_.graph = GraphSource::FreeResources;
         showGraphLabel({GraphLabel::Kind::SourceName, {}});
         break;
     case GraphSource::FreeResources:
         if (winVersion_ < 98) {
-            graph_.setSource(GraphSource::Cpu);
+            settings_.graph = GraphSource::Cpu;
         } else {
             primeDialUpCounters();
             loadDialIcons();
-            graph_.setSource(GraphSource::DialUp);
+            settings_.graph = GraphSource::DialUp;
         }
         break;
     }
 }
 
 void MonitorWindow::nextUpdateInterval() {
-    setUpdateInterval(1000 * nextIntervalSeconds(updateMs_ / 1000.0));
+    editSettings(
+        [](MonitorSettings& s) { s.updateMs = 1000 * nextIntervalSeconds(s.updateMs / 1000.0); });
 }
 
 void MonitorWindow::toggleStayOnTop() {
-    const bool wasOnTop = flags_.onTop();
-    setOnTop(!wasOnTop);
+    const bool wasOnTop = settings_.onTop;
+    editSettings([wasOnTop](MonitorSettings& s) { s.onTop = !wasOnTop; });
     if (hasTitleBar())
         setCaption(wasOnTop ? QStringLiteral("Will NOT Stay on Top")
                             : QStringLiteral("Will Stay on Top"));

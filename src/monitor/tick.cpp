@@ -57,24 +57,24 @@ void MonitorWindow::monitorTick() {
 
     if (saverPending_)
         runPendingSaver();
-    if (reminderFirst && remindInterval_ != 0)
-        checkReminders(remindInterval_);
+    if (reminderFirst && settings_.remindMinutes != 0)
+        checkReminders(settings_.remindMinutes);
 
     const QDateTime now = platform_.clock.now();
     if (stopwatch_.running()) {
         showStopwatch();
-        if (!stopwatch_.countTick(updateMs_))
+        if (!stopwatch_.countTick(settings_.updateMs))
             return;
     } else {
         figures[Time]->setCaption(
-            text::formatDateTime(now, flags_.clock24() ? u"HH:MM" : u"h:mm A/P"));
+            text::formatDateTime(now, settings_.clock24 ? u"HH:MM" : u"h:mm A/P"));
     }
     figures[Date]->setCaption(
-        text::formatDateTime(now, flags_.dayFirst() ? u"dd/mm/yy" : u"mm/dd/yy"));
+        text::formatDateTime(now, settings_.dayFirst ? u"dd/mm/yy" : u"mm/dd/yy"));
     if (hasTitleBar())
         setCaption(QStringLiteral("Pelmo"));
-    if (!reminderFirst && remindInterval_ != 0)
-        checkReminders(remindInterval_);
+    if (!reminderFirst && settings_.remindMinutes != 0)
+        checkReminders(settings_.remindMinutes);
 
     const auto processes = probes::countProcesses(platform_.processes);
     if (!processes)
@@ -109,10 +109,10 @@ void MonitorWindow::showStopwatch() {
 }
 
 void MonitorWindow::showMemoryFigure() {
-    switch (memMode_) {
+    switch (settings_.memMode) {
     case 4:
     case 3: {
-        const bool inUse = memMode_ == 4;
+        const bool inUse = settings_.memMode == 4;
         const std::int64_t v = probes::readStatistic(platform_.counters,
                                                      inUse ? QStringLiteral("VMM\\cpgSwapfileInUse")
                                                            : QStringLiteral("VMM\\cpgSwapfile"));
@@ -127,7 +127,7 @@ void MonitorWindow::showMemoryFigure() {
                                      QStringLiteral(" %"));
         return;
     default:
-        if (memMode_ > 4)
+        if (settings_.memMode > 4)
             return;
         if (const auto s = platform_.memory.status())
             figures[Mem]->setCaption(freeMemoryText(s->availPhys));

@@ -52,8 +52,8 @@ QString OptionsWindow::programStoreName() const {
 }
 
 void OptionsWindow::load() {
-    clockChoices[f_.flags().clock24() ? 1 : 0]->setChecked(true);
-    dateChoices[f_.flags().dayFirst() ? 1 : 0]->setChecked(true);
+    clockChoices[f_.settings().clock24 ? 1 : 0]->setChecked(true);
+    dateChoices[f_.settings().dayFirst ? 1 : 0]->setChecked(true);
     showPage(Drives);
     const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
     const QString enabled = f_.readSetting(QLatin1String(net.section), QLatin1String(net.key),
@@ -66,11 +66,12 @@ void OptionsWindow::load() {
         netBoxClicked();
     }
     centre(*this, f_.platform().display.screenSize());
-    const int seconds = f_.updateInterval() / 1000;
+    const monitor::MonitorSettings& now = f_.settings();
+    const int seconds = now.updateMs / 1000;
     checkWhere(updateChoices, kUpdateSeconds, seconds, updateChoices.size());
-    warnAndGraphChoices[f_.warnExit() ? WarnYes : WarnNo]->setChecked(true);
-    trayDialBox->setChecked(f_.trayShowsDialUp());
-    const GraphSource g = f_.graph().source();
+    warnAndGraphChoices[now.warnExit ? WarnYes : WarnNo]->setChecked(true);
+    trayDialBox->setChecked(now.trayShowsDialUp);
+    const GraphSource g = now.graph;
     warnAndGraphChoices[g == GraphSource::FreeResources ? GraphFsr
                         : g == GraphSource::DialUp      ? GraphDialUp
                                                         : GraphCpu]
@@ -80,7 +81,7 @@ void OptionsWindow::load() {
         trayDialBox->setEnabled(false);
         trayDialBox->setChecked(false);
     }
-    checkWhere(remindChoices, kRemindMinutes, f_.remindInterval(), 0);
+    checkWhere(remindChoices, kRemindMinutes, now.remindMinutes, 0);
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
     const QString shortcut = f_.platform().store.read(
         platform::kSharedStore, QLatin1String(sc.section), QLatin1String(sc.key), QString());
@@ -88,9 +89,9 @@ void OptionsWindow::load() {
                    : shortcut == monitor::Variant::bar().programName ? StartPelmoBar
                                                                      : StartNone]
         ->setChecked(true);
-    if (f_.memMode() >= 1 && f_.memMode() <= 4)
-        memoryChoices[static_cast<std::size_t>(f_.memMode() - 1)]->setChecked(true);
-    onTopChoices[f_.isOnTop() ? 0 : 1]->setChecked(true);
+    if (now.memMode >= 1 && now.memMode <= 4)
+        memoryChoices[static_cast<std::size_t>(now.memMode - 1)]->setChecked(true);
+    onTopChoices[now.onTop ? 0 : 1]->setChecked(true);
     loadDriveLists();
 }
 
@@ -178,18 +179,22 @@ void OptionsWindow::changeDrives() {
 
 void OptionsWindow::changeUpdateSeconds() {
     const auto i = checkedIndex(updateChoices);
-    f_.setUpdateInterval(i ? kUpdateSeconds[*i] * 1000 : f_.updateInterval());
+    if (i)
+        f_.editSettings(
+            [&](monitor::MonitorSettings& s) { s.updateMs = kUpdateSeconds[*i] * 1000; });
     setWindowTitle(QStringLiteral("Update Time Changed"));
 }
 
 void OptionsWindow::changeMemoryFigure() {
     if (const auto i = checkedIndex(memoryChoices))
-        f_.setMemMode(static_cast<std::int16_t>(*i + 1));
+        f_.editSettings(
+            [&](monitor::MonitorSettings& s) { s.memMode = static_cast<std::int16_t>(*i + 1); });
     setWindowTitle(QStringLiteral("Memory Display Changed Changed"));
 }
 
 void OptionsWindow::changeOnTop() {
-    f_.setOnTop(!onTopChoices[1]->isChecked());
+    f_.editSettings(
+        [this](monitor::MonitorSettings& s) { s.onTop = !onTopChoices[1]->isChecked(); });
     setWindowTitle(QStringLiteral("On Top Status Changed"));
 }
 
@@ -236,7 +241,9 @@ void OptionsWindow::changeStartUp() {
 }
 
 void OptionsWindow::changeWarnExit() {
-    f_.setWarnExit(warnAndGraphChoices[WarnYes]->isChecked());
+    f_.editSettings([this](monitor::MonitorSettings& s) {
+        s.warnExit = warnAndGraphChoices[WarnYes]->isChecked();
+    });
     setWindowTitle(QStringLiteral("Warn Status Changed"));
 }
 
@@ -252,7 +259,7 @@ void OptionsWindow::changeGraph() {
 void OptionsWindow::changeReminders() {
     const auto i = checkedIndex(remindChoices);
     const std::int8_t minutes = i ? kRemindMinutes[*i] : 0;
-    f_.setRemindInterval(minutes);
+    f_.editSettings([minutes](monitor::MonitorSettings& s) { s.remindMinutes = minutes; });
     if (minutes == 0)
         f_.closeRemindWindow();
     setWindowTitle(QStringLiteral("Reminder Interval Changed"));

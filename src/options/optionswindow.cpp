@@ -255,14 +255,18 @@ void OptionsWindow::createDisplayPage() {
     clockChoices[0] = radio(time, QStringLiteral("H:MM A/P"), {120, 240, 1575, 255});
     clockChoices[1] = radio(time, QStringLiteral("HH:MM (24H)"), {120, 720, 1575, 255});
     clockChangeButton = button(time, QStringLiteral("Change"), {360, 1320, 1215, 375});
-    connect(clockChangeButton, &QPushButton::clicked, this,
-            [this] { f_.setClock24(clockChoices[1]->isChecked()); });
+    connect(clockChangeButton, &QPushButton::clicked, this, [this] {
+        f_.editSettings(
+            [this](monitor::MonitorSettings& s) { s.clock24 = clockChoices[1]->isChecked(); });
+    });
     QGroupBox* date = frame(p, QStringLiteral("Date"), {2400, 360, 1815, 1815});
     dateChoices[0] = radio(date, QStringLiteral("M/DD/YY"), {120, 240, 1575, 255});
     dateChoices[1] = radio(date, QStringLiteral("DD/MM/YY"), {120, 720, 1575, 255});
     dateChangeButton = button(date, QStringLiteral("Change"), {240, 1320, 1215, 375});
-    connect(dateChangeButton, &QPushButton::clicked, this,
-            [this] { f_.setDayFirst(dateChoices[1]->isChecked()); });
+    connect(dateChangeButton, &QPushButton::clicked, this, [this] {
+        f_.editSettings(
+            [this](monitor::MonitorSettings& s) { s.dayFirst = dateChoices[1]->isChecked(); });
+    });
 
     resetFontsButton = button(p, QStringLiteral("Reset Fonts"), {360, 2400, l.resetWidth, 375});
     resetFontsButton->setToolTip(QStringLiteral("Reset All Fonts To Default"));

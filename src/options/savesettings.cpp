@@ -46,13 +46,13 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeOptions(buttonsHiddenAtStart);
     writeDrives();
     writeSetting(Key::Warnexit, 0,
-                 f_.warnExit() ? QStringLiteral("True") : QStringLiteral("False"));
-    writeNumber(Key::Timer, 0, f_.updateInterval());
+                 f_.settings().warnExit ? QStringLiteral("True") : QStringLiteral("False"));
+    writeNumber(Key::Timer, 0, f_.settings().updateMs);
     writePlace();
     if (f_.variant().isBar)
         writeBarHeight();
-    writeSetting(Key::OnTop, 0, f_.isOnTop() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    writeNumber(Key::Mem, 0, f_.memMode());
+    writeSetting(Key::OnTop, 0, f_.settings().onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
+    writeNumber(Key::Mem, 0, f_.settings().memMode);
     writeSetting(Key::Caption, 0, f_.caption());
     for (const monitor::FigureDef& d : monitor::kFigures) {
         writeFonts(*f_.figures[d.index], Key::FontName, d.fontSize, Key::FontBold, Key::FontItalic,
@@ -76,11 +76,12 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
 }
 
 void SettingsWriter::writeOptions(bool buttonsHiddenAtStart) {
-    writeNumber(Key::Graph, 0, static_cast<double>(f_.graph().source()));
-    writeNumber(Key::Traydial, 0, f_.trayShowsDialUp() ? 1 : 0);
-    writeFlag(Key::TimeInt, f_.flags().clock24());
-    writeFlag(Key::DateInt, f_.flags().dayFirst());
-    writeNumber(Key::RemindInterval, 0, f_.remindInterval());
+    const monitor::MonitorSettings& s = f_.settings();
+    writeNumber(Key::Graph, 0, static_cast<double>(s.graph));
+    writeNumber(Key::Traydial, 0, s.trayShowsDialUp ? 1 : 0);
+    writeFlag(Key::TimeInt, s.clock24);
+    writeFlag(Key::DateInt, s.dayFirst);
+    writeNumber(Key::RemindInterval, 0, s.remindMinutes);
     writeSetting(Key::Hidden, 0, buttonsHiddenAtStart ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

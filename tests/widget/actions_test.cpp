@@ -64,10 +64,10 @@ TEST(Actions, SetTimeAndDateDialogs) {
 
 TEST(Actions, StopwatchAndDeferredScreenSaver) {
     Monitor m;
-    m.form.setUpdateInterval(5000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 5000; });
     m.machine.clock.ms = 125000;
     m.form.toggleStopwatch();
-    EXPECT_EQ(m.form.updateInterval(), 5000);
+    EXPECT_EQ(m.form.settings().updateMs, 5000);
     EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     EXPECT_EQ(m.form.stopwatch().startSeconds(), 125);
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "0:00");
@@ -75,7 +75,7 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
     EXPECT_EQ(m.form.tickTimer.interval(), 5000);
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
 
-    m.form.setUpdateInterval(30000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 30000; });
     m.form.deferScreenSaver();
     EXPECT_EQ(m.form.tickTimer.interval(), 1000);
     m.form.monitorTick();
@@ -87,7 +87,7 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
 TEST(Actions, AnIntervalChosenWhileTheStopwatchRunsWaitsForItsEnd) {
     Monitor m;
     m.form.toggleStopwatch();
-    m.form.setUpdateInterval(2000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 2000; });
     EXPECT_EQ(m.form.tickTimer.interval(), 1000); // the stopwatch still counts seconds
     EXPECT_EQ(m.form.buttons[monitor::IntervalButton]->caption(), "2");
     m.form.toggleStopwatch();
@@ -96,11 +96,11 @@ TEST(Actions, AnIntervalChosenWhileTheStopwatchRunsWaitsForItsEnd) {
 
 TEST(Actions, TheTowerEndsAfterItsOwnLogOff) {
     Monitor tower;
-    tower.form.setWarnExit(false);
+    tower.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = false; });
     tower.form.exitWindows(monitor::ExitCommand::LogOffButton);
     EXPECT_EQ(tower.form.tickTimer.interval(), 0);
     Monitor bar(monitor::Variant::bar());
-    bar.form.setWarnExit(false);
+    bar.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = false; });
     bar.form.exitWindows(monitor::ExitCommand::LogOffButton);
     EXPECT_EQ(bar.form.tickTimer.interval(), 5000);
 }

@@ -42,8 +42,8 @@ TEST(DriveRow, Fat32UsesTheExtendedCallOthersTheClassicOne) {
     m.useSlots({"C", "E"});
     m.machine.drives.drives['C'] = {"EXT4", 3ull << 40};
     m.machine.drives.drives['E'] = {"FAT32", 3ull << 31};
-    m.form.markFat32("C", 0);
-    m.form.markFat32("E", 1);
+    m.form.markFat32(0);
+    m.form.markFat32(1);
     EXPECT_FALSE(m.form.drives()[0].fat32);
     EXPECT_TRUE(m.form.drives()[1].fat32);
     m.form.refreshDriveRow();

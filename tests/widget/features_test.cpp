@@ -171,7 +171,7 @@ TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         WithFeatures m;
-        m.form.setWarnExit(true);
+        m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
         m.machine.dialogs.answers = {Answer::No};
         m.pressM();
         // Whether the features window was still on the screen while the command asked.

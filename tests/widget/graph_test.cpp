@@ -20,7 +20,8 @@ int percent(const Monitor& m, std::size_t bar) {
 
 TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(1); });
     m.machine.counters.values["KERNEL\\CPUUsage"] = {10, 20, 30};
     for (int i = 0; i < 3; ++i)
         m.form.updateGraph();
@@ -43,7 +44,8 @@ TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
 
 TEST(Graph, AMissingCpuCounterReadsSixtyFourPercent) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(1); });
     m.form.updateGraph();
     EXPECT_EQ(percent(m, 0), 64);
 }
@@ -75,7 +77,8 @@ TEST(Graph, DialUpSpeedCaption) {
         {28800, "28.8"}, {33600, "33.6"}, {56000, "56.0"}, {115200, "115.2"}, {64, ".0"}};
     for (const auto& [bps, text] : speeds) {
         Monitor m;
-        m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
+        m.form.editSettings(
+            [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(2); });
         m.machine.dialUp.linkUp = true;
         m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {bps};
         m.form.updateGraph();
@@ -86,7 +89,8 @@ TEST(Graph, DialUpSpeedCaption) {
 
 TEST(Graph, DialUpWhileNotConnectedAndBack) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(2); });
     m.form.primeDialUpCounters();
     m.form.dialSampleTimer.setEnabled(true);
     m.form.updateGraph();
@@ -120,8 +124,10 @@ TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
 
 TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(2));
-    m.form.setTrayShowsDialUp(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.graph = static_cast<monitor::GraphSource>(2);
+        s.trayShowsDialUp = true;
+    });
     m.form.loadDialIcons();
     const auto shows = [&m](std::size_t picture) {
         return m.form.trayRecord().icon.cacheKey() == m.form.dialUp().icons()[picture].cacheKey();
@@ -150,8 +156,10 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
 
 TEST(Graph, TrayIndicatorAloneLeavesTheBars) {
     Monitor m;
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(0));
-    m.form.setTrayShowsDialUp(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.graph = static_cast<monitor::GraphSource>(0);
+        s.trayShowsDialUp = true;
+    });
     const auto before = m.form.graph().bars();
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {1};
     m.form.sampleDialActivity();

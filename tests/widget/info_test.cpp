@@ -188,8 +188,10 @@ TEST(InfoWindows, TheRefreshKeepsTheChangingRowsCurrent) {
     InfoMonitor m;
     SystemInfoWindow& f = m.summary();
     m.machine.clock.time = QDateTime(QDate(2027, 1, 2), QTime(23, 5));
-    m.form.setClock24(true);
-    m.form.setDayFirst(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.clock24 = true;
+        s.dayFirst = true;
+    });
     m.form.setWinVersion(95);
     f.refreshInfo();
     EXPECT_EQ(f.rowText(SystemInfoWindow::TimeAndDate), "23:05     02/01/27");

@@ -35,20 +35,20 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     Started s;
     MonitorWindow& f = s.start();
     ASSERT_TRUE(s.loaded);
-    EXPECT_EQ(static_cast<int>(f.graph().source()), 1);
-    EXPECT_EQ(f.memMode(), 4);
+    EXPECT_EQ(static_cast<int>(f.settings().graph), 1);
+    EXPECT_EQ(f.settings().memMode, 4);
     EXPECT_EQ(f.tickTimer.interval(), 5000);
     EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
-    EXPECT_FALSE(f.flags().clock24());
-    EXPECT_FALSE(f.flags().dayFirst());
+    EXPECT_FALSE(f.settings().clock24);
+    EXPECT_FALSE(f.settings().dayFirst);
     // The stored caption is "PELMO"; the first tick titles the window.
     EXPECT_EQ(f.caption(), "Pelmo");
     EXPECT_EQ(f.usedSlots(), 1);
     EXPECT_EQ(f.driveLetters[0]->caption(), "C");
-    EXPECT_FALSE(f.isOnTop());
+    EXPECT_FALSE(f.settings().onTop);
     EXPECT_EQ(f.buttons[monitor::OnTopButton]->foreColor(), 8421504u);
-    EXPECT_EQ(f.remindInterval(), 0);
-    EXPECT_TRUE(f.warnExit());
+    EXPECT_EQ(f.settings().remindMinutes, 0);
+    EXPECT_TRUE(f.settings().warnExit);
     EXPECT_EQ(f.winVersion(), 98);
     EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 10);
     EXPECT_EQ(f.figures[monitor::Date]->fontSize(), 8);
@@ -64,7 +64,7 @@ TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
     Started s(Variant::bar());
     MonitorWindow& f = s.start();
     EXPECT_EQ(f.caption(), "Pelmo");
-    EXPECT_EQ(f.remindInterval(), 5);
+    EXPECT_EQ(f.settings().remindMinutes, 5);
     EXPECT_EQ(f.driveLetters.size(), 6u);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});
     // The graph bars end 40 twips above the bottom of the graph field.
@@ -120,17 +120,21 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
          [](MonitorWindow& f) { EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "H"); }},
         {"Toggles", "On Top", "no",
          [](MonitorWindow& f) {
-             EXPECT_TRUE(f.isOnTop());
+             EXPECT_TRUE(f.settings().onTop);
              EXPECT_EQ(f.buttons[monitor::OnTopButton]->foreColor(), 0u);
          }},
-        {"Options", "Warnexit", "false", [](MonitorWindow& f) { EXPECT_TRUE(f.warnExit()); }},
-        {"Options", "Warnexit", "False", [](MonitorWindow& f) { EXPECT_FALSE(f.warnExit()); }},
-        {"Toggles", "MEM", "0", [](MonitorWindow& f) { EXPECT_EQ(f.memMode(), 1); }},
-        {"Toggles", "MEM", "-3", [](MonitorWindow& f) { EXPECT_EQ(f.memMode(), 1); }},
-        {"Options", "Traydial", "1", [](MonitorWindow& f) { EXPECT_TRUE(f.trayShowsDialUp()); }},
-        {"Options", "Traydial", "yes", [](MonitorWindow& f) { EXPECT_FALSE(f.trayShowsDialUp()); }},
-        {"Options", "TimeInt", "x", [](MonitorWindow& f) { EXPECT_TRUE(f.flags().clock24()); }},
-        {"Options", "DateInt", "INT", [](MonitorWindow& f) { EXPECT_TRUE(f.flags().dayFirst()); }},
+        {"Options", "Warnexit", "false",
+         [](MonitorWindow& f) { EXPECT_TRUE(f.settings().warnExit); }},
+        {"Options", "Warnexit", "False",
+         [](MonitorWindow& f) { EXPECT_FALSE(f.settings().warnExit); }},
+        {"Toggles", "MEM", "0", [](MonitorWindow& f) { EXPECT_EQ(f.settings().memMode, 1); }},
+        {"Toggles", "MEM", "-3", [](MonitorWindow& f) { EXPECT_EQ(f.settings().memMode, 1); }},
+        {"Options", "Traydial", "1",
+         [](MonitorWindow& f) { EXPECT_TRUE(f.settings().trayShowsDialUp); }},
+        {"Options", "Traydial", "yes",
+         [](MonitorWindow& f) { EXPECT_FALSE(f.settings().trayShowsDialUp); }},
+        {"Options", "TimeInt", "x", [](MonitorWindow& f) { EXPECT_TRUE(f.settings().clock24); }},
+        {"Options", "DateInt", "INT", [](MonitorWindow& f) { EXPECT_TRUE(f.settings().dayFirst); }},
         {"Form", "Caption", "", [](MonitorWindow& f) { EXPECT_EQ(f.caption(), ""); }},
         {"Fonts", " 0S", "6",
          [](MonitorWindow& f) { EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 6); }},
@@ -197,7 +201,7 @@ TEST(LoadStep, TheBarNamesItsOwnStoreInTheReport) {
     ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
     EXPECT_EQ(s.machine.dialogs.shown[0].title, "Unknown ERROR Number  Overflow");
     EXPECT_TRUE(s.machine.dialogs.shown[0].text.contains("Or Damaged PelmoBar Registry Entry"));
-    EXPECT_EQ(s.form->remindInterval(), 0); // keeps its design value
+    EXPECT_EQ(s.form->settings().remindMinutes, 0); // keeps its design value
 }
 
 TEST(LoadStep, AnIntervalOfZeroOrLessKeepsTheDesignIntervalWithoutAReport) {
@@ -366,7 +370,8 @@ TEST(LoadStep, AStoredIntervalOfAFewMillisecondsIsRaisedToTheShortest) {
     for (const char* timer : {"1", "99"}) {
         Started s;
         s.set("Options", "Timer", QLatin1String(timer));
-        EXPECT_EQ(s.start().tickTimer.interval(), MonitorWindow::kShortestUpdateMs) << timer;
+        EXPECT_EQ(s.start().tickTimer.interval(), monitor::MonitorSettings::kShortestUpdateMs)
+            << timer;
     }
 }
 

@@ -61,7 +61,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
     };
     for (const Case& c : cases) {
         Monitor m;
-        m.form.setWarnExit(true);
+        m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
         m.machine.dialogs.answers = {platform::mb::Answer::No};
         press(m.form.buttons[monitor::RestartButton], c.button, c.keys);
         EXPECT_EQ(lastTitle(m), c.message);
@@ -72,7 +72,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
 
 TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     Monitor m;
-    m.form.setWarnExit(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
     m.machine.dialogs.answers = {platform::mb::Answer::Yes, platform::mb::Answer::Yes};
     press(m.form.buttons[monitor::ShutDownButton], Qt::LeftButton);
     press(m.form.buttons[monitor::ShutDownButton], Qt::RightButton);
@@ -83,7 +83,7 @@ TEST(MouseMap, ExitCommandsAskFirstWhenWarned) {
     EXPECT_EQ(m.machine.dialogs.shown[1].style, platform::mb::Style{276});
     EXPECT_EQ(m.machine.session.exits, (std::vector<int>{1, 5}));
 
-    m.form.setWarnExit(false);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = false; });
     m.form.exitWindows(monitor::ExitCommand::RestartTray);
     EXPECT_EQ(m.machine.dialogs.shown.size(), 2u);
     EXPECT_EQ(m.machine.session.exits.back(), 2);
@@ -102,7 +102,7 @@ TEST(MouseMap, QuitAndSwitch) {
 
 TEST(MouseMap, UpdateIntervalCycle) {
     Monitor m;
-    m.form.setUpdateInterval(1000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 1000; });
     QStringList captions;
     for (int i = 0; i < 11; ++i) {
         press(m.form.buttons[monitor::IntervalButton], Qt::LeftButton);
@@ -110,15 +110,15 @@ TEST(MouseMap, UpdateIntervalCycle) {
     }
     EXPECT_EQ(captions.join(' '), "2 3 4 5 6 7 8 9 H 1 2");
     EXPECT_EQ(m.form.tickTimer.interval(), 2000);
-    EXPECT_EQ(m.form.updateInterval(), 2000);
-    m.form.setUpdateInterval(2500);
+    EXPECT_EQ(m.form.settings().updateMs, 2000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 2500; });
     press(m.form.buttons[monitor::IntervalButton], Qt::RightButton);
     EXPECT_EQ(m.form.tickTimer.interval(), 5000);
 }
 
 TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
     Monitor m;
-    m.form.setMemMode(1);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
     QStringList hints;
     for (int i = 0; i < 4; ++i) {
         press(m.form.figures[monitor::Mem], Qt::LeftButton);
@@ -128,16 +128,17 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
                                   "MEM=Free Physical"}));
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "4194304K");
 
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(1); });
     m.form.setWinVersion(98);
     std::vector<int> modes;
     for (int i = 0; i < 3; ++i) {
         press(m.form.graphView, Qt::LeftButton);
-        modes.push_back(static_cast<int>(m.form.graph().source()));
-        if (static_cast<int>(m.form.graph().source()) == 0) {
+        modes.push_back(static_cast<int>(m.form.settings().graph));
+        if (static_cast<int>(m.form.settings().graph) == 0) {
             EXPECT_EQ(m.form.graphView->caption(), "FSR");
         }
-        if (static_cast<int>(m.form.graph().source()) == 2) {
+        if (static_cast<int>(m.form.settings().graph) == 2) {
             // Not connected: the graph lies flat in green.
             for (const auto& bar : m.form.graph().bars())
                 EXPECT_EQ(std::pair(bar.y1, bar.colour), std::pair(bar.y2, 65280u));
@@ -148,19 +149,19 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
     m.form.setWinVersion(95);
     press(m.form.graphView, Qt::LeftButton);
     press(m.form.graphView, Qt::LeftButton);
-    EXPECT_EQ(static_cast<int>(m.form.graph().source()), 1); // never the dial-up source
+    EXPECT_EQ(static_cast<int>(m.form.settings().graph), 1); // never the dial-up source
 }
 
 TEST(MouseMap, StayOnTopToggle) {
     Monitor m;
-    m.form.setOnTop(false);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.onTop = false; });
     press(m.form.buttons[monitor::OnTopButton], Qt::LeftButton);
-    EXPECT_TRUE(m.form.isOnTop());
+    EXPECT_TRUE(m.form.settings().onTop);
     EXPECT_EQ(m.form.buttons[monitor::OnTopButton]->foreColor(), 0u);
     EXPECT_EQ(m.form.caption(), "Will Stay on Top");
     m.form.setCaption("");
     press(m.form.buttons[monitor::OnTopButton], Qt::RightButton);
-    EXPECT_FALSE(m.form.isOnTop());
+    EXPECT_FALSE(m.form.settings().onTop);
     EXPECT_EQ(m.form.caption(), "");
 }
 
@@ -171,7 +172,7 @@ TEST(MouseMap, HoverHints) {
     m.form.monitorTick();
     m.form.figures[monitor::Time]->setCaption("22:45");
     m.form.driveFree[0]->setCaption("512.3M");
-    m.form.setUpdateInterval(5000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 5000; });
     const std::pair<Element*, const char*> hints[] = {
         {m.form.figures[monitor::Time], "The Time is 22:45M"},
         {m.form.figures[monitor::Tasks], "76 Processes"},
@@ -225,7 +226,7 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
 
 TEST(Tray, MenuCommands) {
     Monitor m;
-    m.form.setWarnExit(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
     m.form.trayItem("reminders")->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};

@@ -67,12 +67,14 @@ void fixedDrives(Monitor& m, int n) {
 
 TEST(Options, OpensOnTheLiveState) {
     Monitor m;
-    m.form.setUpdateInterval(30000);
-    m.form.setMemMode(2);
-    m.form.setOnTop(true);
-    m.form.setRemindInterval(15);
-    m.form.setGraphSource(monitor::GraphSource::FreeResources);
-    m.form.setClock24(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.updateMs = 30000;
+        s.memMode = 2;
+        s.onTop = true;
+        s.remindMinutes = 15;
+        s.graph = monitor::GraphSource::FreeResources;
+        s.clock24 = true;
+    });
     EXPECT_TRUE(m.machine.store.write("Pelmo", "Options", "ShortCut", "PelmoBar"));
     options::OptionsWindows windows(m.form);
     OptionsWindow& w = windows.showOptions();
@@ -213,22 +215,23 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
                     m.form.buttons[monitor::IntervalButton]->caption() == "H";
          }},
         {"Memory Display Changed Changed", [](OptionsWindow& w) { w.memoryChoices[2]->click(); },
-         [](const Monitor& m) { return m.form.memMode() == 3; }},
+         [](const Monitor& m) { return m.form.settings().memMode == 3; }},
         {"On Top Status Changed", [](OptionsWindow& w) { w.onTopChoices[0]->click(); },
          [](const Monitor& m) {
-             return m.form.isOnTop() && m.form.buttons[monitor::OnTopButton]->foreColor() == 0;
+             return m.form.settings().onTop &&
+                    m.form.buttons[monitor::OnTopButton]->foreColor() == 0;
          }},
         {"Warn Status Changed",
          [](OptionsWindow& w) { w.warnAndGraphChoices[OptionsWindow::WarnNo]->click(); },
-         [](const Monitor& m) { return !m.form.warnExit(); }},
+         [](const Monitor& m) { return !m.form.settings().warnExit; }},
         {"Graph Display Changed",
          [](OptionsWindow& w) { w.warnAndGraphChoices[OptionsWindow::GraphFsr]->click(); },
          [](const Monitor& m) {
-             return m.form.graph().source() == monitor::GraphSource::FreeResources &&
+             return m.form.settings().graph == monitor::GraphSource::FreeResources &&
                     m.form.graphView->caption() == "FSR";
          }},
         {"Reminder Interval Changed", [](OptionsWindow& w) { w.remindChoices[5]->click(); },
-         [](const Monitor& m) { return m.form.remindInterval() == 60; }},
+         [](const Monitor& m) { return m.form.settings().remindMinutes == 60; }},
     };
     const auto change = [](OptionsWindow& w, const char* caption) -> QPushButton* {
         const QString c = caption;
@@ -246,10 +249,12 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
     };
     for (const Case& c : cases) {
         Monitor m;
-        m.form.setUpdateInterval(5000);
-        m.form.setMemMode(1);
-        m.form.setWarnExit(true);
-        m.form.setGraphSource(monitor::GraphSource::Cpu);
+        m.form.editSettings([&](monitor::MonitorSettings& s) {
+            s.updateMs = 5000;
+            s.memMode = 1;
+            s.warnExit = true;
+            s.graph = monitor::GraphSource::Cpu;
+        });
         options::OptionsWindows windows(m.form);
         OptionsWindow& w = windows.showOptions();
         c.choose(w);
@@ -268,20 +273,20 @@ TEST(Options, TimeAndDateFormatsChangeWithoutACaption) {
     w.clockChangeButton->click();
     w.dateChoices[1]->click();
     w.dateChangeButton->click();
-    EXPECT_TRUE(m.form.flags().clock24());
-    EXPECT_TRUE(m.form.flags().dayFirst());
+    EXPECT_TRUE(m.form.settings().clock24);
+    EXPECT_TRUE(m.form.settings().dayFirst);
     EXPECT_EQ(w.windowTitle(), "Options");
 }
 
 TEST(Options, DisablingRemindersClosesTheRemindersWindow) {
     Monitor m;
-    m.form.setRemindInterval(5);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.remindMinutes = 5; });
     m.form.remindWindow().show();
     options::OptionsWindows windows(m.form);
     OptionsWindow& w = windows.showOptions();
     w.remindChoices[0]->click();
     w.remindChangeButton->click();
-    EXPECT_EQ(m.form.remindInterval(), 0);
+    EXPECT_EQ(m.form.settings().remindMinutes, 0);
     EXPECT_FALSE(m.form.hasRemindWindow());
 }
 

@@ -14,7 +14,7 @@ TEST(RealMachine, TheTickShowsThisMachinesFigures) {
     machine.drives.driveList();
     monitor::MonitorWindow form(machine.platform(), monitor::Variant::tower());
     form.setDrives({{"C"}});
-    form.setMemMode(1);
+    form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
     form.monitorTick();
 
     const QDateTime now = QDateTime::currentDateTime();

@@ -106,7 +106,7 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     r.store("202612131015", "Nstand-up");
     r.store("202612131016", "Nnot yet");
     r.at(10, 15);
-    r.form.setRemindInterval(5);
+    r.form.editSettings([&](monitor::MonitorSettings& s) { s.remindMinutes = 5; });
     r.form.monitorTick();
     ASSERT_TRUE(r.form.hasRemindWindow());
     EXPECT_TRUE(r.form.hasRemindWindow());

@@ -34,8 +34,10 @@ TEST(Repaint, ChangedFiguresLeaveNothingBehind) {
     for (const monitor::Variant& v : {monitor::Variant::tower(), monitor::Variant::bar()}) {
         Monitor m(v);
         m.useSlots({"C", "D"});
-        m.form.setGraphSource(monitor::GraphSource::Cpu);
-        m.form.setMemMode(1);
+        m.form.editSettings([&](monitor::MonitorSettings& s) {
+            s.graph = monitor::GraphSource::Cpu;
+            s.memMode = 1;
+        });
         m.form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.form));
         for (const Step& s : steps) {

@@ -74,10 +74,12 @@ TEST(SaveSettings, ThreeDrivesWriteTheirLettersAndLeaveUnusedSlotsAlone) {
 TEST(SaveSettings, SavedStateReadsBackAsTheNextStartWouldSeeIt) {
     Monitor m;
     m.form.setCaption("");
-    m.form.setMemMode(2);
-    m.form.setUpdateInterval(15000);
-    m.form.setClock24(true);
-    m.form.setOnTop(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.memMode = 2;
+        s.updateMs = 15000;
+        s.clock24 = true;
+        s.onTop = true;
+    });
     options::OptionsWindows windows(m.form);
     SaveSettingsWindow& w = windows.showSaveSettings();
     w.buttonsAtStart[SaveSettingsWindow::ButtonsHidden]->setChecked(true);
@@ -106,7 +108,7 @@ TEST(SaveSettings, StayOnTopIsSavedFromTheWindowWhateverColourItsButtonShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         Monitor m;
-        m.form.setOnTop(c.onTop);
+        m.form.editSettings([&](monitor::MonitorSettings& s) { s.onTop = c.onTop; });
         m.form.buttons[monitor::OnTopButton]->setForeColor(c.buttonColour);
         options::OptionsWindows windows(m.form);
         windows.showSaveSettings().yesButton->click();
@@ -140,7 +142,7 @@ TEST(SaveSettings, ThePlaceSavedIsWhereTheWindowManagerMovedTheWindow) {
 
 TEST(SaveSettings, TheStopwatchDoesNotBecomeTheUpdateInterval) {
     Monitor m;
-    m.form.setUpdateInterval(7000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 7000; });
     m.form.toggleStopwatch();
     options::OptionsWindows windows(m.form);
     windows.showSaveSettings().yesButton->click();

@@ -23,8 +23,10 @@ TEST(Tick, StopwatchAndFreeMemoryTexts) {
 TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     Monitor m;
     m.useSlots({"C"});
-    m.form.setGraphSource(static_cast<monitor::GraphSource>(1));
-    m.form.setMemMode(1);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.graph = static_cast<monitor::GraphSource>(1);
+        s.memMode = 1;
+    });
     m.machine.counters.values["KERNEL\\CPUUsage"] = {40, 90};
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
@@ -45,8 +47,10 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
 TEST(Tick, ClockFormatsFollowTheTags) {
     Monitor m;
     m.machine.clock.time = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
-    m.form.setClock24(true);
-    m.form.setDayFirst(true);
+    m.form.editSettings([&](monitor::MonitorSettings& s) {
+        s.clock24 = true;
+        s.dayFirst = true;
+    });
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "15:07");
     EXPECT_EQ(m.form.figures[monitor::Date]->caption(), "04/03/26");
@@ -67,7 +71,8 @@ TEST(Tick, MemoryFigureInEachMode) {
         m.machine.counters.values["VMM\\cpgSwapfileInUse"] = {3ll << 30};
         m.machine.counters.values["VMM\\cpgSwapfile"] = {8ll << 30};
         m.machine.memory.memory->memoryLoad = 100;
-        m.form.setMemMode(static_cast<std::int16_t>(c.mode));
+        m.form.editSettings(
+            [&](monitor::MonitorSettings& s) { s.memMode = static_cast<std::int16_t>(c.mode); });
         m.form.monitorTick();
         EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), c.expected) << c.mode;
     }
@@ -75,11 +80,11 @@ TEST(Tick, MemoryFigureInEachMode) {
 
 TEST(Tick, UnreadableFiguresLeaveTheirFailureValues) {
     Monitor m;
-    m.form.setMemMode(4);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 4; });
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(),
               "SU 0.0M"); // a missing counter reads 64 bytes
-    m.form.setMemMode(1);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
     m.machine.memory.memory.reset();
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "SU 0.0M");
@@ -89,7 +94,7 @@ TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
     Monitor m;
     m.useSlots({"C"});
     m.machine.processes.list.reset();
-    m.form.setMemMode(1);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "Mem");
@@ -106,7 +111,7 @@ TEST(Tick, WithoutTitleBarTheCaptionIsNeverWritten) {
 
 TEST(Tick, StopwatchRefreshesTheRestOncePerInterval) {
     Monitor m;
-    m.form.setUpdateInterval(5000);
+    m.form.editSettings([&](monitor::MonitorSettings& s) { s.updateMs = 5000; });
     m.machine.clock.ms = 1000;
     m.form.toggleStopwatch();
     QStringList times;
