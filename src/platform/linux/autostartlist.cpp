@@ -70,10 +70,10 @@ QString unescapeValue(const QString& v) {
             continue;
         }
         const QChar c = v[++i];
-        out += c == QLatin1Char('s')   ? QChar(' ')
-               : c == QLatin1Char('n') ? QChar('\n')
-               : c == QLatin1Char('t') ? QChar('\t')
-               : c == QLatin1Char('r') ? QChar('\r')
+        out += c == QLatin1Char('s')   ? QLatin1Char(' ')
+               : c == QLatin1Char('n') ? QLatin1Char('\n')
+               : c == QLatin1Char('t') ? QLatin1Char('\t')
+               : c == QLatin1Char('r') ? QLatin1Char('\r')
                                        : c;
     }
     return out;

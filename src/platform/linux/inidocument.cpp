@@ -280,7 +280,8 @@ class ValueReader {
     void endItem() {
         if (!quoted_) {
             qsizetype n = item_.size();
-            while (n > keepFrom_ && (item_[n - 1] == QLatin1Char(' ') || item_[n - 1] == '\t'))
+            while (n > keepFrom_ &&
+                   (item_[n - 1] == QLatin1Char(' ') || item_[n - 1] == QLatin1Char('\t')))
                 --n;
             item_.truncate(n);
         }
