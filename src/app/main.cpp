@@ -7,6 +7,7 @@
 #include "actions/openfile.h"
 #include "features/featureswindow.h"
 #include "info/infowindows.h"
+#include "monitor/ondemandwindow.h"
 #include "options/optionswindows.h"
 #include "platform/linux/linuxplatform.h"
 #include "version.h"
@@ -31,7 +32,7 @@ QString slotFolder(const monitor::MonitorWindow& form, int slot) {
 
 // The windows and commands above the monitor, each behind its hook.
 struct Above {
-    QPointer<features::FeaturesWindow> featuresWindow;
+    monitor::OnDemandWindow<features::FeaturesWindow> features;
     actions::DialUpHangUp hangUp;
     options::OptionsWindows options;
     info::InfoWindows info;
@@ -39,8 +40,7 @@ struct Above {
 
 monitor::MonitorWindow::Windows windowsOf(monitor::MonitorWindow& form, Above& above) {
     monitor::MonitorWindow::Windows w;
-    QPointer<features::FeaturesWindow>& featuresWindow = above.featuresWindow;
-    w.features = [&form, &featuresWindow] { features::showFeatures(form, featuresWindow); };
+    w.features = [&form, &above] { above.features.open(form); };
     w.openFile = [&form](int slot) {
         actions::openFileOrProgram(form.platform().system, form.platform().dialogs,
                                    slotFolder(form, slot));

@@ -1,6 +1,5 @@
 #include "features/featureswindow.h"
 
-#include "monitor/windowstyle.h"
 #include "platform/palette.h"
 #include "reminders/reminderswindow.h"
 
@@ -86,7 +85,6 @@ bool hidesFirst(FeatureButton b) {
 
 FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), form_(form) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Use Features"));
     form_.addHelpKey(*this, QStringLiteral("features"));
     QFont f = font();
@@ -103,6 +101,8 @@ FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), f
     buttons_[CloseButton]->setDefault(true);
     placeButtons();
     buttons_[CloseButton]->setFocus();
+    const QSize screen = form.platform().display.screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
 // A caption wider than its button at the desktop's font widens its column, moving the right
@@ -170,16 +170,6 @@ void FeaturesWindow::runCommand(FeatureButton b) {
     case FeatureButtonCount:
         return;
     }
-}
-
-void showFeatures(monitor::MonitorWindow& form, QPointer<FeaturesWindow>& window) {
-    if (!window) {
-        window = new FeaturesWindow(form);
-        const QSize screen = form.platform().display.screenSize();
-        window->move((screen.width() - window->width()) / 2,
-                     (screen.height() - window->height()) / 2);
-    }
-    monitor::bringBack(*window);
 }
 
 } // namespace features

@@ -3,7 +3,6 @@
 #include "monitor/monitorwindow.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <array>
 
@@ -27,8 +26,8 @@ enum FeatureButton : std::size_t {
     FeatureButtonCount
 };
 
-// The features window: twelve of the monitor's commands as large buttons and one to close.
-// It closes (and is destroyed) after any button.
+// The features window, centred on the screen: twelve of the monitor's commands as large
+// buttons and one to close. It closes after any button.
 class FeaturesWindow : public QDialog {
   public:
     explicit FeaturesWindow(monitor::MonitorWindow& form);
@@ -42,8 +41,5 @@ class FeaturesWindow : public QDialog {
     monitor::MonitorWindow& form_;
     std::array<QPushButton*, FeatureButtonCount> buttons_{};
 };
-
-// Brings the open features window forward, or opens a new one centred on the screen.
-void showFeatures(monitor::MonitorWindow& form, QPointer<FeaturesWindow>& window);
 
 } // namespace features

@@ -5,21 +5,16 @@
 
 namespace info {
 
-InfoWindows::~InfoWindows() = default;
-
 void InfoWindows::showInfo() {
-    if (summary_ != nullptr) {
+    if (SystemInfoWindow* summary = summary_.window()) {
         // While a list is shown the summary is hidden: the list is what comes back.
-        QWidget* front = summary_->detailList() != nullptr
-                             ? static_cast<QWidget*>(summary_->detailList())
-                             : static_cast<QWidget*>(summary_.get());
+        QWidget* front = summary->detailList() != nullptr
+                             ? static_cast<QWidget*>(summary->detailList())
+                             : static_cast<QWidget*>(summary);
         monitor::bringBack(*front);
         return;
     }
-    summary_ = std::make_unique<SystemInfoWindow>(form_);
-    // The window is inside its own close event: it goes once that is over.
-    summary_->onClose = [this] { summary_.release()->deleteLater(); };
-    summary_->load();
+    summary_.make(form_).load();
 }
 
 void InfoWindows::showDriveReport(const QString& root) {

@@ -2,28 +2,26 @@
 
 #include "info/systeminfowindow.h"
 #include "monitor/monitorwindow.h"
-
-#include <memory>
+#include "monitor/ondemandwindow.h"
 
 namespace info {
 
 // The information windows of one monitor window: the summary, made when first opened and
-// gone when closed, and the drive report.
+// gone once closed, and the drive report.
 class InfoWindows {
   public:
     explicit InfoWindows(monitor::MonitorWindow& form) : form_(form) {}
-    ~InfoWindows();
     InfoWindows(const InfoWindows&) = delete;
     InfoWindows& operator=(const InfoWindows&) = delete;
 
     // Opens the summary; one that is open already is brought to the front instead.
     void showInfo();
     void showDriveReport(const QString& root);
-    SystemInfoWindow* summary() const { return summary_.get(); }
+    SystemInfoWindow* summary() const { return summary_.window(); }
 
   private:
     monitor::MonitorWindow& form_;
-    std::unique_ptr<SystemInfoWindow> summary_;
+    monitor::OnDemandWindow<SystemInfoWindow> summary_;
 };
 
 } // namespace info

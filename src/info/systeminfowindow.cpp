@@ -299,8 +299,6 @@ void SystemInfoWindow::showKeyboardState() {
 
 void SystemInfoWindow::closeEvent(QCloseEvent* event) {
     refreshTimer.stop();
-    if (onClose)
-        onClose();
     QWidget::closeEvent(event);
 }
 

@@ -78,9 +78,6 @@ class SystemInfoWindow : public QWidget {
     QPushButton* closeButton = nullptr;
     QTimer refreshTimer;
 
-    // Run when the window closes, after the refresh and the counters are stopped.
-    std::function<void()> onClose;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "monitor/graphelement.h"
 #include "monitor/graphstate.h"
 #include "monitor/monitorsettings.h"
+#include "monitor/ondemandwindow.h"
 #include "monitor/stopwatch.h"
 #include "monitor/timercontrol.h"
 #include "monitor/variant.h"
@@ -161,9 +162,9 @@ class MonitorWindow : public QWidget {
     void refreshDriveRow() { driveRow_.refresh(graph_.tickCount()); }
     void markFat32(int slot) { driveRow_.markFat32(slot); }
 
-    // The reminders window, created hidden on first use and destroyed when closed.
+    // The reminders window, made hidden on first use and gone once closed.
     reminders::RemindersWindow& remindWindow();
-    bool hasRemindWindow() const { return remindersWindow_ != nullptr; }
+    bool hasRemindWindow() const;
     void closeRemindWindow();
     void checkReminders(int intervalMinutes);
 
@@ -322,8 +323,7 @@ class MonitorWindow : public QWidget {
     } dialPictures_;
     TrayRecord trayRecord_;
     QSystemTrayIcon* trayIcon = nullptr;
-    std::unique_ptr<reminders::RemindersWindow> remindersWindow_;
-    std::unique_ptr<reminders::RemindersWindow> closedRemindersWindow_;
+    OnDemandWindow<reminders::RemindersWindow> remindersWindow_;
 
     bool ticking_ = false;
     bool minimisedForLack_ = false;

@@ -2,32 +2,29 @@
 #include "reminders/reminderstore.h"
 #include "reminders/reminderswindow.h"
 
-#include <QTimer>
-
 namespace monitor {
 
 reminders::RemindersWindow& MonitorWindow::remindWindow() {
-    if (remindersWindow_ == nullptr) {
-        remindersWindow_ = std::make_unique<reminders::RemindersWindow>(platform_);
-        addHelpKey(*remindersWindow_, QStringLiteral("reminders"));
-        // A closed window is gone with its state; the next use makes a new one. It is
-        // deleted once its close event is over, or with this window.
-        remindersWindow_->onClose = [this] {
-            closedRemindersWindow_ = std::move(remindersWindow_);
-            QTimer::singleShot(0, this, [this] { closedRemindersWindow_.reset(); });
-        };
-    }
-    return *remindersWindow_;
+    if (reminders::RemindersWindow* w = remindersWindow_.window())
+        return *w;
+    reminders::RemindersWindow& w = remindersWindow_.make(platform_);
+    addHelpKey(w, QStringLiteral("reminders"));
+    return w;
+}
+
+bool MonitorWindow::hasRemindWindow() const {
+    return remindersWindow_.window() != nullptr;
 }
 
 void MonitorWindow::closeRemindWindow() {
-    remindersWindow_.reset();
+    if (reminders::RemindersWindow* w = remindersWindow_.window())
+        w->close();
 }
 
 void MonitorWindow::checkReminders(int intervalMinutes) {
     // The user is working in the window: no search may change what it shows.
-    if (remindersWindow_ != nullptr && remindersWindow_->isVisible() &&
-        !remindersWindow_->showsFoundReminders())
+    const reminders::RemindersWindow* open = remindersWindow_.window();
+    if (open != nullptr && open->isVisible() && !open->showsFoundReminders())
         return;
     if (!remindSchedule_.due(platform_.clock.now().time(), intervalMinutes))
         return;

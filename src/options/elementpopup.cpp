@@ -37,7 +37,6 @@ double pointsOf(int pixels, double dpi) {
 ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Properties"));
     f_.addHelpKey(*this, QStringLiteral("element-properties"));
     closeOnEscape(*this);

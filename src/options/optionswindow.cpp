@@ -99,7 +99,6 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
       openSaveSettings_(std::move(openSaveSettings)) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     f_.addHelpKey(*this, QStringLiteral("options"));
     closeOnEscape(*this);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "monitor/monitorwindow.h"
+#include "monitor/ondemandwindow.h"
 #include "options/elementpopup.h"
 #include "options/optionswindow.h"
 #include "options/savesettingswindow.h"
-
-#include <QPointer>
 
 namespace options {
 
@@ -16,7 +15,6 @@ class OptionsWindows {
     explicit OptionsWindows(monitor::MonitorWindow& form) : f_(form) {}
     OptionsWindows(const OptionsWindows&) = delete;
     OptionsWindows& operator=(const OptionsWindows&) = delete;
-    ~OptionsWindows();
 
     SaveSettingsWindow& showSaveSettings();
     // Opened anew shows the live state; open already, it comes to the front as it is.
@@ -24,15 +22,15 @@ class OptionsWindows {
     // One pop-up at a time: open already, it shows this element's commands where it stands.
     ElementPopup& showElementPopup(monitor::Element* element);
 
-    SaveSettingsWindow* saveSettingsWindow() const { return saveSettingsWindow_; }
-    OptionsWindow* optionsWindow() const { return optionsWindow_; }
-    ElementPopup* popup() const { return popup_; }
+    SaveSettingsWindow* saveSettingsWindow() const { return saveSettingsWindow_.window(); }
+    OptionsWindow* optionsWindow() const { return optionsWindow_.window(); }
+    ElementPopup* popup() const { return popup_.window(); }
 
   private:
     monitor::MonitorWindow& f_;
-    QPointer<SaveSettingsWindow> saveSettingsWindow_;
-    QPointer<OptionsWindow> optionsWindow_;
-    QPointer<ElementPopup> popup_;
+    monitor::OnDemandWindow<SaveSettingsWindow> saveSettingsWindow_;
+    monitor::OnDemandWindow<OptionsWindow> optionsWindow_;
+    monitor::OnDemandWindow<ElementPopup> popup_;
 };
 
 } // namespace options

@@ -32,7 +32,6 @@ QString titleAndVersion(const QString& title, int major, int minor, int revision
 SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Save Settings"));
     f_.addHelpKey(*this, QStringLiteral("save-settings"));
     closeOnEscape(*this);

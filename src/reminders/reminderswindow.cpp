@@ -181,12 +181,6 @@ void RemindersWindow::createDuePage() {
     connect(dueCancelButton, &QPushButton::clicked, this, [this] { cancelDue(); });
 }
 
-void RemindersWindow::closeEvent(QCloseEvent* event) {
-    if (onClose)
-        onClose();
-    QWidget::closeEvent(event);
-}
-
 QString RemindersWindow::fieldText(Field field, int value) {
     switch (field) {
     case Year:

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -72,14 +71,8 @@ class RemindersWindow : public QWidget {
 
     std::array<QGroupBox*, 4> pages{};
 
-    // Run when the user closes the window, before it is destroyed.
-    std::function<void()> onClose;
-
     // The text a field's box shows for a value: "08 A", "1997", "05".
     static QString fieldText(Field field, int value);
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createMainPage();

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace features;
@@ -13,7 +15,7 @@ namespace {
 struct WithFeatures : Monitor {
     explicit WithFeatures(const monitor::Variant& v = monitor::Variant::tower()) : Monitor(v) {
         monitor::MonitorWindow::Windows w;
-        w.features = [this] { showFeatures(form, featuresWindow); };
+        w.features = [this] { features.open(form); };
         w.info = [this] { ++infoOpened; };
         w.openFile = [this](int slot) { openedFrom.push_back(slot); };
         form.connectWindows(w);
@@ -28,10 +30,11 @@ struct WithFeatures : Monitor {
     }
     // Presses a button of the open window and lets its deferred deletion run.
     void click(FeatureButton b) {
-        featuresWindow->button(b)->click();
+        features.window()->button(b)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QPointer<FeaturesWindow> featuresWindow;
+    FeaturesWindow* featuresWindow() const { return features.window(); }
+    monitor::OnDemandWindow<FeaturesWindow> features;
     int infoOpened = 0;
     std::vector<int> openedFrom;
 };
@@ -41,21 +44,21 @@ struct WithFeatures : Monitor {
 TEST(Features, AMinimisedWindowComesBackOnTheNextOpen) {
     WithFeatures m;
     m.pressM();
-    ASSERT_FALSE(m.featuresWindow.isNull());
-    m.featuresWindow->showMinimized();
+    ASSERT_NE(m.featuresWindow(), nullptr);
+    m.featuresWindow()->showMinimized();
     m.pressM();
-    EXPECT_FALSE(m.featuresWindow->isMinimized());
-    EXPECT_TRUE(m.featuresWindow->isVisible());
+    EXPECT_FALSE(m.featuresWindow()->isMinimized());
+    EXPECT_TRUE(m.featuresWindow()->isVisible());
 }
 
 TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     WithFeatures m;
     m.pressM();
-    ASSERT_FALSE(m.featuresWindow.isNull());
-    EXPECT_TRUE(m.featuresWindow->isVisible());
-    EXPECT_EQ(m.featuresWindow->windowTitle(), "Use Features");
-    EXPECT_EQ(m.featuresWindow->pos(), QPoint((1024 - m.featuresWindow->width()) / 2,
-                                              (768 - m.featuresWindow->height()) / 2));
+    ASSERT_NE(m.featuresWindow(), nullptr);
+    EXPECT_TRUE(m.featuresWindow()->isVisible());
+    EXPECT_EQ(m.featuresWindow()->windowTitle(), "Use Features");
+    EXPECT_EQ(m.featuresWindow()->pos(), QPoint((1024 - m.featuresWindow()->width()) / 2,
+                                                (768 - m.featuresWindow()->height()) / 2));
     // Left column then right column, top to bottom, as the user reads them.
     const std::pair<FeatureButton, const char*> rows[] = {
         {RemindersButton, "Reminders"},
@@ -73,7 +76,7 @@ TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
     };
     int lastTop = -1;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const QPushButton* b = m.featuresWindow->button(rows[i].first);
+        const QPushButton* b = m.featuresWindow()->button(rows[i].first);
         EXPECT_EQ(b->text(), rows[i].second);
         EXPECT_EQ(b->x() == 0, i < 6) << rows[i].second;
         if (i != 6) {
@@ -81,15 +84,37 @@ TEST(Features, MButtonOpensTheWindowCentredWithItsButtons) {
         }
         lastTop = b->y();
     }
-    const QPushButton* close = m.featuresWindow->button(CloseButton);
+    const QPushButton* close = m.featuresWindow()->button(CloseButton);
     EXPECT_EQ(close->text(), "Close This Window");
     EXPECT_TRUE(close->isDefault());
     EXPECT_GT(close->y(), lastTop);
 
     // A second opening brings the same window forward.
-    const FeaturesWindow* first = m.featuresWindow;
+    const FeaturesWindow* first = m.featuresWindow();
     m.pressM();
-    EXPECT_EQ(m.featuresWindow, first);
+    EXPECT_EQ(m.featuresWindow(), first);
+}
+
+TEST(Features, EscapeEndsTheWindowAndTheNextOpenShowsTheLiveState) {
+    WithFeatures m;
+    m.pressM();
+    const QPointer<FeaturesWindow> first = m.featuresWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->button(TimerButton)->text(), "Use Timer");
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(m.featuresWindow(), nullptr);
+
+    // Opened again before the closed one is deleted: a new window, which stays.
+    m.form.toggleStopwatch();
+    m.pressM();
+    ASSERT_NE(m.featuresWindow(), nullptr);
+    EXPECT_NE(m.featuresWindow(), first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(m.featuresWindow(), nullptr);
+    EXPECT_TRUE(m.featuresWindow()->isVisible());
+    EXPECT_EQ(m.featuresWindow()->button(TimerButton)->text(), "Stop Timer");
 }
 
 TEST(Features, EveryCaptionFitsItsButtonAndTheButtonsStayApart) {
@@ -97,8 +122,8 @@ TEST(Features, EveryCaptionFitsItsButtonAndTheButtonsStayApart) {
         SCOPED_TRACE(v->programName.toStdString());
         WithFeatures m(*v);
         m.pressM();
-        ASSERT_FALSE(m.featuresWindow.isNull());
-        const FeaturesWindow& w = *m.featuresWindow;
+        ASSERT_NE(m.featuresWindow(), nullptr);
+        const FeaturesWindow& w = *m.featuresWindow();
         std::vector<const QPushButton*> buttons;
         for (std::size_t b = 0; b < FeatureButtonCount; ++b) {
             if (const QPushButton* button = w.button(static_cast<FeatureButton>(b)))
@@ -122,11 +147,11 @@ TEST(Features, BarNamesItselfAndTheTimerButtonFollowsTheStopwatch) {
     WithFeatures m(monitor::Variant::bar());
     m.form.toggleStopwatch();
     m.pressM();
-    EXPECT_EQ(m.featuresWindow->button(MinimizeButton)->text(), "Minimize PelmoBar");
-    EXPECT_EQ(m.featuresWindow->button(TimerButton)->text(), "Stop Timer");
+    EXPECT_EQ(m.featuresWindow()->button(MinimizeButton)->text(), "Minimize PelmoBar");
+    EXPECT_EQ(m.featuresWindow()->button(TimerButton)->text(), "Stop Timer");
     m.click(TimerButton);
     EXPECT_FALSE(m.form.stopwatch().running());
-    EXPECT_TRUE(m.featuresWindow.isNull());
+    EXPECT_EQ(m.featuresWindow(), nullptr);
 }
 
 TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
@@ -177,12 +202,12 @@ TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
         // Whether the features window was still on the screen while the command asked.
         std::optional<bool> visibleWhileAsking;
         m.machine.dialogs.whileShown = [&] {
-            if (!visibleWhileAsking && m.featuresWindow)
-                visibleWhileAsking = m.featuresWindow->isVisible();
+            if (!visibleWhileAsking && m.featuresWindow())
+                visibleWhileAsking = m.featuresWindow()->isVisible();
         };
         m.click(c.button);
         EXPECT_TRUE(c.done(m));
-        EXPECT_TRUE(m.featuresWindow.isNull());
+        EXPECT_EQ(m.featuresWindow(), nullptr);
         if (visibleWhileAsking) {
             EXPECT_EQ(*visibleWhileAsking, !c.hidesFirst);
         }

@@ -71,7 +71,7 @@ TEST(Help, F1InEveryOtherWindowOpensThePageAtThatWindowsSection) {
     m.form.setHelpFile("/opt/pelmo/pelmo-help.html");
     options::OptionsWindows options(m.form);
     info::InfoWindows info(m.form);
-    QPointer<features::FeaturesWindow> features;
+    monitor::OnDemandWindow<features::FeaturesWindow> features;
     const QString page = helpPage();
     const struct {
         const char* section;
@@ -81,11 +81,7 @@ TEST(Help, F1InEveryOtherWindowOpensThePageAtThatWindowsSection) {
         {"save-settings", [&]() -> QWidget* { return &options.showSaveSettings(); }},
         {"element-properties",
          [&]() -> QWidget* { return &options.showElementPopup(m.form.figures[monitor::Mem]); }},
-        {"features",
-         [&]() -> QWidget* {
-             features::showFeatures(m.form, features);
-             return features;
-         }},
+        {"features", [&]() -> QWidget* { return &features.open(m.form); }},
         {"information",
          [&]() -> QWidget* {
              info.showInfo();

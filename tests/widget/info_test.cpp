@@ -239,6 +239,7 @@ TEST(InfoWindows, ADetailListTakesTheSummarysPlaceUntilItCloses) {
     m.machine.machine.startup = {{"Mail Checker", "/usr/bin/mailcheck --quiet"},
                                  {"syncthing.service", "/usr/bin/syncthing serve"}};
     DetailListWindow& w = m.open(SystemInfoWindow::StartUpCommand);
+    const SystemInfoWindow* hidden = m.windows.summary();
     EXPECT_FALSE(m.windows.summary()->isVisible());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Programs Loading At StartUp");
@@ -252,6 +253,7 @@ TEST(InfoWindows, ADetailListTakesTheSummarysPlaceUntilItCloses) {
     EXPECT_LT(w.height(), w.closeButton->y() + 2 * w.closeButton->height()); // shortened
 
     w.closeButton->click();
+    EXPECT_EQ(m.windows.summary(), hidden); // the same window comes back
     EXPECT_EQ(m.windows.summary()->detailList(), nullptr);
     EXPECT_TRUE(m.windows.summary()->isVisible());
 }

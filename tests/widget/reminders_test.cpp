@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -116,6 +117,37 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     EXPECT_TRUE(r.w().showsFoundReminders());
     r.w().close();
     EXPECT_FALSE(r.form.hasRemindWindow());
+}
+
+TEST(Reminders, AHiddenWindowKeepsWhatTheUserAskedForAClosedOneStartsAnew) {
+    const struct {
+        const char* how;
+        std::function<void(Reminders&)> leave;
+        bool kept;
+    } cases[] = {
+        {"Done hides it", [](Reminders& r) { r.w().doneButton->click(); }, true},
+        {"closed", [](Reminders& r) { r.w().close(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Reminders r;
+        r.at(10, 0);
+        r.w().showDueReminders(RemindersWindow::Asker::User); // it stays open until closed
+        const QPointer<RemindersWindow> first = &r.w();
+        c.leave(r);
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_EQ(r.form.hasRemindWindow(), c.kept);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(first.isNull(), !c.kept);
+
+        // The check finds one due; its list's Cancel hides only a window the check opened.
+        r.store("202612130900", "Npast");
+        r.form.checkReminders(5);
+        ASSERT_TRUE(r.w().isVisible());
+        EXPECT_EQ(&r.w() == first.data(), c.kept);
+        r.w().listCancelButton->click();
+        EXPECT_EQ(r.w().isVisible(), c.kept);
+    }
 }
 
 TEST(Reminders, AMinimisedWindowComesBackWhenAskedForOrDue) {
