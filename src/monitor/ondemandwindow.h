@@ -30,8 +30,8 @@ template <typename Window> class OnDemandWindow {
         Window* w = made_.empty() ? nullptr : made_.back().data();
         // Qt takes the attribute off a window once it has accepted its close and set its
         // deletion going (QDialog::done() closes that way too), so a window that still
-        // carries it is open or only hidden. Such a window is never run by QDialog::exec(),
-        // which takes the attribute off for its run.
+        // carries it is open or only hidden. QDialog::exec() takes it off for its run too:
+        // these windows are never run that way.
         return w != nullptr && w->testAttribute(Qt::WA_DeleteOnClose) ? w : nullptr;
     }
 
