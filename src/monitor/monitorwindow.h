@@ -116,9 +116,6 @@ class MonitorWindow : public QWidget {
     void readDriveList();
     QString helpFile() const { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
-    // Opens the help file in the desktop's browser at the section of the element last pointed
-    // at or pressed (F1).
-    void showHelp();
     // F1 in another window of the program opens the help at that window's section.
     void addHelpKey(QWidget& window, const QString& section);
 
@@ -234,6 +231,9 @@ class MonitorWindow : public QWidget {
   private:
     // Commands and steps only the window itself runs.
     void setWidthTwips(double width);
+    // Opens the help file in the desktop's browser at the section of the element last pointed
+    // at or pressed (F1).
+    void showHelp();
     // Opens the help file at one of its sections.
     void showHelpAt(const QString& section);
     void sizeForDrives(int n);
