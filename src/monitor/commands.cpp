@@ -60,7 +60,7 @@ void MonitorWindow::showRunningProcesses() {
 
 void MonitorWindow::quitProgram() {
     tickTimer.setInterval(0);
-    removeTrayIcon();
+    tray_.hide();
     QCoreApplication::quit();
 }
 

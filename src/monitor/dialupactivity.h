@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QIcon>
 #include <cstdint>
-#include <vector>
 
 namespace monitor {
 
@@ -24,16 +22,11 @@ class DialUpActivity {
     // True on the first connected check and on every twentieth after it.
     bool speedTipDue();
 
-    // The tray pictures by traffic: none, receiving, sending, both. Empty until loaded.
-    const std::vector<QIcon>& icons() const { return icons_; }
-    void setIcons(std::vector<QIcon> icons) { icons_ = std::move(icons); }
-
   private:
     bool connected_ = false;
     std::int32_t lastSpeed_ = 0;
     std::int64_t bytes_[2] = {0, 0};
     std::uint8_t speedTipCount_ = 0;
-    std::vector<QIcon> icons_;
 };
 
 } // namespace monitor

@@ -3,7 +3,6 @@
 #include "probes/statistics.h"
 #include "text/numberpattern.h"
 
-#include <QSystemTrayIcon>
 #include <algorithm>
 #include <cmath>
 
@@ -97,9 +96,8 @@ std::int8_t MonitorWindow::checkDialUp() {
     if (platform_.dialUp.connected()) {
         if (dialUp_.speedTipDue()) {
             const std::int64_t s = probes::readStatistic(platform_.counters, kConnectSpeed);
-            trayRecord_.tip = text::formatNumber(static_cast<double>(s), u"#,#") +
-                              QStringLiteral(" Dial-Up Speed");
-            modifyTrayIcon();
+            tray_.showTip(text::formatNumber(static_cast<double>(s), u"#,#") +
+                          QStringLiteral(" Dial-Up Speed"));
         }
         return 1;
     }
@@ -107,9 +105,7 @@ std::int8_t MonitorWindow::checkDialUp() {
     if ((dialGraph || settings_.trayShowsDialUp) && dialSampleTimer.enabled()) {
         dialSampleTimer.setEnabled(false);
         platform_.clock.sleep(1000);
-        trayRecord_.icon = windowIcon();
-        trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
-        modifyTrayIcon();
+        tray_.showProgram(windowIcon());
     }
     if (dialGraph) {
         if (graph_.label().kind == GraphLabel::Kind::NoLink)
@@ -138,35 +134,8 @@ void MonitorWindow::sampleDialActivity() {
         sample(QStringLiteral("Dial-Up Adapter\\BytesRecvd"), DialUpActivity::Received, 0);
     const bool sending =
         sample(QStringLiteral("Dial-Up Adapter\\BytesXmit"), DialUpActivity::Sent, 6);
-    const std::vector<QIcon>& icons = dialUp_.icons();
-    if (settings_.trayShowsDialUp && icons.size() == 4) {
-        trayRecord_.icon = icons[(receiving ? 1U : 0U) + (sending ? 2U : 0U)];
-        modifyTrayIcon();
-    }
-}
-
-void MonitorWindow::loadDialIcons() {
-    if (!settings_.trayShowsDialUp)
-        return;
-    // Decoding a picture file costs the start a good deal; most users never show dial-up
-    // activity, so the built-in pictures are read only now, where no file took their place.
-    const auto orBuiltIn = [](QIcon& icon, const char* name) {
-        if (icon.isNull())
-            icon = QIcon(QStringLiteral(":/icons/") + QLatin1String(name));
-    };
-    orBuiltIn(dialPictures_.quiet, "pelmonn.ico");
-    orBuiltIn(dialPictures_.receiving, "pelmor.ico");
-    orBuiltIn(dialPictures_.sending, "pelmos.ico");
-    orBuiltIn(dialPictures_.both, "pelmosr.ico");
-    dialUp_.setIcons(
-        {dialPictures_.quiet, dialPictures_.receiving, dialPictures_.sending, dialPictures_.both});
-}
-
-void MonitorWindow::modifyTrayIcon() {
-    if (trayIcon == nullptr)
-        return;
-    trayIcon->setIcon(trayRecord_.icon);
-    trayIcon->setToolTip(trayRecord_.tip.left(63));
+    if (settings_.trayShowsDialUp)
+        tray_.showActivity(receiving, sending);
 }
 
 void MonitorWindow::showGraphLabel(const GraphLabel& label) {
@@ -181,10 +150,9 @@ void MonitorWindow::changeGraph(GraphSource s, bool trayShowsDialUp) {
     graphView->updateBars();
     if (dialSampleTimer.enabled())
         dialSampleTimer.setEnabled(false);
-    trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
-    useWindowIconInTray();
+    tray_.showProgram(windowIcon());
     if (settings_.trayShowsDialUp)
-        dialUp_.setIcons({});
+        tray_.stopActivityPictures();
     settings_.trayShowsDialUp = trayShowsDialUp;
     settings_.graph = s;
     if (s == GraphSource::FreeResources)

@@ -27,16 +27,15 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
       graph_(variant.design.bars),
-      driveRow_(platform_.drives, variant.slotCount, driveLetters, driveFree) {
+      driveRow_(platform_.drives, variant.slotCount, driveLetters, driveFree),
+      tray_(variant.programName) {
     settings_.updateMs = tickTimer.interval();
     setObjectName(QStringLiteral("monitorWindow"));
     styleWindow(*this, platform_.display);
     createElements();
-    createTrayMenu();
     wireTrayMenu();
     wireMouse();
     watchHelpTopics();
-    trayRecord_.tip = QStringLiteral("Click for %1 Menu").arg(variant_.programName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
     setWindowTitle(caption_);
     applyWindowFlags();
@@ -105,39 +104,6 @@ void MonitorWindow::createElements() {
             QStringLiteral("Left=Open a File or Run A Program  Right=Properties and Drive Info")));
         driveLetters.back()->hide();
         driveFree.back()->hide();
-    }
-}
-
-void MonitorWindow::createTrayMenu() {
-    trayMenu_.setTitle(QStringLiteral("Tray Menu"));
-    struct Item {
-        const char* name;
-        QString text;
-        bool visible;
-    };
-    const Item items[] = {
-        {"show", QStringLiteral("Show Pelmo Now"), true},
-        {"quit", QStringLiteral("Quit ") + variant_.programName, true},
-        {"quitSeparator", QStringLiteral("-"), true},
-        {"moreInfo", QStringLiteral("Open More Info Window"), true},
-        {"options", QStringLiteral("Set Pelmo Options"), true},
-        {"reminders", QStringLiteral("Access Reminders"), true},
-        {"features", QStringLiteral("Access Pelmo Features"), true},
-        {"openFile", QStringLiteral("Open a File or Quick File Manager"), true},
-        {"disconnectSeparator", QStringLiteral("-"), false},
-        {"disconnect", QStringLiteral("Disconnect Dial-Up Network"), false},
-        {"sessionSeparator", QStringLiteral("-"), true},
-        {"logOff", QStringLiteral("Log On As Different User"), true},
-        {"restart", QStringLiteral("Restart Windows"), true},
-        {"shutDown", QStringLiteral("Exit Windows (Shutdown)"), true},
-        {"saverSeparator", QStringLiteral("-"), true},
-        {"screenSaver", QStringLiteral("Start Screen Saver Now"), true},
-    };
-    for (const Item& item : items) {
-        QAction* a = item.text == QLatin1String("-") ? trayMenu_.addSeparator()
-                                                     : trayMenu_.addAction(item.text);
-        a->setObjectName(QLatin1String(item.name));
-        a->setVisible(item.visible);
     }
 }
 
@@ -261,7 +227,7 @@ void MonitorWindow::readDriveList() {
 }
 
 void MonitorWindow::queryUnload() {
-    removeTrayIcon();
+    tray_.hide();
     QCoreApplication::quit();
 }
 

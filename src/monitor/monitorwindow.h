@@ -11,16 +11,14 @@
 #include "monitor/ondemandwindow.h"
 #include "monitor/stopwatch.h"
 #include "monitor/timercontrol.h"
+#include "monitor/tray.h"
 #include "monitor/variant.h"
 #include "monitor/windowflags.h"
 #include "platform/platform.h"
 #include "reminders/remindschedule.h"
 
-#include <QIcon>
-#include <QMenu>
 #include <QPointer>
 #include <QStringList>
-#include <QSystemTrayIcon>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,9 +46,6 @@ enum CommandButton : std::size_t {
     FeaturesButton,
     SaveButton
 };
-
-// What the tray icon reports, as the window messages it stands for.
-enum TrayMessage : int { TrayMove = 512, TrayLeftClick = 514, TrayRightClick = 517 };
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
@@ -149,11 +144,6 @@ class MonitorWindow : public QWidget {
     // The graph and dial-up activity.
     void updateGraph();
     std::int8_t checkDialUp();
-    struct TrayRecord {
-        QIcon icon;
-        QString tip;
-    };
-    const TrayRecord& trayRecord() const { return trayRecord_; }
 
     // The drive row.
     void refreshDriveRow() { driveRow_.refresh(graph_.tickCount()); }
@@ -182,8 +172,8 @@ class MonitorWindow : public QWidget {
 
     // The tray icon's messages (TrayMessage).
     void trayCallback(int message);
-    QAction* trayItem(const char* name) const;
-    QMenu& trayMenu() { return trayMenu_; }
+    Tray& tray() { return tray_; }
+    const Tray& tray() const { return tray_; }
 
     // The windows above the monitor, which the program connects at start; a command whose
     // window is not connected does nothing.
@@ -238,12 +228,9 @@ class MonitorWindow : public QWidget {
     void showHelpAt(const QString& section);
     void sizeForDrives(int n);
     void placeGraphBars();
-    void removeTrayIcon();
     // Names the settings files the store has set aside since the last time, once each.
     void tellSetAsideSettings();
     void queryUnload();
-    // The tray icon takes the record's picture and tip.
-    void modifyTrayIcon();
     void runPendingSaver();
     void nextMemoryFigure();
     void nextGraphSource();
@@ -251,7 +238,6 @@ class MonitorWindow : public QWidget {
     void toggleStayOnTop();
     void quitProgram();
     void switchProgram();
-    bool trayShown() const;
     void showOptionsWindow();
     void showFeaturesWindow();
     void showSaveSettingsWindow();
@@ -287,7 +273,6 @@ class MonitorWindow : public QWidget {
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
     void createElements();
-    void createTrayMenu();
     void applyWindowFlags();
 
     platform::Platform platform_;
@@ -316,13 +301,7 @@ class MonitorWindow : public QWidget {
     QString helpFile_;
     // The element whose help F1 shows.
     QPointer<Element> helpTopic_;
-    QMenu trayMenu_;
-    // The tray's dial-up activity pictures.
-    struct {
-        QIcon quiet, receiving, sending, both;
-    } dialPictures_;
-    TrayRecord trayRecord_;
-    QSystemTrayIcon* trayIcon = nullptr;
+    Tray tray_;
     OnDemandWindow<reminders::RemindersWindow> remindersWindow_;
 
     bool ticking_ = false;

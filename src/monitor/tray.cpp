@@ -1,128 +1,142 @@
-#include "monitor/monitorwindow.h"
-
-#include "reminders/reminderswindow.h"
+#include "monitor/tray.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QFileInfo>
+#include <QSystemTrayIcon>
 
 namespace monitor {
 
-QAction* MonitorWindow::trayItem(const char* name) const {
-    return trayMenu_.findChild<QAction*>(QLatin1String(name));
+namespace {
+
+// The activity pictures' files, in the order of Tray::Activity.
+const char* const kActivityFiles[] = {"pelmonn.ico", "pelmor.ico", "pelmos.ico", "pelmosr.ico"};
+
+} // namespace
+
+Tray::Tray(const QString& programName)
+    : defaultTip_(QStringLiteral("Click for %1 Menu").arg(programName)) {
+    record_.tip = defaultTip_;
+    createMenu(programName);
 }
 
-void MonitorWindow::wireTrayMenu() {
-    const auto on = [this](const char* name, std::function<void()> command) {
-        connect(trayItem(name), &QAction::triggered, this, std::move(command));
+Tray::~Tray() = default;
+
+void Tray::createMenu(const QString& programName) {
+    menu_.setTitle(QStringLiteral("Tray Menu"));
+    struct Item {
+        const char* name;
+        QString text;
+        bool visible;
     };
-    on("show", [this] { showWindowNow(); });
-    on("quit", [this] { quitProgram(); });
-    on("moreInfo", [this] { showInfoWindow(); });
-    on("options", [this] { showOptionsWindow(); });
-    on("reminders",
-       [this] { remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User); });
-    on("features", [this] { showFeaturesWindow(); });
-    on("openFile", [this] { openFileOrProgram(99); });
-    on("disconnect", [this] { hangUpDialUp(); });
-    on("logOff", [this] { exitWindows(ExitCommand::LogOffTray); });
-    on("restart", [this] { exitWindows(ExitCommand::RestartTray); });
-    on("shutDown", [this] { exitWindows(ExitCommand::ShutDown); });
-    on("screenSaver", [this] { startScreenSaver(); });
-}
-
-void MonitorWindow::addTrayIcon() {
-    show();
-    repaint();
-    if (trayIcon == nullptr) {
-        trayIcon = new QSystemTrayIcon(this);
-        connect(trayIcon, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason r) {
-                    if (r == QSystemTrayIcon::Trigger)
-                        trayCallback(TrayLeftClick);
-                    else if (r == QSystemTrayIcon::Context)
-                        trayCallback(TrayRightClick);
-                });
+    const Item items[] = {
+        {"show", QStringLiteral("Show Pelmo Now"), true},
+        {"quit", QStringLiteral("Quit ") + programName, true},
+        {"quitSeparator", QStringLiteral("-"), true},
+        {"moreInfo", QStringLiteral("Open More Info Window"), true},
+        {"options", QStringLiteral("Set Pelmo Options"), true},
+        {"reminders", QStringLiteral("Access Reminders"), true},
+        {"features", QStringLiteral("Access Pelmo Features"), true},
+        {"openFile", QStringLiteral("Open a File or Quick File Manager"), true},
+        {"disconnectSeparator", QStringLiteral("-"), false},
+        {"disconnect", QStringLiteral("Disconnect Dial-Up Network"), false},
+        {"sessionSeparator", QStringLiteral("-"), true},
+        {"logOff", QStringLiteral("Log On As Different User"), true},
+        {"restart", QStringLiteral("Restart Windows"), true},
+        {"shutDown", QStringLiteral("Exit Windows (Shutdown)"), true},
+        {"saverSeparator", QStringLiteral("-"), true},
+        {"screenSaver", QStringLiteral("Start Screen Saver Now"), true},
+    };
+    for (const Item& item : items) {
+        QAction* a =
+            item.text == QLatin1String("-") ? menu_.addSeparator() : menu_.addAction(item.text);
+        a->setObjectName(QLatin1String(item.name));
+        a->setVisible(item.visible);
     }
-    trayRecord_.icon = windowIcon();
-    modifyTrayIcon();
-    trayIcon->show();
 }
 
-void MonitorWindow::removeTrayIcon() {
-    if (trayIcon != nullptr)
-        trayIcon->hide();
+QAction* Tray::item(const char* name) const {
+    return menu_.findChild<QAction*>(QLatin1String(name));
 }
 
-bool MonitorWindow::trayShown() const {
-    return trayIcon != nullptr && trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+void Tray::popUpMenu(bool connected) {
+    item("disconnect")->setVisible(connected);
+    item("disconnectSeparator")->setVisible(connected);
+    menu_.popup(QCursor::pos());
 }
 
-void MonitorWindow::trayCallback(int message) {
-    const bool connected = checkDialUp() == 1;
-    if (message != TrayLeftClick && message != TrayRightClick)
+void Tray::show(const QIcon& picture, const std::function<void(int)>& onMessage) {
+    if (icon_ == nullptr) {
+        icon_ = std::make_unique<QSystemTrayIcon>();
+        QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
+                         [onMessage](QSystemTrayIcon::ActivationReason r) {
+                             if (r == QSystemTrayIcon::Trigger)
+                                 onMessage(TrayLeftClick);
+                             else if (r == QSystemTrayIcon::Context)
+                                 onMessage(TrayRightClick);
+                         });
+    }
+    showPicture(picture);
+    icon_->show();
+}
+
+void Tray::hide() {
+    if (icon_ != nullptr)
+        icon_->hide();
+}
+
+bool Tray::shown() const {
+    return icon_ != nullptr && icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void Tray::showPicture(const QIcon& picture) {
+    record_.icon = picture;
+    applyRecord();
+}
+
+void Tray::showTip(const QString& tip) {
+    record_.tip = tip;
+    applyRecord();
+}
+
+void Tray::showProgram(const QIcon& picture) {
+    record_.tip = defaultTip_;
+    showPicture(picture);
+}
+
+void Tray::applyRecord() {
+    if (icon_ == nullptr)
         return;
-    trayItem("disconnect")->setVisible(connected);
-    trayItem("disconnectSeparator")->setVisible(connected);
-    if (message == TrayLeftClick)
-        showWindowNow();
-    else
-        activateWindow();
-    trayMenu_.popup(QCursor::pos());
+    icon_->setIcon(record_.icon);
+    icon_->setToolTip(record_.tip.left(63));
 }
 
-void MonitorWindow::showWindowNow() {
-    if (!isVisible())
-        setVisible(true);
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-    show();
-}
-
-void MonitorWindow::hideWindow() {
-    // Without a tray host a hidden window could never be brought back: it is minimised
-    // instead, as a normal window the task bar lists, until it is restored.
-    if (trayShown()) {
-        hide();
-        return;
-    }
-    minimisedForLack_ = true;
-    applyWindowFlags();
-    showMinimized();
-}
-
-void MonitorWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && minimisedForLack_ && !isMinimized()) {
-        minimisedForLack_ = false;
-        applyWindowFlags();
-    }
-    QWidget::changeEvent(event);
-}
-
-void MonitorWindow::loadIconFiles() {
-    const QString folder = platform_.system.programFolder() + QLatin1Char('/');
-    const auto load = [&folder](const char* name, QIcon& place) {
-        const QString path = folder + QLatin1String(name);
+std::optional<QIcon> Tray::loadPictureFiles(const QString& folder) {
+    const auto load = [&folder](const char* name) -> std::optional<QIcon> {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
         if (!QFileInfo::exists(path))
-            return false;
-        place = QIcon(path);
-        return true;
+            return std::nullopt;
+        return QIcon(path);
     };
-    load("pelmonn.ico", dialPictures_.quiet);
-    load("pelmor.ico", dialPictures_.receiving);
-    load("pelmos.ico", dialPictures_.sending);
-    load("pelmosr.ico", dialPictures_.both);
-    QIcon programIcon;
-    if (!load("pelmo.ico", programIcon))
-        return;
-    setWindowIcon(programIcon);
-    useWindowIconInTray();
+    for (std::size_t i = 0; i < activity_.size(); ++i) {
+        if (std::optional<QIcon> picture = load(kActivityFiles[i]))
+            activity_[i] = *picture;
+    }
+    return load("pelmo.ico");
 }
 
-void MonitorWindow::useWindowIconInTray() {
-    trayRecord_.icon = windowIcon();
-    modifyTrayIcon();
+void Tray::useActivityPictures() {
+    // Decoding a picture file costs the start a good deal; most users never show dial-up
+    // activity, so the built-in pictures are read only now, where no file took their place.
+    for (std::size_t i = 0; i < activity_.size(); ++i) {
+        if (activity_[i].isNull())
+            activity_[i] = QIcon(QStringLiteral(":/icons/") + QLatin1String(kActivityFiles[i]));
+    }
+    activityOn_ = true;
+}
+
+void Tray::showActivity(bool receiving, bool sending) {
+    if (activityOn_)
+        showPicture(activity_[(receiving ? Receiving : Quiet) | (sending ? Sending : Quiet)]);
 }
 
 } // namespace monitor

@@ -97,7 +97,7 @@ TEST(Graph, DialUpWhileNotConnectedAndBack) {
     EXPECT_EQ(m.form.graphView->caption(), "00.0");
     EXPECT_FALSE(m.form.dialSampleTimer.enabled());
     EXPECT_EQ(m.machine.clock.sleeps, std::vector<int>{1000});
-    EXPECT_EQ(m.form.trayRecord().tip, "Click for Pelmo Menu");
+    EXPECT_EQ(m.form.tray().record().tip, "Click for Pelmo Menu");
     for (const auto& bar : m.form.graph().bars())
         EXPECT_EQ(bar.y1, bar.y2);
 
@@ -105,7 +105,7 @@ TEST(Graph, DialUpWhileNotConnectedAndBack) {
     m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800};
     m.form.updateGraph();
     EXPECT_EQ(m.form.graphView->caption(), "28.8");
-    EXPECT_EQ(m.form.trayRecord().tip, "28,800 Dial-Up Speed");
+    EXPECT_EQ(m.form.tray().record().tip, "28,800 Dial-Up Speed");
 }
 
 TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
@@ -115,7 +115,7 @@ TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
     std::vector<QString> tips;
     for (int i = 0; i < 21; ++i) {
         EXPECT_EQ(m.form.checkDialUp(), 1);
-        tips.push_back(m.form.trayRecord().tip);
+        tips.push_back(m.form.tray().record().tip);
     }
     EXPECT_EQ(tips[0], "28,800 Dial-Up Speed");
     EXPECT_EQ(tips[19], "28,800 Dial-Up Speed");
@@ -129,10 +129,13 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
         s.trayShowsDialUp = true;
     });
     m.form.loadDialIcons();
-    const auto shows = [&m](std::size_t picture) {
-        return m.form.trayRecord().icon.cacheKey() == m.form.dialUp().icons()[picture].cacheKey();
+    const auto shows = [&m](monitor::Tray::Activity picture) {
+        return m.form.tray().record().icon.cacheKey() ==
+               m.form.tray().activityPicture(picture).cacheKey();
     };
-    ASSERT_EQ(m.form.dialUp().icons().size(), 4u);
+    using A = monitor::Tray::Activity;
+    for (const A picture : {A::Quiet, A::Receiving, A::Sending, A::Both})
+        ASSERT_FALSE(m.form.tray().activityPicture(picture).isNull());
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {5000000000, 5000000000, 5000000100};
     m.machine.counters.values["Dial-Up Adapter\\BytesXmit"] = {7, 8, 8};
     const auto top = m.form.graphView->twips().top;
@@ -140,17 +143,17 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     m.form.sampleDialActivity(); // totals start at 0: both directions count as traffic
     EXPECT_EQ(m.form.graph().bars()[0].y1, top);
     EXPECT_EQ(m.form.graph().bars()[10].y1, top);
-    EXPECT_TRUE(shows(3));
+    EXPECT_TRUE(shows(A::Both));
     m.form.sampleDialActivity(); // only sending
-    EXPECT_TRUE(shows(2));
+    EXPECT_TRUE(shows(A::Sending));
     EXPECT_EQ(m.form.graph().bars()[4].y1, m.form.graph().bars()[4].y2);
     EXPECT_EQ(m.form.graph().bars()[6].y1, top);
     m.form.sampleDialActivity(); // only receiving
     EXPECT_EQ(m.form.graph().bars()[0].y1, top);
     EXPECT_EQ(m.form.graph().bars()[6].y1, m.form.graph().bars()[6].y2);
-    EXPECT_TRUE(shows(1));
+    EXPECT_TRUE(shows(A::Receiving));
     m.form.sampleDialActivity(); // idle
-    EXPECT_TRUE(shows(0));
+    EXPECT_TRUE(shows(A::Quiet));
     EXPECT_EQ(m.form.dialUp().lastBytes(monitor::DialUpActivity::Received), 5000000100);
 }
 

@@ -213,29 +213,29 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         m.form.hide();
         m.form.trayCallback(monitor::TrayRightClick);
         EXPECT_FALSE(m.form.isVisible());
-        EXPECT_EQ(m.form.trayItem("disconnect")->isVisible(), connected);
-        EXPECT_EQ(m.form.trayItem("disconnectSeparator")->isVisible(), connected);
-        m.form.trayMenu().hide();
+        EXPECT_EQ(m.form.tray().item("disconnect")->isVisible(), connected);
+        EXPECT_EQ(m.form.tray().item("disconnectSeparator")->isVisible(), connected);
+        m.form.tray().menu().hide();
         m.form.trayCallback(monitor::TrayLeftClick);
         EXPECT_TRUE(m.form.isVisible());
-        m.form.trayMenu().hide();
+        m.form.tray().menu().hide();
         m.form.trayCallback(monitor::TrayMove); // a pointer move only checks the connection
-        EXPECT_FALSE(m.form.trayMenu().isVisible());
+        EXPECT_FALSE(m.form.tray().menu().isVisible());
     }
 }
 
 TEST(Tray, MenuCommands) {
     Monitor m;
     m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
-    m.form.trayItem("reminders")->trigger();
+    m.form.tray().item("reminders")->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};
-    m.form.trayItem("logOff")->trigger();
+    m.form.tray().item("logOff")->trigger();
     EXPECT_EQ(m.machine.dialogs.shown.back().text,
               "Are You Sure You Want to Log Off and Back On as New User?");
     EXPECT_EQ(m.machine.session.exits, std::vector<int>{0});
-    m.form.trayItem("screenSaver")->trigger();
+    m.form.tray().item("screenSaver")->trigger();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
-    m.form.trayItem("quit")->trigger();
+    m.form.tray().item("quit")->trigger();
     EXPECT_EQ(m.form.tickTimer.interval(), 0);
 }

@@ -1,0 +1,92 @@
+#include "monitor/monitorwindow.h"
+
+#include "reminders/reminderswindow.h"
+
+#include <QEvent>
+
+namespace monitor {
+
+void MonitorWindow::wireTrayMenu() {
+    const auto on = [this](const char* name, std::function<void()> command) {
+        connect(tray_.item(name), &QAction::triggered, this, std::move(command));
+    };
+    on("show", [this] { showWindowNow(); });
+    on("quit", [this] { quitProgram(); });
+    on("moreInfo", [this] { showInfoWindow(); });
+    on("options", [this] { showOptionsWindow(); });
+    on("reminders",
+       [this] { remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User); });
+    on("features", [this] { showFeaturesWindow(); });
+    on("openFile", [this] { openFileOrProgram(99); });
+    on("disconnect", [this] { hangUpDialUp(); });
+    on("logOff", [this] { exitWindows(ExitCommand::LogOffTray); });
+    on("restart", [this] { exitWindows(ExitCommand::RestartTray); });
+    on("shutDown", [this] { exitWindows(ExitCommand::ShutDown); });
+    on("screenSaver", [this] { startScreenSaver(); });
+}
+
+void MonitorWindow::addTrayIcon() {
+    show();
+    repaint();
+    tray_.show(windowIcon(), [this](int message) { trayCallback(message); });
+}
+
+void MonitorWindow::trayCallback(int message) {
+    const bool connected = checkDialUp() == 1;
+    if (message != TrayLeftClick && message != TrayRightClick)
+        return;
+    if (message == TrayLeftClick)
+        showWindowNow();
+    else
+        activateWindow();
+    tray_.popUpMenu(connected);
+}
+
+void MonitorWindow::showWindowNow() {
+    if (!isVisible())
+        setVisible(true);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    show();
+}
+
+void MonitorWindow::hideWindow() {
+    // Without a tray host a hidden window could never be brought back: it is minimised
+    // instead, as a normal window the task bar lists, until it is restored.
+    if (tray_.shown()) {
+        hide();
+        return;
+    }
+    minimisedForLack_ = true;
+    applyWindowFlags();
+    showMinimized();
+}
+
+void MonitorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && minimisedForLack_ && !isMinimized()) {
+        minimisedForLack_ = false;
+        applyWindowFlags();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MonitorWindow::loadIconFiles() {
+    const std::optional<QIcon> programIcon =
+        tray_.loadPictureFiles(platform_.system.programFolder());
+    if (!programIcon)
+        return;
+    setWindowIcon(*programIcon);
+    useWindowIconInTray();
+}
+
+void MonitorWindow::useWindowIconInTray() {
+    tray_.showPicture(windowIcon());
+}
+
+void MonitorWindow::loadDialIcons() {
+    if (settings_.trayShowsDialUp)
+        tray_.useActivityPictures();
+}
+
+} // namespace monitor
