@@ -1,3 +1,4 @@
+#include "app/firstframe.h"
 #include "app/loadfailures.h"
 #include "app/startup.h"
 #include "settings/decode.h"
@@ -19,6 +20,8 @@ const QLatin1String kCr("\r");
 const QLatin1String kLf("\n");
 const QLatin1String
     kContactLine("For help, write to the Pelmo maintainers through the project's issue tracker.");
+
+void showTray(MonitorWindow& form, bool dialUp);
 
 class LoadStep {
   public:
@@ -100,16 +103,25 @@ bool LoadStep::run() {
     if (decode::number(read(Key::Hidden)) != 0)
         f_.toggleButtons();
     f_.keepOnScreen();
-    f_.addTrayIcon();
-    f_.loadIconFiles();
-    if (f_.settings().graph == monitor::GraphSource::DialUp || f_.settings().trayShowsDialUp) {
+    const bool dialUp =
+        f_.settings().graph == monitor::GraphSource::DialUp || f_.settings().trayShowsDialUp;
+    if (dialUp)
         f_.primeDialUpCounters();
-        f_.loadDialIcons();
-    }
     f_.monitorTick();
-    if (!f_.settings().trayShowsDialUp)
-        f_.useWindowIconInTray();
+    // The first frame shows the window with its figures; the tray icon follows it.
+    afterFirstFrame(f_, [&form = f_, dialUp] { showTray(form, dialUp); });
     return true;
+}
+
+// What the first frame does not show: the program's pictures (reading them costs the start a
+// good deal), and the tray icon with them.
+void showTray(MonitorWindow& form, bool dialUp) {
+    form.loadIconFiles();
+    form.addTrayIcon();
+    if (dialUp)
+        form.loadDialIcons();
+    if (!form.settings().trayShowsDialUp)
+        form.useWindowIconInTray();
 }
 
 void LoadStep::showVersionMessage() {

@@ -36,7 +36,6 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
     wireTrayMenu();
     wireMouse();
     watchHelpTopics();
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pelmo.ico")));
     setWindowTitle(caption_);
     applyWindowFlags();
     const TwipRect& w = variant_.design.window;

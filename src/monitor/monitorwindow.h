@@ -133,6 +133,8 @@ class MonitorWindow : public QWidget {
     void placeWindow();
     void toggleButtons();
     void addTrayIcon();
+    // The window's picture (pelmo.ico in the program folder, else the built-in one) and the
+    // tray's activity pictures the user put there.
     void loadIconFiles();
     void useWindowIconInTray();
     void monitorTick();

@@ -74,9 +74,7 @@ void MonitorWindow::changeEvent(QEvent* event) {
 void MonitorWindow::loadIconFiles() {
     const std::optional<QIcon> programIcon =
         tray_.loadPictureFiles(platform_.system.programFolder());
-    if (!programIcon)
-        return;
-    setWindowIcon(*programIcon);
+    setWindowIcon(programIcon ? *programIcon : QIcon(QStringLiteral(":/icons/pelmo.ico")));
     useWindowIconInTray();
 }
 

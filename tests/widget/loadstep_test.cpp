@@ -2,6 +2,8 @@
 #include "fakes/fakeplatform.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -412,6 +414,44 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
             EXPECT_EQ(said, QString()) << c.stored;
         }
     }
+}
+
+namespace {
+
+// What the screen showed when a field was first painted.
+struct FirstPaint : QObject {
+    explicit FirstPaint(const MonitorWindow& form) : form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            caption = static_cast<monitor::Element*>(watched)->caption();
+            trayPicture = !form_.tray().record().icon.isNull();
+        }
+        return false;
+    }
+    const MonitorWindow& form_;
+    bool painted = false;
+    QString caption;
+    bool trayPicture = false;
+};
+
+} // namespace
+
+TEST(LoadStep, TheFirstFrameShowsTheFiguresAndTheTrayFollows) {
+    Started s;
+    s.form = std::make_unique<MonitorWindow>(s.machine.platform(), s.variant);
+    MonitorWindow& f = *s.form;
+    const QString beforeTick = f.figures[monitor::Time]->caption();
+    FirstPaint first(f);
+    f.figures[monitor::Time]->installEventFilter(&first);
+    ASSERT_TRUE(app::loadMonitorWindow(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.tray().record().icon.isNull(); }, 30000));
+    ASSERT_TRUE(first.painted);
+    EXPECT_NE(first.caption, beforeTick);
+    EXPECT_EQ(first.caption, f.figures[monitor::Time]->caption());
+    EXPECT_FALSE(first.trayPicture);
+    EXPECT_EQ(f.tray().record().icon.cacheKey(), f.windowIcon().cacheKey());
+    EXPECT_EQ(f.tray().record().tip, "Click for Pelmo Menu");
 }
 
 TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {
