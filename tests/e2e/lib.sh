@@ -96,6 +96,9 @@ e2e_windows_of() {
             echo "$id icon"
         elif xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _MENU; then
             echo "$id menu"
+        elif xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; then
+            # A tray icon the host has not taken in yet; the window manager never frames it.
+            echo "$id unmanaged"
         else
             echo "$id window"
         fi
