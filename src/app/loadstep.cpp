@@ -23,6 +23,17 @@ const QLatin1String
 
 void showTray(MonitorWindow& form, bool dialUp);
 
+class HeldReads {
+  public:
+    explicit HeldReads(platform::SettingsStore& store) : store_(store) { store_.holdReads(true); }
+    ~HeldReads() { store_.holdReads(false); }
+    HeldReads(const HeldReads&) = delete;
+    HeldReads& operator=(const HeldReads&) = delete;
+
+  private:
+    platform::SettingsStore& store_;
+};
+
 class LoadStep {
   public:
     explicit LoadStep(MonitorWindow& form) : f_(form), isBar_(form.variant().isBar) {}
@@ -43,6 +54,7 @@ class LoadStep {
     }
 
     void showVersionMessage();
+    void applyStoredSettings();
     void applyOptions();
     void applyTimers();
     void applyBarHeight();
@@ -78,26 +90,7 @@ bool LoadStep::run() {
     detectWindowsVersion(f_);
     if (f_.winVersion() < 95)
         showVersionMessage();
-    applyOptions();
-    f_.startStatistics();
-    applyTimers();
-    applyBarHeight();
-    applyCaptionAndClock();
-    f_.graphView->raise();
-    applyDriveSlots();
-    applyPosition();
-    applyToggles();
-    for (const monitor::FigureDef& d : monitor::kFigures) {
-        applyFonts(*f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic,
-                   d.fontNumber());
-    }
-    for (int i = 0; i < f_.variant().slotCount; ++i) {
-        applyFonts(*f_.driveFree[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
-                   Key::DriveFontItalic, i);
-    }
-    applyColours();
-    f_.show();
-    applySlotColours();
+    applyStoredSettings();
     report();
     f_.placeWindow();
     if (decode::number(read(Key::Hidden)) != 0)
@@ -122,6 +115,31 @@ void showTray(MonitorWindow& form, bool dialUp) {
         form.loadDialIcons();
     if (!form.settings().trayShowsDialUp)
         form.useWindowIconInTray();
+}
+
+// The store looks at the settings file once for all the reads of the start, not once each.
+void LoadStep::applyStoredSettings() {
+    const HeldReads held(f_.platform().store);
+    applyOptions();
+    f_.startStatistics();
+    applyTimers();
+    applyBarHeight();
+    applyCaptionAndClock();
+    f_.graphView->raise();
+    applyDriveSlots();
+    applyPosition();
+    applyToggles();
+    for (const monitor::FigureDef& d : monitor::kFigures) {
+        applyFonts(*f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic,
+                   d.fontNumber());
+    }
+    for (int i = 0; i < f_.variant().slotCount; ++i) {
+        applyFonts(*f_.driveFree[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
+                   Key::DriveFontItalic, i);
+    }
+    applyColours();
+    f_.show();
+    applySlotColours();
 }
 
 void LoadStep::showVersionMessage() {

@@ -57,6 +57,10 @@ class SettingsStore {
     virtual SettingPairs listSection(const QString& app, const QString& section) = 0;
     // Where each file found unreadable since the last call was kept, so it is told once.
     virtual QStringList takeSetAside() = 0;
+    // While on, reads take each file as it was at the first of them: one look at the file for
+    // a run of reads (the start's hundred) instead of one each. Writes still land, and the
+    // reads after them see what was written.
+    virtual void holdReads(bool on) { (void)on; }
     // Changes whenever the application's stored values may have changed, whoever changed
     // them; empty when the store cannot tell, so a caller must read again.
     virtual QString revision(const QString& app) {

@@ -329,6 +329,36 @@ TEST(SettingsStore, AnEditMadeWhileTheProgramRunsIsKept) {
               "[Options]\nTimer=1000\n; added by hand\nGraph=0\n");
 }
 
+TEST(SettingsStore, HeldReadsLookAtTheFileOnceAndStillSeeTheirOwnWrites) {
+    QTemporaryDir dir;
+    // Each look at the file leaves a mark in the log: the check runs in another process.
+    const std::string log = QFile::encodeName(dir.path() + "/looks").toStdString();
+    IniSettingsStore store(dir.path() + "/conf", {}, [log](const std::string& path) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+        (void)!::write(fd, "x", 1);
+        ::close(fd);
+        return platform::statVolume(path);
+    });
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/conf"));
+    writeFile(store.fileFor("Pelmo"), "[Options]\nTimer=5000\nGraph=1\n");
+    const auto looks = [&] { return readFile(QFile::decodeName(log.c_str())).size(); };
+
+    store.holdReads(true);
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "5000");
+    const auto first = looks();
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(store.read("Pelmo", "Options", "Graph", ""), "1");
+    EXPECT_EQ(looks(), first);
+    // An edit by hand is seen once the hold ends; the store's own write at once.
+    writeFile(store.fileFor("Pelmo"), "[Options]\nTimer=1000\nGraph=1\n");
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "5000");
+    EXPECT_TRUE(store.write("Pelmo", "Error", "Show", "No"));
+    EXPECT_EQ(store.read("Pelmo", "Error", "Show", ""), "No");
+    store.holdReads(false);
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "1000");
+    EXPECT_GT(looks(), first);
+}
+
 TEST(SettingsStore, TheRevisionMovesWithEveryChangeWhoeverMakesIt) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());

@@ -119,6 +119,8 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     if (folder_.isEmpty())
         return noSettings();
     const QString path = fileFor(app);
+    if (holdingReads_ && !lookedAt_.insert(path).second)
+        return lastRead(path);
     if (!answers(path))
         return lastRead(path);
     struct stat st {};
@@ -219,6 +221,11 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         QStringLiteral("The settings file %1 kept changing while it was written, so it was "
                        "not changed.")
             .arg(path));
+}
+
+void IniSettingsStore::holdReads(bool on) {
+    holdingReads_ = on;
+    lookedAt_.clear();
 }
 
 QString IniSettingsStore::read(const QString& app, const QString& section, const QString& key,

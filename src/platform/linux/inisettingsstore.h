@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <map>
+#include <set>
 
 class QLockFile;
 
@@ -60,6 +61,7 @@ class IniSettingsStore : public SettingsStore {
     QStringList takeSetAside() override;
     // The file's identity, size and time of change.
     QString revision(const QString& app) override;
+    void holdReads(bool on) override;
 
     QString fileFor(const QString& app) const;
 
@@ -88,6 +90,9 @@ class IniSettingsStore : public SettingsStore {
     BoundedStat fileCheck_;
     std::map<QString, Cached> cache_;
     QStringList setAside_;
+    bool holdingReads_ = false;
+    // The files looked at since reads were held.
+    std::set<QString> lookedAt_;
 };
 
 // The store's folder: $XDG_CONFIG_HOME/pelmo, else $HOME/.config/pelmo; empty when neither is
