@@ -309,7 +309,7 @@ void MonitorWindow::toggleButtons() {
     else
         showTowerButtons();
     resetGraphBars();
-    showGraphLabel({});
+    graph_.showLabel({});
     if (variant_.isBar)
         placeGraphBars();
 }
@@ -352,19 +352,12 @@ void MonitorWindow::shiftBar() {
         flags_.showButtons();
 }
 
-int MonitorWindow::graphFoot() const {
-    const TwipRect panel = graphView->twips();
-    return panel.top + panel.height - 40;
-}
-
 void MonitorWindow::resetGraphBars() {
-    graph_.setFoot(graphFoot(), true);
-    graphView->update();
+    graph_.standOnFoot(true);
 }
 
 void MonitorWindow::placeGraphBars() {
-    graph_.placeFrom(left(graphView));
-    graphView->update();
+    graph_.placeBars();
 }
 
 void MonitorWindow::toggleTitleBar() {
@@ -423,8 +416,7 @@ bool MonitorWindow::adjustBarHeight(const QString& choice) {
 }
 
 void MonitorWindow::standBarsOnFoot() {
-    graph_.setFoot(graphFoot(), false);
-    graphView->update();
+    graph_.standOnFoot(false);
 }
 
 std::vector<Element*> MonitorWindow::allElements() const {

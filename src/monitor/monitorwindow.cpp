@@ -26,7 +26,7 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
       dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
-      graph_(variant.design.bars),
+      graph_(variant.design.bars, platform_.counters, graphView),
       driveRow_(platform_.drives, variant.slotCount, driveLetters, driveFree),
       tray_(variant.programName) {
     settings_.updateMs = tickTimer.interval();
@@ -56,7 +56,7 @@ Element* MonitorWindow::addElement(QWidget* parent, const QString& caption, std:
 
 void MonitorWindow::createElements() {
     const DesignGeometry& g = variant_.design;
-    graphView = new GraphElement(this, platform_.display, graph_.bars());
+    graphView = new GraphElement(this, platform_.display, graph_.state().bars());
     graphView->setTwips(g.graph);
     graphView->setToolTip(QStringLiteral(
         "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));

@@ -5,6 +5,7 @@
 #include "monitor/driverow.h"
 #include "monitor/element.h"
 #include "monitor/figures.h"
+#include "monitor/graph.h"
 #include "monitor/graphelement.h"
 #include "monitor/graphstate.h"
 #include "monitor/monitorsettings.h"
@@ -77,7 +78,7 @@ class MonitorWindow : public QWidget {
 
     // State, each part behind its own type.
     const WindowFlags& flags() const { return flags_; }
-    const GraphState& graph() const { return graph_; }
+    const GraphState& graph() const { return graph_.state(); }
     const DriveSlots& drives() const { return driveRow_.driveSlots(); }
     const DialUpActivity& dialUp() const { return dialUp_; }
     const Stopwatch& stopwatch() const { return stopwatch_; }
@@ -148,7 +149,7 @@ class MonitorWindow : public QWidget {
     std::int8_t checkDialUp();
 
     // The drive row.
-    void refreshDriveRow() { driveRow_.refresh(graph_.tickCount()); }
+    void refreshDriveRow() { driveRow_.refresh(graph_.state().tickCount()); }
     void markFat32(int slot) { driveRow_.markFat32(slot); }
 
     // The reminders window, made hidden on first use and gone once closed.
@@ -256,21 +257,13 @@ class MonitorWindow : public QWidget {
     void showTowerButtons();
     void shiftBar();
     std::vector<Element*> allElements() const;
-    // Where the graph's bars stand on the graph's field.
-    int graphFoot() const;
 
     void showStopwatch();
     void showMemoryFigure();
     void letEventsRunUnpainted();
     void applyTickInterval();
     void applyOnTop();
-    // The graph's caption says this.
-    void showGraphLabel(const GraphLabel& label);
-    void graphCpu();
     void graphDialUp();
-    void graphFreeResources();
-    int graphTopAt(double percentFree) const;
-    int clampToGraph(int y) const;
 
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
@@ -285,7 +278,7 @@ class MonitorWindow : public QWidget {
     TwipRect window_;
 
     WindowFlags flags_;
-    GraphState graph_;
+    Graph graph_;
     DriveRow driveRow_;
     DialUpActivity dialUp_;
     Stopwatch stopwatch_;

@@ -178,19 +178,17 @@ void MonitorWindow::nextMemoryFigure() {
 }
 
 void MonitorWindow::nextGraphSource() {
-    showGraphLabel({});
+    graph_.showLabel({});
     if (dialSampleTimer.enabled())
         dialSampleTimer.setEnabled(false);
-    graph_.flatten();
-    graph_.setColour(palette::Green);
-    graphView->update();
+    graph_.flatten(palette::Green);
     switch (settings_.graph) {
     case GraphSource::DialUp:
         settings_.graph = GraphSource::Cpu;
         break;
     case GraphSource::Cpu:
         settings_.graph = GraphSource::FreeResources;
-        showGraphLabel({GraphLabel::Kind::SourceName, {}});
+        graph_.showLabel({GraphLabel::Kind::SourceName, {}});
         break;
     case GraphSource::FreeResources:
         if (winVersion_ < 98) {

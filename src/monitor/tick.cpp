@@ -84,7 +84,7 @@ void MonitorWindow::monitorTick() {
         figures[Tasks]->setCaption(QString::number(processCount_));
     }
 
-    if (graph_.tickCount() != 0)
+    if (graph_.state().tickCount() != 0)
         updateGraph();
     letEventsRunUnpainted();
     showMemoryFigure();
