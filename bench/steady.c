@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <sys/time.h>
 #include <time.h>
 
@@ -67,5 +68,28 @@ int statvfs(const char* path, struct statvfs* s) {
 int statvfs64(const char* path, struct statvfs64* s) {
     (void)path;
     fill((struct statvfs*)s); /* the same layout on 64-bit Linux */
+    return 0;
+}
+
+/* The drive row asks its stat worker, which calls statfs. */
+static void fillFs(struct statfs* s) {
+    memset(s, 0, sizeof *s);
+    s->f_type = 0xEF53; /* ext4 */
+    s->f_bsize = s->f_frsize = 4096;
+    s->f_blocks = 5000000;
+    s->f_bfree = s->f_bavail = 1234567;
+    s->f_files = s->f_ffree = 100000;
+    s->f_namelen = 255;
+}
+
+int statfs(const char* path, struct statfs* s) {
+    (void)path;
+    fillFs(s);
+    return 0;
+}
+
+int statfs64(const char* path, struct statfs64* s) {
+    (void)path;
+    fillFs((struct statfs*)s); /* the same layout on 64-bit Linux */
     return 0;
 }
