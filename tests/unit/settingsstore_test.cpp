@@ -261,6 +261,19 @@ TEST(SettingsStore, AWriterKilledMidWayLeavesAWholeFile) {
     }
 }
 
+TEST(SettingsStore, AnEmptyLockLeftByAWriterKilledAsItBeganIsTakenOver) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QString lock = store.fileFor("Pelmo") + ".lock";
+    writeFile(lock, {});
+    // Made a few seconds ago: a writer starting now would have named itself in it at once.
+    const timespec old[2] = {{::time(nullptr) - 5, 0}, {::time(nullptr) - 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), old, 0), 0);
+    const platform::WriteResult w = store.write("Pelmo", "Options", "Timer", "5000");
+    EXPECT_TRUE(w) << w.reason.toStdString();
+    EXPECT_EQ(IniSettingsStore(dir.path()).read("Pelmo", "Options", "Timer", ""), "5000");
+}
+
 TEST(SettingsStore, WritingOneKeyLeavesEveryOtherLineAsItWas) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
@@ -81,7 +82,24 @@ QString IniSettingsStore::revision(const QString& app) {
         .arg(st.st_mtim.tv_nsec);
 }
 
-bool IniSettingsStore::waitForLock(QLockFile& lock) const {
+namespace {
+
+// A writer killed between making the lock file and writing its name into it leaves the file
+// empty: no holder can be asked about it, and one that old is no writer just starting.
+bool leftEmptyByAKilledWriter(const QLockFile& lock, const QString& lockPath) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock.getLockInfo(&pid, &host, &app))
+        return false;
+    const QFileInfo file(lockPath);
+    return file.exists() && file.size() == 0 &&
+           std::abs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > 1000;
+}
+
+} // namespace
+
+bool IniSettingsStore::waitForLock(QLockFile& lock, const QString& lockPath) const {
     // Asked often, since a writer that writes again and again leaves it free only for moments.
     // A lock whose holder has ended is taken over at the first asking.
     const auto deadline = std::chrono::steady_clock::now() + limits_.wait;
@@ -89,13 +107,17 @@ bool IniSettingsStore::waitForLock(QLockFile& lock) const {
         if (lock.error() != QLockFile::LockFailedError ||
             std::chrono::steady_clock::now() >= deadline)
             return false;
+        if (leftEmptyByAKilledWriter(lock, lockPath)) {
+            lock.removeStaleLockFile();
+            continue;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }
 
-WriteResult IniSettingsStore::takeLock(QLockFile& lock) const {
-    if (waitForLock(lock))
+WriteResult IniSettingsStore::takeLock(QLockFile& lock, const QString& lockPath) const {
+    if (waitForLock(lock, lockPath))
         return {};
     if (lock.error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
@@ -131,9 +153,10 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     SettingsFileRead now = readSettingsFile(path, limits_.maxFileBytes);
     if (now.state == FileState::Unreadable) {
         // Moved under the lock, so a file another program has just replaced is not taken.
-        QLockFile held(path + QLatin1String(".lock"));
+        const QString lockPath = path + QLatin1String(".lock");
+        QLockFile held(lockPath);
         QString why;
-        if (takeLock(held)) {
+        if (takeLock(held, lockPath)) {
             now = readSettingsFile(path, limits_.maxFileBytes);
             if (now.state == FileState::Unreadable)
                 setAside(path, &why);
@@ -184,8 +207,9 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
                                        : QStringLiteral("The folder %1 cannot be made: %2")
                                              .arg(folder_, systemErrorText(error)));
     }
-    QLockFile held(path + QLatin1String(".lock"));
-    if (WriteResult locked = takeLock(held); !locked)
+    const QString lockPath = path + QLatin1String(".lock");
+    QLockFile held(lockPath);
+    if (WriteResult locked = takeLock(held, lockPath); !locked)
         return locked;
     for (int round = 0; round < kEditRounds; ++round) {
         // What is on disk now, with what another program or the user changed meanwhile.

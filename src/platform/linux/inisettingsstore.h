@@ -79,8 +79,8 @@ class IniSettingsStore : public SettingsStore {
     // Reads the file for a write, waiting a little for one that is busy just now.
     SettingsFileRead readForWrite(const QString& path) const;
     // Waits for the lock, at most limits_.wait.
-    bool waitForLock(QLockFile& lock) const;
-    WriteResult takeLock(QLockFile& lock) const;
+    bool waitForLock(QLockFile& lock, const QString& lockPath) const;
+    WriteResult takeLock(QLockFile& lock, const QString& lockPath) const;
     // Renames an unreadable file aside under the lock; false when it could not be moved.
     bool setAside(const QString& path, QString* why);
     template <typename Edit> WriteResult change(const QString& app, Edit edit);
