@@ -23,8 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace reminders {
