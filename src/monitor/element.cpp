@@ -265,23 +265,24 @@ void Element::setFontStrikeOut(bool on) {
 
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QRect dirty = event->rect();
     // A transparent field shows the window's plain face; painting that itself spares the
     // window a repaint of its own under the field.
     const QWidget* behind = parentWidget();
     if (!transparent_)
-        p.fillRect(rect(), toQColor(back_));
+        p.fillRect(dirty, toQColor(back_));
     else if (behind != nullptr)
-        p.fillRect(rect(), behind->palette().color(QPalette::Window));
+        p.fillRect(dirty, behind->palette().color(QPalette::Window));
     paintBehindCaption(p);
-    if (bordered_) {
+    // A changed caption repaints inside the border only: four fills fewer per figure.
+    if (bordered_ && !rect().adjusted(1, 1, -1, -1).contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));
-    }
     p.setPen(toQColor(fore_));
     if (layoutDirty_)
         layoutCaption();
     const QPointF at = captionAt();
     // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
-    if (!event->rect().intersects(QRectF(at, captionSize_).toAlignedRect()))
+    if (!dirty.intersects(QRectF(at, captionSize_).toAlignedRect()))
         return;
     if (line_) {
         p.drawGlyphRun(at, line_->glyphs);

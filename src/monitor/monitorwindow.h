@@ -17,6 +17,7 @@
 #include "monitor/windowflags.h"
 #include "platform/platform.h"
 #include "reminders/remindschedule.h"
+#include "text/datetimepattern.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -259,6 +260,7 @@ class MonitorWindow : public QWidget {
     void showStopwatch();
     void showMemoryFigure();
     void letEventsRunUnpainted();
+    void paintTickChanges();
     void applyTickInterval();
     void applyOnTop();
     void graphDialUp();
@@ -285,6 +287,8 @@ class MonitorWindow : public QWidget {
 
     MonitorSettings settings_;
     std::int16_t processCount_ = 0;
+    text::DateTimeText timeText_;
+    text::DateTimeText dateText_;
     std::int8_t winVersion_ = 0;
     // A screen saver start waits for the next tick.
     bool saverPending_ = false;

@@ -67,10 +67,10 @@ void MonitorWindow::monitorTick() {
             return;
     } else {
         figures[Time]->setCaption(
-            text::formatDateTime(now, settings_.clock24 ? u"HH:MM" : u"h:mm A/P"));
+            timeText_.format(now, settings_.clock24 ? u"HH:MM" : u"h:mm A/P"));
     }
     figures[Date]->setCaption(
-        text::formatDateTime(now, settings_.dayFirst ? u"dd/mm/yy" : u"mm/dd/yy"));
+        dateText_.format(now, settings_.dayFirst ? u"dd/mm/yy" : u"mm/dd/yy"));
     if (hasTitleBar())
         setCaption(QStringLiteral("Pelmo"));
     if (!reminderFirst && settings_.remindMinutes != 0)
@@ -91,16 +91,23 @@ void MonitorWindow::monitorTick() {
     graph_.countTick();
     refreshDriveRow();
     graph_.wrapTickCount();
-    // The event loop the tick returns to lets the pending events run, and paints the tick's
-    // changes in one flush: a pass of its own here would only poll once more.
+    paintTickChanges();
 }
 
 void MonitorWindow::letEventsRunUnpainted() {
     // The figures changed so far reach the screen with the rest of the tick's, in one flush
-    // instead of two: the window's pending repaint waits out this pass.
+    // instead of two: the window's pending repaint waits out this pass, and the tick's end
+    // paints it.
     QCoreApplication::removePostedEvents(this, QEvent::UpdateRequest);
     QCoreApplication::processEvents();
-    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void MonitorWindow::paintTickChanges() {
+    // Painted here, not from a posted request: each post wakes the event loop once more (a
+    // write, a poll and a read) for a repaint the tick can do at once.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateRequest);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
 }
 
 void MonitorWindow::showStopwatch() {

@@ -67,4 +67,21 @@ QString formatDateTime(const QDateTime& when, QStringView p) {
     return out;
 }
 
+const QString& DateTimeText::format(const QDateTime& when, QStringView pattern) {
+    if (pattern != pattern_) {
+        pattern_ = pattern.toString();
+        withSeconds_ = pattern.contains(QLatin1Char('s'), Qt::CaseInsensitive);
+        shown_ = -1;
+    }
+    // Local fields, not a count since the epoch: a new time zone changes what is shown too.
+    const QTime t = when.time();
+    const qint64 shown = when.date().toJulianDay() * 86400 + t.hour() * 3600 + t.minute() * 60 +
+                         (withSeconds_ ? t.second() : 0);
+    if (shown != shown_) {
+        shown_ = shown;
+        text_ = formatDateTime(when, pattern);
+    }
+    return text_;
+}
+
 } // namespace text

@@ -1,6 +1,8 @@
 #include "text/numberpattern.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace text {
 
@@ -72,9 +74,55 @@ QString groupThousands(const QString& digits) {
     return out;
 }
 
+// The figures a tick shows ("####K", "0#"): a whole number and digit places with only text
+// around them. Written digit by digit, since the general path's text round trips cost far more.
+std::optional<QString> formatWhole(double value, QStringView pattern) {
+    if (value != std::trunc(value) || !(std::abs(value) < 1e15))
+        return std::nullopt;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    int minInt = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            return std::nullopt;
+        if (!isPlaceholder(c))
+            continue;
+        if (last >= 0 && last != i - 1)
+            return std::nullopt; // text between digit places counts as a digit place there
+        first = first < 0 ? i : first;
+        last = i;
+        if (minInt > 0 || c == QLatin1Char('0'))
+            ++minInt;
+    }
+    if (first < 0)
+        return std::nullopt;
+    char16_t digits[24];
+    int n = 0;
+    for (auto v = static_cast<std::uint64_t>(std::abs(value)); v != 0; v /= 10)
+        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+    while (n < minInt)
+        digits[n++] = u'0';
+    QString out;
+    out.reserve(pattern.size() + n + 1);
+    if (value < 0)
+        out += QLatin1Char('-');
+    out += pattern.first(first);
+    while (n > 0)
+        out += QChar(digits[--n]);
+    out += pattern.sliced(last + 1);
+    return out;
+}
+
 } // namespace
 
 QString formatNumber(double value, QStringView pattern) {
+    if (auto whole = formatWhole(value, pattern))
+        return *std::move(whole);
+    return formatNumberInFull(value, pattern);
+}
+
+QString formatNumberInFull(double value, QStringView pattern) {
     const Pattern p = parse(pattern);
     const double scale = std::pow(10.0, p.maxDec);
     const double scaled = std::round(std::abs(value) * scale); // half away from zero

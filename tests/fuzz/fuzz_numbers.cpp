@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString& pattern = input.first;
     const QString& value = input.second;
     const double v = text::readNumber(value);
-    (void)text::formatNumber(v, pattern);
+    if (text::formatNumber(v, pattern) != text::formatNumberInFull(v, pattern))
+        __builtin_trap();
     // A whole number the store holds reads back as written: colours, places, sizes.
     if (v == std::trunc(v) && std::abs(v) < 1e15 && text::readNumber(text::blankLed(v)) != v)
         __builtin_trap();

@@ -59,6 +59,11 @@ TEST(NumberPattern, FormatsLikeTheStoredPatterns) {
         {12345, "0000", "12345"},
         {1.25, "#.0", "1.3"},
         {-0.01, "0.0", "0.0"},
+        {24307084, "####K", "24307084K"},
+        {0, "####K", "K"},
+        {-5, "0#", "-05"},
+        {-0.0, "0", "0"},
+        {42, "M ##0 %", "M 42 %"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QLatin1String(c.expected))
@@ -83,4 +88,27 @@ TEST(DateTimePattern, ClockAndDateForms) {
         EXPECT_EQ(formatDateTime(when, QString::fromLatin1(c.pattern)), QLatin1String(c.expected))
             << c.pattern;
     }
+}
+
+TEST(DateTimePattern, KeptTextFollowsEveryFieldItShows) {
+    const QDate d(2026, 3, 7);
+    const struct {
+        QDateTime when;
+        const char* pattern;
+        const char* expected;
+    } steps[] = {
+        {QDateTime(d, QTime(9, 5, 10)), "HH:MM", "09:05"},
+        {QDateTime(d, QTime(9, 5, 50)), "HH:MM", "09:05"},
+        {QDateTime(d, QTime(9, 6, 0)), "HH:MM", "09:06"},
+        {QDateTime(d, QTime(9, 6, 0)), "h:mm A/P", "9:06 A"},
+        {QDateTime(d, QTime(9, 6, 1)), "hh:mm:ss", "09:06:01"},
+        {QDateTime(d, QTime(9, 6, 2)), "hh:mm:ss", "09:06:02"},
+        {QDateTime(d.addDays(1), QTime(9, 6, 2)), "hh:mm:ss", "09:06:02"},
+        {QDateTime(d.addDays(1), QTime(9, 6, 2)), "dd/mm/yy", "08/03/26"},
+        {QDateTime(d.addYears(1).addDays(1), QTime(9, 6, 2)), "dd/mm/yy", "08/03/27"},
+    };
+    DateTimeText kept;
+    for (const auto& s : steps)
+        EXPECT_EQ(kept.format(s.when, QString::fromLatin1(s.pattern)), QLatin1String(s.expected))
+            << s.pattern << " " << s.when.toString().toStdString();
 }

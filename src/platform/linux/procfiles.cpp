@@ -96,15 +96,13 @@ std::optional<std::uint64_t> leadingNumber(QByteArrayView text) {
 }
 
 std::optional<std::uint64_t> meminfoValue(QByteArrayView text, QByteArrayView name) {
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        if (line.size() > name.size() && line.startsWith(name) && line[name.size()] == ':')
-            return leadingNumber(line.sliced(name.size() + 1));
-        start = end + 1;
+    // Searched for rather than read line by line: it is read every tick.
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype colon = at + name.size();
+        if ((at == 0 || text[at - 1] == '\n') && colon < text.size() && text[colon] == ':') {
+            const qsizetype end = text.indexOf('\n', colon);
+            return leadingNumber(text.sliced(colon + 1, (end < 0 ? text.size() : end) - colon - 1));
+        }
     }
     return std::nullopt;
 }
