@@ -100,13 +100,10 @@ bool CaptionGlyphs::pairsKnown(const QString& caption) {
     return true;
 }
 
-std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption) {
+template <typename AtX>
+std::optional<qreal> CaptionGlyphs::place(const QString& caption, AtX&& atX) {
     if (!usable_)
         return std::nullopt;
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(caption.size());
-    positions.reserve(caption.size());
     if (!pairsKnown(caption))
         learnCaption(caption);
     qreal x = 0;
@@ -115,16 +112,33 @@ std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption)
         const auto glyph = glyphOf(caption[i]);
         if (!glyph || (i > 0 && !plainPairs_.value(pairKey(caption[i - 1], caption[i]))))
             return std::nullopt;
-        indexes.append(glyph->index);
-        positions.append(QPointF(x, ascent_));
+        atX(glyph->index, x);
         x += glyph->advance;
         overhang = glyph->overhang;
     }
+    return x + overhang;
+}
+
+std::optional<qreal> CaptionGlyphs::width(const QString& caption) {
+    return place(caption, [](quint32, qreal) {});
+}
+
+std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption) {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(caption.size());
+    positions.reserve(caption.size());
+    const auto width = place(caption, [&](quint32 index, qreal x) {
+        indexes.append(index);
+        positions.append(QPointF(x, ascent_));
+    });
+    if (!width)
+        return std::nullopt;
     Line line;
     line.glyphs.setRawFont(raw_);
     line.glyphs.setGlyphIndexes(indexes);
     line.glyphs.setPositions(positions);
-    line.width = x + overhang;
+    line.width = *width;
     return line;
 }
 

@@ -23,6 +23,8 @@ class CaptionGlyphs {
 
     const QFont& font() const { return font_; }
     std::optional<Line> layout(const QString& caption);
+    // The width layout would give, without making the run.
+    std::optional<qreal> width(const QString& caption);
     // The height a laid-out line of this font has.
     qreal lineHeight() const { return lineHeight_; }
 
@@ -33,6 +35,8 @@ class CaptionGlyphs {
         qreal overhang = 0; // past the advance, which a laid-out line's width takes in at its end
     };
     std::optional<Glyph> glyphOf(QChar c);
+    // Places the caption's glyphs one by one; its width, or nothing when it needs the shaper.
+    template <typename AtX> std::optional<qreal> place(const QString& caption, AtX&& atX);
     void learnCaption(const QString& caption);
     void learnPairs(const QString& text);
     bool pairsKnown(const QString& caption);

@@ -5,8 +5,8 @@
 #include "text/numberpattern.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <limits>
+#include <vector>
 
 namespace monitor {
 
@@ -101,15 +101,21 @@ class LastAnswers {
 
 void DriveRow::refresh(int tickCount) {
     const LastAnswers lastAnswers(drives_);
-    // Slots showing the same drive ask once per tick.
-    QHash<QString, std::int64_t> answered;
+    // Slots showing the same drive ask once per tick; a row has a handful of slots.
+    struct Answer {
+        QString root;
+        bool fat32;
+        std::int64_t bytes;
+    };
+    std::vector<Answer> answered;
     const auto freeSpace = [&](const QString& root, bool fat32) {
-        const QString key = (fat32 ? QStringLiteral("32 ") : QString()) + root;
-        auto known = answered.constFind(key);
-        if (known == answered.cend())
-            known =
-                answered.insert(key, fat32 ? freeSpaceInBytes(root) : freeSpaceByClusters(root));
-        return *known;
+        for (const Answer& a : answered) {
+            if (a.fat32 == fat32 && a.root == root)
+                return a.bytes;
+        }
+        const std::int64_t bytes = fat32 ? freeSpaceInBytes(root) : freeSpaceByClusters(root);
+        answered.push_back({root, fat32, bytes});
+        return bytes;
     };
     for (int n = 0; n < slots_.used(); ++n) {
         const DriveSlot& slot = slots_[n];

@@ -133,17 +133,15 @@ void Element::layoutCaption() {
     // repaints far more often than a caption changes; the size that fits is kept per width at
     // the element's own font, since a new figure mostly has the width of the last one.
     layoutDirty_ = false;
-    line_ = glyphsAt(0).layout(caption_);
-    const qreal natural = line_ ? line_->width : widthAt(0);
+    const qreal natural = widthAt(0);
     drawPixels_ = 0;
     if (natural > width() - 2) {
         auto fitted = fittedPixels_.find(natural);
         if (fitted == fittedPixels_.end())
             fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
         drawPixels_ = fitted->second;
-        if (drawPixels_ != 0)
-            line_ = glyphsAt(drawPixels_).layout(caption_);
     }
+    line_ = glyphsAt(drawPixels_).layout(caption_);
     if (line_) {
         captionSize_ = QSizeF(line_->width, glyphsAt(drawPixels_).lineHeight());
         return;
@@ -156,8 +154,8 @@ void Element::layoutCaption() {
 
 qreal Element::widthAt(int pixels) {
     CaptionGlyphs& glyphs = glyphsAt(pixels);
-    if (const auto line = glyphs.layout(caption_))
-        return line->width;
+    if (const auto width = glyphs.width(caption_))
+        return *width;
     return QFontMetricsF(glyphs.font()).horizontalAdvance(caption_);
 }
 

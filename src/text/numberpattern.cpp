@@ -1,5 +1,6 @@
 #include "text/numberpattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -74,51 +75,77 @@ QString groupThousands(const QString& digits) {
     return out;
 }
 
-// The figures a tick shows ("####K", "0#"): a whole number and digit places with only text
-// around them. Written digit by digit, since the general path's text round trips cost far more.
-std::optional<QString> formatWhole(double value, QStringView pattern) {
-    if (value != std::trunc(value) || !(std::abs(value) < 1e15))
-        return std::nullopt;
+// The figures a tick shows ("####K", "#####.0M", "0#"): digit places and at most one point,
+// with only text around them. Written digit by digit, since the general path's text round
+// trips cost far more; the rules are the general path's.
+std::optional<QString> formatPlain(double value, QStringView p) {
     qsizetype first = -1;
     qsizetype last = -1;
-    int minInt = 0;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            return std::nullopt;
-        if (!isPlaceholder(c))
-            continue;
-        if (last >= 0 && last != i - 1)
-            return std::nullopt; // text between digit places counts as a digit place there
-        first = first < 0 ? i : first;
-        last = i;
-        if (minInt > 0 || c == QLatin1Char('0'))
-            ++minInt;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (isPlaceholder(p[i])) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
     }
     if (first < 0)
         return std::nullopt;
-    char16_t digits[24];
+    const QStringView number = p.sliced(first, last - first + 1);
+    if (last + 1 < p.size() && p[last + 1] == QLatin1Char('.') && !number.contains(u'.'))
+        ++last;
+    int minInt = 0;
+    int minDec = 0;
+    int maxDec = 0;
+    bool point = false;
+    for (const QChar c : p.sliced(first, last - first + 1)) {
+        if (c == QLatin1Char('.')) {
+            if (point)
+                return std::nullopt;
+            point = true;
+        } else if (!isPlaceholder(c)) {
+            return std::nullopt; // separators, or text counted as a digit place
+        } else if (point) {
+            ++maxDec;
+            minDec = c == QLatin1Char('0') ? maxDec : minDec;
+        } else if (minInt > 0 || c == QLatin1Char('0')) {
+            ++minInt;
+        }
+    }
+    const double scaled = std::round(std::abs(value) * std::pow(10.0, maxDec));
+    if (maxDec > 15 || !(scaled < 1e15))
+        return std::nullopt;
+    char16_t digits[32]; // most significant first, at least one before the decimals
     int n = 0;
-    for (auto v = static_cast<std::uint64_t>(std::abs(value)); v != 0; v /= 10)
+    for (auto v = static_cast<std::uint64_t>(scaled); v != 0 || n <= maxDec; v /= 10)
         digits[n++] = static_cast<char16_t>(u'0' + v % 10);
-    while (n < minInt)
-        digits[n++] = u'0';
+    std::reverse(digits, digits + n);
+    const int intCount = n - maxDec;
+    const bool noInt = intCount == 1 && digits[0] == u'0';
+    int decCount = maxDec;
+    while (decCount > minDec && digits[n - maxDec + decCount - 1] == u'0')
+        --decCount;
+
     QString out;
-    out.reserve(pattern.size() + n + 1);
-    if (value < 0)
+    out.reserve(p.size() + n + minInt + 2);
+    if (value < 0 && scaled != 0)
         out += QLatin1Char('-');
-    out += pattern.first(first);
-    while (n > 0)
-        out += QChar(digits[--n]);
-    out += pattern.sliced(last + 1);
+    out += p.first(first);
+    for (int pad = noInt ? minInt : minInt - intCount; pad > 0; --pad)
+        out += QLatin1Char('0');
+    if (!noInt)
+        out += QStringView(digits, intCount);
+    if (point) {
+        out += QLatin1Char('.');
+        out += QStringView(digits + intCount, decCount);
+    }
+    out += p.sliced(last + 1);
     return out;
 }
 
 } // namespace
 
 QString formatNumber(double value, QStringView pattern) {
-    if (auto whole = formatWhole(value, pattern))
-        return *std::move(whole);
+    if (auto plain = formatPlain(value, pattern))
+        return *std::move(plain);
     return formatNumberInFull(value, pattern);
 }
 

@@ -9,7 +9,7 @@ namespace text {
 // ',' thousands separators; other characters are copied. Rounds half away from zero and
 // never drops integer digits the pattern has no place for.
 QString formatNumber(double value, QStringView pattern);
-// The same without the shortcut formatNumber takes for whole numbers; the fuzzer holds the
+// The same without the shortcut formatNumber takes for plain patterns; the fuzzer holds the
 // two alike.
 QString formatNumberInFull(double value, QStringView pattern);
 

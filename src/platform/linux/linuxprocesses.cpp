@@ -147,12 +147,13 @@ std::optional<int> LinuxProcesses::count() {
         if (got <= 0)
             break;
         for (long at = 0; at < got;) {
-            dirent64 entry{};
-            std::memcpy(&entry, listing_.get() + at, offsetof(dirent64, d_name));
-            const char* name = listing_.get() + at + offsetof(dirent64, d_name);
-            if (pidOf(name))
+            const char* entry = listing_.get() + at;
+            const char* name = entry + offsetof(dirent64, d_name);
+            if (*name >= '0' && *name <= '9' && pidOf(name))
                 ++n;
-            at += entry.d_reclen;
+            decltype(dirent64::d_reclen) length = 0;
+            std::memcpy(&length, entry + offsetof(dirent64, d_reclen), sizeof length);
+            at += length;
         }
         // procfs lists until the next entry does not fit: room left for one means the end,
         // with no call to find it.
