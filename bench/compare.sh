@@ -6,6 +6,7 @@
 # Each program runs in its own PID namespace holding the same number of processes. Rounds
 # alternate; prints every run and the medians as one Markdown table per figure.
 # Usage: bench/compare.sh [seconds-per-run, default 60] [rounds, default 3] [processes, 80]
+# With BEFORE=build-folder, that folder's tower runs in every round too, as "before".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -84,6 +85,7 @@ gcc -O2 -o "$work/floor" bench/floor.c
 qtenv=(env QT_NO_GLIB=1 QT_XCB_NO_MITSHM=1)
 for round in $(seq "$rounds"); do
     echo "round $round" >&2
+    [ -z "${BEFORE:-}" ] || measure before pelmo "$BEFORE/pelmo"
     measure pelmo pelmo "$bin/pelmo"
     measure conky ConkyPeer conky -c "$peers/conky.conf"
     measure gkrellm gkrellm gkrellm
@@ -95,10 +97,15 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 col() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/results" | median; }
 names=(pelmo conky gkrellm floor qtfloor widgetfloor)
+heads="Pelmo | conky | GKrellM | floor | Qt floor | widget floor"
+if [ -n "${BEFORE:-}" ]; then
+    names=(before "${names[@]}")
+    heads="before | $heads"
+fi
 table() { # title column unit
     echo
-    echo "| $1 | Pelmo | conky | GKrellM | floor | Qt floor | widget floor |"
-    echo "|---|---|---|---|---|---|---|"
+    echo "| $1 | $heads |"
+    echo "|---|$(printf '%s' "${names[@]/*/---|}")"
     local row="| median of $rounds |"
     for n in "${names[@]}"; do row+=" $(col "$n" "$2")$3 |"; done
     echo "$row"

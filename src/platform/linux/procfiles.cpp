@@ -26,14 +26,16 @@ std::optional<QByteArray> readToEnd(int fd) {
 // Reads from the start without moving the file's offset: for a kept file, one call whenever
 // the text fits the buffer, instead of a seek and two reads. A short read is the end.
 std::optional<QByteArray> readFromStart(int fd) {
-    QByteArray out;
-    std::array<char, 4096> buf{};
+    constexpr qsizetype kStep = 4096;
+    QByteArray out; // read into in place: no buffer to clear and copy from every tick
     for (;;) {
-        const ssize_t n = ::pread(fd, buf.data(), buf.size(), out.size());
+        const qsizetype have = out.size();
+        out.resize(have + kStep);
+        const ssize_t n = ::pread(fd, out.data() + have, kStep, have);
         if (n < 0)
             return std::nullopt;
-        out.append(buf.data(), n);
-        if (n < static_cast<ssize_t>(buf.size()))
+        out.resize(have + n);
+        if (n < kStep)
             return out;
     }
 }
