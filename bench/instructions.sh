@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Instructions the tower executes in user space per refresh, exact on any machine however busy:
-# the compare.sh tower (1 s interval, CPU graph, free memory, two drive slots) in its own PID
-# namespace of a fixed process count, run under callgrind; after a warm-up the instructions of
-# the tower and its stat workers over the next ticks are divided by the ticks counted.
+# Instructions the tower executes in user space per refresh, the same on any machine however
+# busy: the compare.sh tower (1 s interval, CPU graph, free memory, two drive slots) in its own
+# PID and mount namespace of a fixed process count, run under callgrind; after a warm-up the
+# instructions of the tower and its stat workers over the next ticks are divided by the ticks
+# counted. What the tower draws depends on what it reads, so it reads a scripted machine: its
+# /proc/meminfo and /proc/stat move through a fixed round of values, one step a second (free
+# memory changes every step, the CPU share cycles), and its volumes report fixed sizes
+# (bench/steady.c). The wall clock is real, so a minute's turn may add one clock repaint.
 # Usage: bench/instructions.sh [ticks, default 20] [processes, default 80]
 # With KEEP_DUMPS=folder the callgrind files are kept there.
 set -euo pipefail
@@ -15,9 +19,25 @@ build_release
 start_display
 write_settings ../shared/peers
 
+gcc -shared -fPIC -O2 -o "$work/steady.so" bench/steady.c -ldl
+busy=(20 60 35 80 10) # per cent of each step's CPU time
+step() { # n: writes step n in place, since the bind mounts follow the file, not its name
+    local n=$1 b=0 i
+    local free=$((4000000 + (n % 7) * 12345))
+    for ((i = 0; i < n; i++)); do b=$((b + busy[i % 5])); done
+    printf 'MemTotal: 8000000 kB\nMemFree: %s kB\nMemAvailable: %s kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n' \
+        "$free" "$free" >"$work/meminfo"
+    printf 'cpu  %s 0 0 %s 0 0 0 0 0 0\ncpu0 %s 0 0 %s 0 0 0 0 0 0\n' "$b" $((n * 100 - b)) "$b" \
+        $((n * 100 - b)) >"$work/stat"
+}
+step 1
 read -r outer init < <(start_namespace "$processes")
-nsenter --target "$init" --pid --mount -- valgrind --tool=callgrind --instr-atstart=no \
-    --callgrind-out-file="$work/callgrind.%p" "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
+nsenter --target "$init" --mount -- sh -c 'mount --bind "$1/meminfo" /proc/meminfo &&
+    mount --bind "$1/stat" /proc/stat' sh "$work"
+(for ((n = 2; ; n++)); do sleep 1 && step "$n"; done) &
+nsenter --target "$init" --pid --mount -- env LD_PRELOAD="$work/steady.so" valgrind \
+    --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/callgrind.%p" \
+    "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
 launcher=$!
 pid=$(program_of "$launcher")
 until xdotool search --class pelmo >/dev/null 2>&1; do sleep 0.5; done # after its first paint

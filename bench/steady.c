@@ -1,7 +1,8 @@
 /* Preloaded under bench/pixelshots.sh so two builds draw the same figures: the wall clock
  * stands at the seconds since 1970 written in the file PELMO_STEADY_TIME (read at each call,
  * so a script can move it), and every volume reports the same sizes. Monotonic clocks run on,
- * so timers still fire. */
+ * so timers still fire. Without PELMO_STEADY_TIME the wall clock runs on too
+ * (bench/instructions.sh wants only the volumes steady). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -24,11 +25,15 @@ static long steadyTime(void) {
     return atol(text);
 }
 
+static int steadyClock(void) {
+    return getenv("PELMO_STEADY_TIME") != NULL;
+}
+
 int clock_gettime(clockid_t id, struct timespec* ts) {
     static int (*real)(clockid_t, struct timespec*);
     if (!real)
         real = (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
-    if (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE) {
+    if (steadyClock() && (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE)) {
         ts->tv_sec = steadyTime();
         ts->tv_nsec = 0;
         return 0;
@@ -37,13 +42,22 @@ int clock_gettime(clockid_t id, struct timespec* ts) {
 }
 
 int gettimeofday(struct timeval* tv, void* tz) {
-    (void)tz;
+    static int (*real)(struct timeval*, void*);
+    if (!real)
+        real = (int (*)(struct timeval*, void*))dlsym(RTLD_NEXT, "gettimeofday");
+    if (!steadyClock())
+        return real(tv, tz);
     tv->tv_sec = steadyTime();
     tv->tv_usec = 0;
     return 0;
 }
 
 time_t time(time_t* t) {
+    static time_t (*real)(time_t*);
+    if (!real)
+        real = (time_t(*)(time_t*))dlsym(RTLD_NEXT, "time");
+    if (!steadyClock())
+        return real(t);
     const time_t now = steadyTime();
     if (t)
         *t = now;
