@@ -75,8 +75,8 @@ const QString& DateTimeText::format(const QDateTime& when, QStringView pattern) 
     }
     // Local fields, not a count since the epoch: a new time zone changes what is shown too.
     const QTime t = when.time();
-    const qint64 shown = when.date().toJulianDay() * 86400 + t.hour() * 3600 + t.minute() * 60 +
-                         (withSeconds_ ? t.second() : 0);
+    const int seconds = t.hour() * 3600 + t.minute() * 60 + (withSeconds_ ? t.second() : 0);
+    const qint64 shown = when.date().toJulianDay() * 86400 + seconds;
     if (shown != shown_) {
         shown_ = shown;
         text_ = formatDateTime(when, pattern);
