@@ -73,6 +73,10 @@ const QString& DateTimeText::format(const QDateTime& when, QStringView pattern) 
         withSeconds_ = pattern.contains(QLatin1Char('s'), Qt::CaseInsensitive);
         shown_ = -1;
     }
+    if (!when.isValid()) { // no day to count from
+        shown_ = -1;
+        return text_ = formatDateTime(when, pattern);
+    }
     // Local fields, not a count since the epoch: a new time zone changes what is shown too.
     const QTime t = when.time();
     const int seconds = t.hour() * 3600 + t.minute() * 60 + (withSeconds_ ? t.second() : 0);

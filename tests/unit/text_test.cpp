@@ -106,6 +106,8 @@ TEST(DateTimePattern, KeptTextFollowsEveryFieldItShows) {
         {QDateTime(d.addDays(1), QTime(9, 6, 2)), "hh:mm:ss", "09:06:02"},
         {QDateTime(d.addDays(1), QTime(9, 6, 2)), "dd/mm/yy", "08/03/26"},
         {QDateTime(d.addYears(1).addDays(1), QTime(9, 6, 2)), "dd/mm/yy", "08/03/27"},
+        {QDateTime(), "dd/mm/yy", "00/00/00"},
+        {QDateTime(d, QTime(9, 6, 2)), "dd/mm/yy", "07/03/26"},
     };
     DateTimeText kept;
     for (const auto& s : steps)
