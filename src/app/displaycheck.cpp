@@ -15,11 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <future>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -97,31 +98,27 @@ XAnswer connectX(const QByteArray& name) {
 }
 
 // A server that takes the connection and never answers would keep xcb_connect waiting for
-// good, so a child asks and is given up after the bound.
+// good, so a thread of its own asks and is left behind after the bound: the program then ends
+// or tries another platform, and never waits for it. A thread, not a child process: forking the
+// whole program and reaping it cost the start about 10 ms.
 XAnswer probeX(const QString& name) {
-    std::array<int, 2> pipe{};
-    if (pipe2(pipe.data(), O_CLOEXEC) != 0)
+    std::promise<XAnswer> asked;
+    std::future<XAnswer> answer = asked.get_future();
+    try {
+        std::thread([display = QFile::encodeName(name), asked = std::move(asked)]() mutable {
+            // A server that hangs up at once fails the call rather than ending the program.
+            sigset_t brokenPipe{};
+            sigemptyset(&brokenPipe);
+            sigaddset(&brokenPipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+            asked.set_value(connectX(display));
+        }).detach();
+    } catch (const std::system_error&) {
         return XAnswer::Usable; // unchecked: Qt tries it itself
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe[0]);
-        const auto answer = static_cast<char>(connectX(QFile::encodeName(name)));
-        const ssize_t written = write(pipe[1], &answer, 1);
-        _exit(written == 1 ? 0 : 1);
     }
-    close(pipe[1]);
-    if (child < 0) {
-        close(pipe[0]);
-        return XAnswer::Usable;
-    }
-    XAnswer answer = XAnswer::Silent;
-    char byte = 0;
-    if (await(pipe[0], POLLIN, answerDeadline()))
-        answer = read(pipe[0], &byte, 1) == 1 ? static_cast<XAnswer>(byte) : XAnswer::NoServer;
-    close(pipe[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return answer;
+    if (answer.wait_for(std::chrono::milliseconds(kAnswerMs)) != std::future_status::ready)
+        return XAnswer::Silent;
+    return answer.get();
 }
 
 // Sends wl_display.sync, which a compositor answers at once with the callback's done event.

@@ -7,10 +7,14 @@ source "$(dirname "$0")/lib.sh"
 e2e_start
 
 # Sockets that take a connection and never answer: an X server (abstract socket of display
-# :SILENT) and a Wayland compositor; and a display number FREE where no server is.
+# :SILENT) and a Wayland compositor; an X server that hangs up at once (:HANGUP); and a display
+# number FREE where no server is.
 /usr/bin/python3 - "$XDG_RUNTIME_DIR/wl-silent" >"$E2E_HOME/numbers" <<'PY' &
-import os, socket, sys, time
+import os, socket, sys, threading, time
 held = []
+def hang_up(s):
+    while True:
+        s.accept()[0].close()
 def listen(address):
     s = socket.socket(socket.AF_UNIX)
     s.bind(address)
@@ -27,6 +31,8 @@ for n in range(100, 400):
         continue
     numbers.append(n)
     if len(numbers) == 2:
+        threading.Thread(target=hang_up, args=(held[-1],), daemon=True).start()
+    if len(numbers) == 3:
         held.pop().close()
         break
 print(*numbers, flush=True)
@@ -34,7 +40,7 @@ time.sleep(3600)
 PY
 E2E_PIDS+=($!)
 e2e_wait_for "[ -s '$E2E_HOME/numbers' ]" || e2e_fail "no silent sockets"
-read -r silent free <"$E2E_HOME/numbers"
+read -r silent hangup free <"$E2E_HOME/numbers"
 
 # Starts the tower with no display but the variables given, and checks that it ends with code 1
 # and one line that says what is wrong.
@@ -53,6 +59,7 @@ refused "no X server" "\":$free\" (DISPLAY)" DISPLAY=:$free
 refused "not a display name" '"nonsense" (DISPLAY)' DISPLAY=nonsense
 refused "a screen the display lacks" "\"$DISPLAY.7\" (DISPLAY)" DISPLAY="$DISPLAY.7"
 refused "an X server that never answers" "\":$silent\" (DISPLAY)" DISPLAY=:$silent
+refused "an X server that hangs up at once" "\":$hangup\" (DISPLAY)" DISPLAY=:$hangup
 refused "a platform Qt lacks" '"bogus" (QT_QPA_PLATFORM)' DISPLAY="$DISPLAY" QT_QPA_PLATFORM=bogus
 refused "no Wayland compositor" Wayland WAYLAND_DISPLAY=gone
 refused "a Wayland compositor that never answers" Wayland WAYLAND_DISPLAY=wl-silent
