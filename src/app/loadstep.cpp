@@ -53,6 +53,7 @@ class LoadStep {
         failures_.attempt(std::forward<Statement>(s));
     }
 
+    void loadWindow();
     void showVersionMessage();
     void applyStoredSettings();
     void applyOptions();
@@ -84,14 +85,10 @@ bool LoadStep::run() {
     settings_.memMode = 1;
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
-    f_.readDriveList();
-    f_.setWindowState(Qt::WindowNoState);
-    f_.setHelpFile(f_.platform().system.programFolder() + QLatin1String("/pelmo-help.html"));
-    detectWindowsVersion(f_);
-    if (f_.winVersion() < 95)
-        showVersionMessage();
-    applyStoredSettings();
+    loadWindow();
+    // Between the two runs of held reads: the file may change while a question waits.
     report();
+    const HeldReads held(f_.platform().store);
     f_.placeWindow();
     if (decode::number(read(Key::Hidden)) != 0)
         f_.toggleButtons();
@@ -106,6 +103,19 @@ bool LoadStep::run() {
     return true;
 }
 
+// The store looks at the settings file once for all the reads up to the shown window, not once
+// each.
+void LoadStep::loadWindow() {
+    const HeldReads held(f_.platform().store);
+    f_.readDriveList();
+    f_.setWindowState(Qt::WindowNoState);
+    f_.setHelpFile(f_.platform().system.programFolder() + QLatin1String("/pelmo-help.html"));
+    detectWindowsVersion(f_);
+    if (f_.winVersion() < 95)
+        showVersionMessage();
+    applyStoredSettings();
+}
+
 // What the first frame does not show: the program's pictures (reading them costs the start a
 // good deal), and the tray icon with them.
 void showTray(MonitorWindow& form, bool dialUp) {
@@ -117,9 +127,7 @@ void showTray(MonitorWindow& form, bool dialUp) {
         form.useWindowIconInTray();
 }
 
-// The store looks at the settings file once for all the reads of the start, not once each.
 void LoadStep::applyStoredSettings() {
-    const HeldReads held(f_.platform().store);
     applyOptions();
     f_.startStatistics();
     applyTimers();
