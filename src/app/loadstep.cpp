@@ -97,7 +97,7 @@ bool LoadStep::run() {
         f_.settings().graph == monitor::GraphSource::DialUp || f_.settings().trayShowsDialUp;
     if (dialUp)
         f_.primeDialUpCounters();
-    f_.monitorTick();
+    f_.firstTick();
     // The first frame shows the window with its figures; the tray icon follows it.
     afterFirstFrame(f_, [&form = f_, dialUp] { showTray(form, dialUp); });
     return true;

@@ -138,6 +138,8 @@ class MonitorWindow : public QWidget {
     void loadIconFiles();
     void useWindowIconInTray();
     void monitorTick();
+    // The load step's tick: the window it has just shown is first painted with every figure.
+    void firstTick();
     void sampleDialActivity();
     void startStatistics();
     void primeDialUpCounters();
@@ -302,6 +304,7 @@ class MonitorWindow : public QWidget {
     OnDemandWindow<reminders::RemindersWindow> remindersWindow_;
 
     bool ticking_ = false;
+    bool yieldInTick_ = true;
     bool minimisedForLack_ = false;
 };
 

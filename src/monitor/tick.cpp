@@ -86,12 +86,22 @@ void MonitorWindow::monitorTick() {
 
     if (graph_.state().tickCount() != 0)
         updateGraph();
-    letEventsRunUnpainted();
+    if (yieldInTick_)
+        letEventsRunUnpainted();
     showMemoryFigure();
     graph_.countTick();
     refreshDriveRow();
     graph_.wrapTickCount();
     paintTickChanges();
+}
+
+void MonitorWindow::firstTick() {
+    // The window was just shown: a pass for pending events inside this tick would paint it
+    // before the memory figure and the drive row are set, so the first frame would show
+    // "Mem" and "FREE". It waits for the tick's end instead.
+    yieldInTick_ = false;
+    monitorTick();
+    yieldInTick_ = true;
 }
 
 void MonitorWindow::letEventsRunUnpainted() {

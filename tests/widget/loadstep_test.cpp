@@ -442,13 +442,21 @@ TEST(LoadStep, TheFirstFrameShowsTheFiguresAndTheTrayFollows) {
     s.form = std::make_unique<MonitorWindow>(s.machine.platform(), s.variant);
     MonitorWindow& f = *s.form;
     const QString beforeTick = f.figures[monitor::Time]->caption();
+    const QString memBeforeTick = f.figures[monitor::Mem]->caption();
     FirstPaint first(f);
     f.figures[monitor::Time]->installEventFilter(&first);
+    // The memory figure is set after the tick's pass for pending events: the first frame must
+    // not show the window before it.
+    FirstPaint firstMem(f);
+    f.figures[monitor::Mem]->installEventFilter(&firstMem);
     ASSERT_TRUE(app::loadMonitorWindow(f));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.tray().record().icon.isNull(); }, 30000));
     ASSERT_TRUE(first.painted);
     EXPECT_NE(first.caption, beforeTick);
     EXPECT_EQ(first.caption, f.figures[monitor::Time]->caption());
+    ASSERT_TRUE(firstMem.painted);
+    EXPECT_NE(firstMem.caption, memBeforeTick);
+    EXPECT_EQ(firstMem.caption, f.figures[monitor::Mem]->caption());
     EXPECT_FALSE(first.trayPicture);
     EXPECT_EQ(f.tray().record().icon.cacheKey(), f.windowIcon().cacheKey());
     EXPECT_EQ(f.tray().record().tip, "Click for Pelmo Menu");
