@@ -14,9 +14,20 @@
 #include <sys/time.h>
 #include <time.h>
 
+/* Looked up once: a lookup per clock call would be counted as the tower's own work. */
+static const char* steadyPath(void) {
+    static int known;
+    static const char* path;
+    if (!known) {
+        path = getenv("PELMO_STEADY_TIME");
+        known = 1;
+    }
+    return path;
+}
+
 static long steadyTime(void) {
     char text[32] = {0};
-    const int fd = open(getenv("PELMO_STEADY_TIME"), O_RDONLY | O_CLOEXEC);
+    const int fd = open(steadyPath(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         if (read(fd, text, sizeof text - 1) < 0)
             text[0] = 0;
@@ -26,7 +37,7 @@ static long steadyTime(void) {
 }
 
 static int steadyClock(void) {
-    return getenv("PELMO_STEADY_TIME") != NULL;
+    return steadyPath() != NULL;
 }
 
 int clock_gettime(clockid_t id, struct timespec* ts) {

@@ -40,7 +40,8 @@ std::optional<CaptionGlyphs::Glyph> CaptionGlyphs::glyphOf(QChar c) {
         const QList<quint32> index = raw_.glyphIndexesForString(QString(c));
         if (index.size() == 1 && index[0] != 0)
             glyph = Glyph{index[0], raw_.advancesForGlyphIndexes(index).value(0).x(),
-                          std::max(0.0, -QFontMetricsF(font_).rightBearing(c))};
+                          std::max(0.0, -QFontMetricsF(font_).rightBearing(c)),
+                          raw_.boundingRect(index[0])};
     }
     glyphs_.insert(c.unicode(), glyph);
     return glyph;
@@ -112,7 +113,7 @@ std::optional<qreal> CaptionGlyphs::place(const QString& caption, AtX&& atX) {
         const auto glyph = glyphOf(caption[i]);
         if (!glyph || (i > 0 && !plainPairs_.value(pairKey(caption[i - 1], caption[i]))))
             return std::nullopt;
-        atX(glyph->index, x);
+        atX(*glyph, x);
         x += glyph->advance;
         overhang = glyph->overhang;
     }
@@ -120,21 +121,24 @@ std::optional<qreal> CaptionGlyphs::place(const QString& caption, AtX&& atX) {
 }
 
 std::optional<qreal> CaptionGlyphs::width(const QString& caption) {
-    return place(caption, [](quint32, qreal) {});
+    return place(caption, [](const Glyph&, qreal) {});
 }
 
 std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption) {
     QList<quint32> indexes;
     QList<QPointF> positions;
+    Line line;
     indexes.reserve(caption.size());
     positions.reserve(caption.size());
-    const auto width = place(caption, [&](quint32 index, qreal x) {
-        indexes.append(index);
+    line.boxes.reserve(caption.size());
+    const auto width = place(caption, [&](const Glyph& glyph, qreal x) {
+        indexes.append(glyph.index);
         positions.append(QPointF(x, ascent_));
+        line.boxes.append(glyph.box.translated(x, ascent_));
+        line.ink |= line.boxes.back();
     });
     if (!width)
         return std::nullopt;
-    Line line;
     line.glyphs.setRawFont(raw_);
     line.glyphs.setGlyphIndexes(indexes);
     line.glyphs.setPositions(positions);

@@ -19,6 +19,8 @@ class CaptionGlyphs {
     struct Line {
         QGlyphRun glyphs; // placed from the caption's top-left corner, as a laid-out line is
         qreal width = 0;
+        QList<QRectF> boxes; // each glyph's box, from the same corner
+        QRectF ink;          // all of them
     };
 
     const QFont& font() const { return font_; }
@@ -33,6 +35,7 @@ class CaptionGlyphs {
         quint32 index = 0;
         qreal advance = 0;
         qreal overhang = 0; // past the advance, which a laid-out line's width takes in at its end
+        QRectF box;         // from the pen's place on the baseline
     };
     std::optional<Glyph> glyphOf(QChar c);
     // Places the caption's glyphs one by one; its width, or nothing when it needs the shaper.

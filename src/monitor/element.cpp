@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace monitor {
@@ -43,6 +44,27 @@ int buttonCode(Qt::MouseButton b) {
 int keyState(Qt::KeyboardModifiers m) {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// Where two lines drawn from the same corner differ: the boxes of the glyphs that differ.
+QRectF differingInk(const CaptionGlyphs::Line& a, const CaptionGlyphs::Line& b) {
+    if (a.glyphs.rawFont() != b.glyphs.rawFont())
+        return a.ink | b.ink;
+    const QList<quint32> aGlyphs = a.glyphs.glyphIndexes();
+    const QList<quint32> bGlyphs = b.glyphs.glyphIndexes();
+    const QList<QPointF> aAt = a.glyphs.positions();
+    const QList<QPointF> bAt = b.glyphs.positions();
+    QRectF ink;
+    for (qsizetype i = 0; i < std::max(aGlyphs.size(), bGlyphs.size()); ++i) {
+        if (i < aGlyphs.size() && i < bGlyphs.size() && aGlyphs[i] == bGlyphs[i] &&
+            aAt[i] == bAt[i])
+            continue;
+        if (i < aGlyphs.size())
+            ink |= a.boxes[i];
+        if (i < bGlyphs.size())
+            ink |= b.boxes[i];
+    }
+    return ink;
 }
 
 void drawFrame(QPainter& p, const QRect& r, const QColor& colour) {
@@ -86,16 +108,35 @@ void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     const QRect before = captionRect();
+    const std::optional<CaptionGlyphs::Line> oldLine = layoutDirty_ ? std::nullopt : line_;
+    const QPointF oldAt = captionAt();
     caption_ = caption;
     setAccessibleName(caption_);
     layoutDirty_ = true;
     // Only the old and the new text are repainted: the border, the rest of the field and the
-    // neighbours that share its border pixels stay as they are.
-    const QRect changed = before.united(captionRect());
-    if (changed.isNull() || !rect().adjusted(1, 1, -1, -1).contains(changed))
+    // neighbours that share its border pixels stay as they are, since no caption is drawn on
+    // the border. A figure mostly keeps its width and changes in its last digits; then only
+    // the glyphs that differ are.
+    QRect changed = before.united(captionRect());
+    if (oldLine && line_ && !layoutDirty_ && captionAt() == oldAt) {
+        changed = pixelsOf(differingInk(*oldLine, *line_));
+        if (changed.isNull())
+            return;
+    }
+    if (changed.isNull())
         update();
     else
-        update(changed);
+        update(changed & inside());
+}
+
+QRect Element::pixelsOf(const QRectF& ink) const {
+    // A glyph drawn at a fraction of a pixel may reach one pixel further.
+    return ink.isEmpty() ? QRect()
+                         : ink.translated(captionAt()).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect Element::inside() const {
+    return bordered_ ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
 QPointF Element::captionAt() const {
@@ -105,9 +146,17 @@ QPointF Element::captionAt() const {
 QRect Element::captionRect() {
     if (!isVisible() || width() <= 2)
         return {};
+    return captionBounds();
+}
+
+QRect Element::captionBounds() {
     if (layoutDirty_)
         layoutCaption();
-    // A glyph may reach a little past its advance box (bold, antialiased edges).
+    // Its glyphs' boxes, where known: a figure that nearly fills its cell then still repaints
+    // inside the border, not the whole field. Else the line, and what a glyph may reach past
+    // it (bold, antialiased edges).
+    if (line_)
+        return pixelsOf(line_->ink);
     return QRectF(captionAt(), captionSize_).toAlignedRect().adjusted(-2, -1, 2, 1);
 }
 
@@ -273,15 +322,16 @@ void Element::paintEvent(QPaintEvent* event) {
         p.fillRect(dirty, behind->palette().color(QPalette::Window));
     paintBehindCaption(p);
     // A changed caption repaints inside the border only: four fills fewer per figure.
-    if (bordered_ && !rect().adjusted(1, 1, -1, -1).contains(dirty))
+    if (bordered_ && !inside().contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));
     p.setPen(toQColor(fore_));
-    if (layoutDirty_)
-        layoutCaption();
-    const QPointF at = captionAt();
+    const QRect caption = captionBounds();
     // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
-    if (!dirty.intersects(QRectF(at, captionSize_).toAlignedRect()))
+    if (!dirty.intersects(caption))
         return;
+    if (!inside().contains(caption))
+        p.setClipRect(inside(), Qt::IntersectClip);
+    const QPointF at = captionAt();
     if (line_) {
         p.drawGlyphRun(at, line_->glyphs);
         return;

@@ -80,9 +80,12 @@ class Element : public QWidget {
     qreal widthAt(int pixels);
     CaptionGlyphs& glyphsAt(int pixels);
     QPointF captionAt() const;
-    QRect captionRect();
-    std::map<int, CaptionGlyphs> glyphs_; // by pixel size, 0 the element's own font
-    std::map<qreal, int> fittedPixels_;   // by the caption's width at the element's font; 0 fits
+    QRect captionRect();                     // what a change of the shown caption repaints
+    QRect captionBounds();                   // what the caption may touch
+    QRect pixelsOf(const QRectF& ink) const; // of a caption's glyphs, as drawn here
+    QRect inside() const;                    // what is within the border
+    std::map<int, CaptionGlyphs> glyphs_;    // by pixel size, 0 the element's own font
+    std::map<qreal, int> fittedPixels_;      // by the caption's width at the element's font; 0 fits
     int drawPixels_ = 0;
     std::optional<CaptionGlyphs::Line> line_; // when the caption needs no full layout
     QStaticText layout_;
