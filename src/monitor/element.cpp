@@ -310,6 +310,10 @@ void Element::setFontStrikeOut(bool on) {
     setFont(f);
 }
 
+void Element::paintFace(QPainter& p, const QRect& dirty, const QColor& face) {
+    p.fillRect(dirty, face);
+}
+
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect dirty = event->rect();
@@ -317,10 +321,9 @@ void Element::paintEvent(QPaintEvent* event) {
     // window a repaint of its own under the field.
     const QWidget* behind = parentWidget();
     if (!transparent_)
-        p.fillRect(dirty, toQColor(back_));
+        paintFace(p, dirty, toQColor(back_));
     else if (behind != nullptr)
-        p.fillRect(dirty, behind->palette().color(QPalette::Window));
-    paintBehindCaption(p);
+        paintFace(p, dirty, behind->palette().color(QPalette::Window));
     // A changed caption repaints inside the border only: four fills fewer per figure.
     if (bordered_ && !inside().contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));

@@ -61,7 +61,8 @@ class Element : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    virtual void paintBehindCaption(class QPainter& /*painter*/) {}
+    // Fills what a repaint covers with the field's face, before its border and caption.
+    virtual void paintFace(class QPainter& painter, const QRect& dirty, const QColor& face);
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

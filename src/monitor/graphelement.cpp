@@ -26,19 +26,36 @@ void GraphElement::updateBars() {
     update(columns & (bordered() ? rect().adjusted(1, 1, -1, -1) : rect()));
 }
 
-void GraphElement::paintBehindCaption(QPainter& p) {
+QRect GraphElement::barRect(const GraphBar& b) const {
+    // The pixels of a flat-capped line of the bar's width. A line one pixel wide still marks
+    // its point when it has no length.
     const TwipRect me = twips();
+    const int x = (b.x - me.left) / kTwipsPerPixel;
+    const int y1 = (b.y1 - me.top) / kTwipsPerPixel;
+    const int y2 = (b.y2 - me.top) / kTwipsPerPixel;
+    const int length = std::abs(y2 - y1);
+    return {x - b.widthPx / 2, std::min(y1, y2), b.widthPx,
+            length == 0 && b.widthPx == 1 ? 1 : length};
+}
+
+void GraphElement::paintFace(QPainter& p, const QRect& dirty, const QColor& face) {
+    // A bar is a few pixels wide: the painter's fills would cost far more per row than per
+    // pixel. The bars are set into a picture of the field, which the painter copies at once.
+    if (picture_.size() != size())
+        picture_ = QImage(size(), QImage::Format_RGB32);
+    picture_.fill(face);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit picture's pixels
+    QRgb* const pixels = reinterpret_cast<QRgb*>(picture_.bits());
+    const qsizetype perRow = picture_.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (const GraphBar& b : bars_) {
-        // The pixels of a flat-capped line of the bar's width, filled rather than stroked, at a
-        // fraction of the cost. A line one pixel wide still marks its point when it has no length.
-        const int x = (b.x - me.left) / kTwipsPerPixel;
-        const int y1 = (b.y1 - me.top) / kTwipsPerPixel;
-        const int y2 = (b.y2 - me.top) / kTwipsPerPixel;
-        const int length = std::abs(y2 - y1);
-        p.fillRect(QRect(x - b.widthPx / 2, std::min(y1, y2), b.widthPx,
-                         length == 0 && b.widthPx == 1 ? 1 : length),
-                   palette::toQColor(b.colour));
+        const QRect bar = barRect(b) & picture_.rect();
+        const QRgb colour = palette::toQColor(b.colour).rgb();
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            QRgb* const row = pixels + y * perRow + bar.left();
+            std::fill(row, row + bar.width(), colour);
+        }
     }
+    p.drawImage(dirty.topLeft(), picture_, dirty);
 }
 
 } // namespace monitor

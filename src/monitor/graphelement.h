@@ -2,6 +2,7 @@
 
 #include "monitor/element.h"
 
+#include <QImage>
 #include <array>
 
 namespace monitor {
@@ -14,10 +15,13 @@ class GraphElement : public Element {
     void updateBars();
 
   protected:
-    void paintBehindCaption(QPainter& p) override;
+    void paintFace(QPainter& p, const QRect& dirty, const QColor& face) override;
 
   private:
+    QRect barRect(const GraphBar& b) const;
+
     const GraphBars& bars_;
+    QImage picture_; // the face with the bars, copied to the screen at once
 };
 
 } // namespace monitor

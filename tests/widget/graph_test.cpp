@@ -42,6 +42,42 @@ TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
     EXPECT_EQ(m.form.graph().bars()[0].colour, kGreen); // a negative reading keeps the colour
 }
 
+// What the user sees: the newest reading at the right, each bar reaching up to its share of
+// the field from a common foot, in its colour, with the field's face above it.
+TEST(Graph, TheBarsShowTheReadingsOnScreen) {
+    Monitor m;
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.graph = static_cast<monitor::GraphSource>(1); });
+    m.machine.counters.values["KERNEL\\CPUUsage"] = {20, 80};
+    m.form.updateGraph();
+    m.form.updateGraph();
+    const QImage shown = m.form.graphView->grab().toImage();
+    struct Bar {
+        int right = -1;
+        int top = 0;
+        int foot = -1;
+    };
+    auto find = [&](QRgb colour) {
+        Bar bar{-1, shown.height(), -1};
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == colour)
+                    bar = {std::max(bar.right, x), std::min(bar.top, y), y};
+            }
+        }
+        return bar;
+    };
+    const Bar low = find(qRgb(0, 255, 0));
+    const Bar high = find(qRgb(255, 255, 0));
+    const double field = shown.height();
+    EXPECT_NEAR(low.top / field, 0.8, 0.05);
+    EXPECT_NEAR(high.top / field, 0.2, 0.05);
+    EXPECT_EQ(low.foot, high.foot);
+    EXPECT_GT(high.right, low.right);
+    EXPECT_EQ(shown.pixel(high.right, high.top - 1),
+              m.form.palette().color(QPalette::Window).rgb());
+}
+
 TEST(Graph, AMissingCpuCounterReadsSixtyFourPercent) {
     Monitor m;
     m.form.editSettings(
