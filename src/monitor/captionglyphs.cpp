@@ -146,4 +146,8 @@ std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption)
     return line;
 }
 
+CaptionGlyphs& CaptionFonts::glyphsFor(const QFont& font) {
+    return byKey_.try_emplace(font.key(), font).first->second;
+}
+
 } // namespace monitor

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <map>
 #include <optional>
 
 namespace monitor {
@@ -52,6 +53,16 @@ class CaptionGlyphs {
     QHash<char16_t, std::optional<Glyph>> glyphs_;
     QHash<quint32, bool> plainPairs_; // neighbours the shaper leaves as they are, or not
     bool digitsLearnt_ = false;
+};
+
+// The glyph tables of the fonts a window's fields draw in, shared by those fields: each font's
+// tables are made and learnt once at the start, not once per field.
+class CaptionFonts {
+  public:
+    CaptionGlyphs& glyphsFor(const QFont& font);
+
+  private:
+    std::map<QString, CaptionGlyphs> byKey_;
 };
 
 } // namespace monitor

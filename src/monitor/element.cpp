@@ -16,8 +16,9 @@ using palette::kTwipsPerPixel;
 using palette::toQColor;
 
 Element::Element(QWidget* parent, platform::Display& display, QString caption,
-                 std::uint32_t foreColor)
-    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor) {
+                 std::uint32_t foreColor, std::shared_ptr<CaptionFonts> fonts)
+    : QWidget(parent), display_(display), caption_(std::move(caption)), fore_(foreColor),
+      fonts_(fonts ? std::move(fonts) : std::make_shared<CaptionFonts>()) {
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
     setMouseTracking(true);
@@ -224,9 +225,9 @@ CaptionGlyphs& Element::glyphsAt(int pixels) {
         QFont f = font();
         if (pixels != 0)
             f.setPixelSize(pixels);
-        g = glyphs_.try_emplace(pixels, f).first;
+        g = glyphs_.try_emplace(pixels, &fonts_->glyphsFor(f)).first;
     }
-    return g->second;
+    return *g->second;
 }
 
 void Element::setTwips(const TwipRect& wanted) {

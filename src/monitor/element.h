@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace platform {
 class Display;
@@ -20,7 +21,9 @@ namespace monitor {
 // writes. Font setters throw settings::InvalidPropertyValue for values it cannot take.
 class Element : public QWidget {
   public:
-    Element(QWidget* parent, platform::Display& display, QString caption, std::uint32_t foreColor);
+    // Fields given the same fonts share their glyph tables; without any, the field keeps its own.
+    Element(QWidget* parent, platform::Display& display, QString caption, std::uint32_t foreColor,
+            std::shared_ptr<CaptionFonts> fonts = nullptr);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -85,8 +88,9 @@ class Element : public QWidget {
     QRect captionBounds();                   // what the caption may touch
     QRect pixelsOf(const QRectF& ink) const; // of a caption's glyphs, as drawn here
     QRect inside() const;                    // what is within the border
-    std::map<int, CaptionGlyphs> glyphs_;    // by pixel size, 0 the element's own font
-    std::map<qreal, int> fittedPixels_;      // by the caption's width at the element's font; 0 fits
+    std::shared_ptr<CaptionFonts> fonts_;
+    std::map<int, CaptionGlyphs*> glyphs_; // by pixel size, 0 the element's own font
+    std::map<qreal, int> fittedPixels_;    // by the caption's width at the element's font; 0 fits
     int drawPixels_ = 0;
     std::optional<CaptionGlyphs::Line> line_; // when the caption needs no full layout
     QStaticText layout_;

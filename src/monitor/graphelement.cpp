@@ -8,8 +8,9 @@ namespace monitor {
 
 using palette::kTwipsPerPixel;
 
-GraphElement::GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars)
-    : Element(parent, display, QString(), palette::DarkBlue), bars_(bars) {
+GraphElement::GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars,
+                           std::shared_ptr<CaptionFonts> fonts)
+    : Element(parent, display, QString(), palette::DarkBlue, std::move(fonts)), bars_(bars) {
     setTransparent(true);
     setFontBold(false);
 }

@@ -10,7 +10,8 @@ namespace monitor {
 // The graph field: draws the bars behind its caption, so the history is data, not pixels.
 class GraphElement : public Element {
   public:
-    GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars);
+    GraphElement(QWidget* parent, platform::Display& display, const GraphBars& bars,
+                 std::shared_ptr<CaptionFonts> fonts = nullptr);
     // Repaints the columns the bars stand in, after their heights or colours changed.
     void updateBars();
 

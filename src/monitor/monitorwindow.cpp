@@ -48,7 +48,7 @@ MonitorWindow::~MonitorWindow() = default;
 
 Element* MonitorWindow::addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                                    const TwipRect& where, const QString& tip) {
-    auto* e = new Element(parent, platform_.display, caption, fore);
+    auto* e = new Element(parent, platform_.display, caption, fore, captionFonts_);
     e->setTwips(where);
     e->setToolTip(tip);
     return e;
@@ -56,7 +56,7 @@ Element* MonitorWindow::addElement(QWidget* parent, const QString& caption, std:
 
 void MonitorWindow::createElements() {
     const DesignGeometry& g = variant_.design;
-    graphView = new GraphElement(this, platform_.display, graph_.state().bars());
+    graphView = new GraphElement(this, platform_.display, graph_.state().bars(), captionFonts_);
     graphView->setTwips(g.graph);
     graphView->setToolTip(QStringLiteral(
         "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));

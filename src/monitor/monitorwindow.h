@@ -274,6 +274,8 @@ class MonitorWindow : public QWidget {
 
     platform::Platform platform_;
     const Variant& variant_;
+    // The fields' glyph tables, shared by every field of the window.
+    std::shared_ptr<CaptionFonts> captionFonts_ = std::make_shared<CaptionFonts>();
     Windows windows_;
     actions::SystemActions actions_;
     QString caption_;
