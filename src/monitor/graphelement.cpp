@@ -40,6 +40,13 @@ QRect GraphElement::barRect(const GraphBar& b) const {
 }
 
 void GraphElement::paintFace(QPainter& p, const QRect& dirty, const QColor& face) {
+    if (devicePixelRatioF() != 1.0) {
+        // On a scaled screen the painter places each bar's edges on the screen's own pixels.
+        Element::paintFace(p, dirty, face);
+        for (const GraphBar& b : bars_)
+            p.fillRect(barRect(b), palette::toQColor(b.colour));
+        return;
+    }
     // A bar is a few pixels wide: the painter's fills would cost far more per row than per
     // pixel. The bars are set into a picture of the field, which the painter copies at once.
     if (picture_.size() != size())
