@@ -60,6 +60,7 @@ class Element : public QWidget {
     std::function<void()> onMove;
 
   protected:
+    QRect inside() const; // what is within the border
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,7 +88,6 @@ class Element : public QWidget {
     QRect captionRect();                     // what a change of the shown caption repaints
     QRect captionBounds();                   // what the caption may touch
     QRect pixelsOf(const QRectF& ink) const; // of a caption's glyphs, as drawn here
-    QRect inside() const;                    // what is within the border
     std::shared_ptr<CaptionFonts> fonts_;
     std::map<int, CaptionGlyphs*> glyphs_; // by pixel size, 0 the element's own font
     std::map<qreal, int> fittedPixels_;    // by the caption's width at the element's font; 0 fits

@@ -24,7 +24,7 @@ void GraphElement::updateBars() {
         columns |= QRect(x - b.widthPx / 2 - 1, 0, b.widthPx + 2, height());
     }
     // The border stays as it is, so the neighbours that share its pixels are left alone.
-    update(columns & (bordered() ? rect().adjusted(1, 1, -1, -1) : rect()));
+    update(columns & inside());
 }
 
 QRect GraphElement::barRect(const GraphBar& b) const {
