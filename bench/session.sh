@@ -14,7 +14,7 @@ start_display() {
     work=$(mktemp -d)
     trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
     exec 3<>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     until [ -s "$work/display" ]; do sleep 0.05; done
     export DISPLAY=:$(head -1 "$work/display")
     openbox >/dev/null 2>&1 &

@@ -27,7 +27,9 @@ e2e_start() {
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_HOME/no-system-bus
     local fifo=$E2E_HOME/displayfd
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    # Without -noreset the server resets whenever its last client leaves, and a client that
+    # connects during the reset (the tray host, racing the first xdotool) is turned away.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
     E2E_PIDS+=($!)
     local n
     read -r n <"$fifo"
