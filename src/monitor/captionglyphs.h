@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QRawFont>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace monitor {
 
@@ -30,6 +32,13 @@ class CaptionGlyphs {
     std::optional<qreal> width(const QString& caption);
     // The height a laid-out line of this font has.
     qreal lineHeight() const { return lineHeight_; }
+    // Sets a line drawn from `at` in `fore` over a plain `face` into `picture`, whose top-left
+    // pixel is at `origin`, as the painter would draw it there: each glyph's pixels are kept
+    // once drawn, and copying them costs far less than blending the glyph again. False, and
+    // the picture is left alone, where the painter must draw the line itself: glyphs whose
+    // pixels meet, which the painter blends one over the other.
+    bool setInto(QImage& picture, QPoint origin, const Line& line, QPointF at, QRgb fore,
+                 QRgb face);
 
   private:
     struct Glyph {
@@ -39,6 +48,27 @@ class CaptionGlyphs {
         QRectF box;         // from the pen's place on the baseline
     };
     std::optional<Glyph> glyphOf(QChar c);
+    // A glyph drawn with its pen a fraction of a pixel into a pixel, over the face.
+    struct TileKey {
+        quint32 index = 0;
+        qreal x = 0; // the pen's place in its pixel
+        qreal y = 0;
+        QRgb fore = 0;
+        QRgb face = 0;
+        bool operator==(const TileKey& other) const = default;
+    };
+    struct TileKeyHash {
+        std::size_t operator()(const TileKey& k) const {
+            return qHashMulti(0, k.index, k.x, k.y, k.fore, k.face);
+        }
+    };
+    struct Tile {
+        QImage picture;
+        QPoint pen; // the pixel the pen stands in
+        QRect ink;  // where the glyph's pixels differ from the face
+        bool whole; // the ink ends inside the picture
+    };
+    const Tile& tileFor(const TileKey& key);
     // Places the caption's glyphs one by one; its width, or nothing when it needs the shaper.
     template <typename AtX> std::optional<qreal> place(const QString& caption, AtX&& atX);
     void learnCaption(const QString& caption);
@@ -53,6 +83,7 @@ class CaptionGlyphs {
     QHash<char16_t, std::optional<Glyph>> glyphs_;
     QHash<quint32, bool> plainPairs_; // neighbours the shaper leaves as they are, or not
     bool digitsLearnt_ = false;
+    std::unordered_map<TileKey, Tile, TileKeyHash> tiles_; // its nodes stay where they are
 };
 
 // The glyph tables of the fonts a window's fields draw in, shared by those fields: each font's

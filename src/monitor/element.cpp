@@ -183,15 +183,17 @@ void Element::layoutCaption() {
     // repaints far more often than a caption changes; the size that fits is kept per width at
     // the element's own font, since a new figure mostly has the width of the last one.
     layoutDirty_ = false;
-    const qreal natural = widthAt(0);
     drawPixels_ = 0;
+    line_ = glyphsAt(0).layout(caption_);
+    const qreal natural = line_ ? line_->width : widthAt(0);
     if (natural > width() - 2) {
         auto fitted = fittedPixels_.find(natural);
         if (fitted == fittedPixels_.end())
             fitted = fittedPixels_.emplace(natural, fittingPixels()).first;
         drawPixels_ = fitted->second;
+        if (drawPixels_ != 0)
+            line_ = glyphsAt(drawPixels_).layout(caption_);
     }
-    line_ = glyphsAt(drawPixels_).layout(caption_);
     if (line_) {
         captionSize_ = QSizeF(line_->width, glyphsAt(drawPixels_).lineHeight());
         return;
@@ -315,26 +317,48 @@ void Element::paintFace(QPainter& p, const QRect& dirty, const QColor& face) {
     p.fillRect(dirty, face);
 }
 
+std::optional<QColor> Element::faceColour() const {
+    if (!transparent_)
+        return toQColor(back_);
+    // A transparent field shows the window's plain face; painting that itself spares the
+    // window a repaint of its own under the field.
+    if (const QWidget* behind = parentWidget())
+        return behind->palette().color(QPalette::Window);
+    return std::nullopt;
+}
+
+bool Element::setCaptionInto(QPainter& p, const QRect& dirty, const QColor& face) {
+    if (!line_ || !hasPlainFace() || devicePixelRatioF() != 1.0)
+        return false;
+    QImage picture(dirty.size(), QImage::Format_RGB32);
+    picture.fill(face);
+    if (!glyphsAt(drawPixels_)
+             .setInto(picture, dirty.topLeft(), *line_, captionAt(), toQColor(fore_).rgb(),
+                      face.rgb()))
+        return false;
+    p.drawImage(dirty.topLeft(), picture);
+    return true;
+}
+
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect dirty = event->rect();
-    // A transparent field shows the window's plain face; painting that itself spares the
-    // window a repaint of its own under the field.
-    const QWidget* behind = parentWidget();
-    if (!transparent_)
-        paintFace(p, dirty, toQColor(back_));
-    else if (behind != nullptr)
-        paintFace(p, dirty, behind->palette().color(QPalette::Window));
-    // A changed caption repaints inside the border only: four fills fewer per figure.
+    const std::optional<QColor> face = faceColour();
+    // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
+    const bool withCaption = dirty.intersects(captionBounds());
+    if (!(withCaption && face && setCaptionInto(p, dirty, *face))) {
+        if (face)
+            paintFace(p, dirty, *face);
+        if (withCaption)
+            paintCaption(p);
+    }
+    // Last, as a caption wider than the field reaches onto it.
     if (bordered_ && !inside().contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));
+}
+
+void Element::paintCaption(QPainter& p) {
     p.setPen(toQColor(fore_));
-    const QRect caption = captionBounds();
-    // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
-    if (!dirty.intersects(caption))
-        return;
-    if (!inside().contains(caption))
-        p.setClipRect(inside(), Qt::IntersectClip);
     const QPointF at = captionAt();
     if (line_) {
         p.drawGlyphRun(at, line_->glyphs);

@@ -1,5 +1,6 @@
 #include "monitor/graphelement.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -48,22 +49,22 @@ void GraphElement::paintFace(QPainter& p, const QRect& dirty, const QColor& face
         return;
     }
     // A bar is a few pixels wide: the painter's fills would cost far more per row than per
-    // pixel. The bars are set into a picture of the field, which the painter copies at once.
-    if (picture_.size() != size())
-        picture_ = QImage(size(), QImage::Format_RGB32);
-    picture_.fill(face);
+    // pixel. The bars are set into a picture of what is repainted, which the painter copies at
+    // once.
+    QImage picture(dirty.size(), QImage::Format_RGB32);
+    picture.fill(face);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit picture's pixels
-    QRgb* const pixels = reinterpret_cast<QRgb*>(picture_.bits());
-    const qsizetype perRow = picture_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    const qsizetype perRow = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (const GraphBar& b : bars_) {
-        const QRect bar = barRect(b) & picture_.rect();
+        const QRect bar = barRect(b).translated(-dirty.topLeft()) & picture.rect();
         const QRgb colour = palette::toQColor(b.colour).rgb();
         for (int y = bar.top(); y <= bar.bottom(); ++y) {
             QRgb* const row = pixels + y * perRow + bar.left();
             std::fill(row, row + bar.width(), colour);
         }
     }
-    p.drawImage(dirty.topLeft(), picture_, dirty);
+    p.drawImage(dirty.topLeft(), picture);
 }
 
 } // namespace monitor

@@ -2,7 +2,6 @@
 
 #include "monitor/element.h"
 
-#include <QImage>
 #include <array>
 
 namespace monitor {
@@ -17,12 +16,12 @@ class GraphElement : public Element {
 
   protected:
     void paintFace(QPainter& p, const QRect& dirty, const QColor& face) override;
+    bool hasPlainFace() const override { return false; }
 
   private:
     QRect barRect(const GraphBar& b) const;
 
     const GraphBars& bars_;
-    QImage picture_; // the face with the bars, copied to the screen at once
 };
 
 } // namespace monitor

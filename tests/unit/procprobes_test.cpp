@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ TEST(ProcFiles, MeminfoValuesAndBadLines) {
     EXPECT_EQ(meminfoValue(text, "Cached"), 12u); // no final newline
     EXPECT_EQ(meminfoValue(text, "MemFree"), std::nullopt);
     EXPECT_EQ(meminfoValue(text, "SwapFree"), std::nullopt);
+    const std::array<QByteArrayView, 3> names{"Cached", "Absent", "MemTotal"};
+    std::array<std::optional<std::uint64_t>, 3> values;
+    meminfoValues(text, names, values);
+    EXPECT_EQ(values, (std::array<std::optional<std::uint64_t>, 3>{12u, std::nullopt, 100u}));
     EXPECT_EQ(leadingNumber("99999999999999999999999"), std::nullopt);
 }
 

@@ -91,3 +91,42 @@ TEST(CaptionGlyphs, DrawFiguresAsTheFullLayoutDoes) {
         }
     }
 }
+
+// A figure set from kept glyph pictures looks exactly as the painter draws it, wherever in a
+// pixel the line starts and whatever its colours. Upright glyphs keep to their own pixels and
+// are always set; slanted ones may reach into their neighbours' and are left to the painter.
+TEST(CaptionGlyphs, SetFiguresAsThePainterDrawsThem) {
+    QFont italic = fieldFont();
+    italic.setItalic(true);
+    QFont plain = fieldFont();
+    plain.setBold(false);
+    const QPointF starts[] = {{3.5, 4.25}, {7, 3}, {2.015625, 5.5}};
+    for (const QFont& font : {fieldFont(), plain, italic}) {
+        monitor::CaptionGlyphs glyphs(font);
+        for (const QString& caption : {QStringLiteral("4061725K"), QStringLiteral("11:40 P"),
+                                       QStringLiteral("C: 24R"), QStringLiteral("12/13/26")}) {
+            const auto line = glyphs.layout(caption);
+            ASSERT_TRUE(line);
+            for (const QPointF& at : starts) {
+                for (const auto& [fore, face] :
+                     {std::pair{Qt::black, Qt::white}, std::pair{Qt::yellow, Qt::darkBlue}}) {
+                    QImage painted = canvas();
+                    painted.fill(face);
+                    {
+                        QPainter p(&painted);
+                        p.setPen(QColor(fore));
+                        p.drawGlyphRun(at, line->glyphs);
+                    }
+                    QImage picture(painted.size(), QImage::Format_RGB32);
+                    picture.fill(face);
+                    const bool set = glyphs.setInto(picture, {}, *line, at, QColor(fore).rgb(),
+                                                    QColor(face).rgb());
+                    EXPECT_TRUE(set || font.italic()) << caption.toStdString();
+                    if (set) {
+                        EXPECT_TRUE(picture == painted) << caption.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}

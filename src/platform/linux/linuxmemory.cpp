@@ -3,6 +3,7 @@
 #include "platform/linux/procfiles.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -13,8 +14,11 @@ std::optional<MemoryStatus> LinuxMemory::status() {
     const auto text = meminfo_.read();
     if (!text)
         return std::nullopt;
-    const auto total = meminfoValue(*text, "MemTotal");
-    const auto available = meminfoValue(*text, "MemAvailable");
+    constexpr std::array<QByteArrayView, 4> kNames{"MemTotal", "MemAvailable", "SwapTotal",
+                                                   "SwapFree"};
+    std::array<std::optional<std::uint64_t>, kNames.size()> kb;
+    meminfoValues(*text, kNames, kb);
+    const auto [total, available, swapTotal, swapFree] = kb;
     if (!total || *total == 0 || !available)
         return std::nullopt;
     const std::uint64_t avail = std::min(*available, *total);
@@ -22,9 +26,8 @@ std::optional<MemoryStatus> LinuxMemory::status() {
     s.totalPhys = *total * 1024;
     s.availPhys = avail * 1024;
     s.memoryLoad = static_cast<int>(100 - avail * 100 / *total);
-    const std::uint64_t swapTotal = meminfoValue(*text, "SwapTotal").value_or(0);
-    s.totalPageFile = swapTotal * 1024;
-    s.availPageFile = std::min(meminfoValue(*text, "SwapFree").value_or(0), swapTotal) * 1024;
+    s.totalPageFile = swapTotal.value_or(0) * 1024;
+    s.availPageFile = std::min(swapFree.value_or(0), swapTotal.value_or(0)) * 1024;
     return s;
 }
 

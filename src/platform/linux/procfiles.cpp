@@ -1,5 +1,6 @@
 #include "platform/linux/procfiles.h"
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -98,15 +99,33 @@ std::optional<std::uint64_t> leadingNumber(QByteArrayView text) {
 }
 
 std::optional<std::uint64_t> meminfoValue(QByteArrayView text, QByteArrayView name) {
-    // Searched for rather than read line by line: it is read every tick.
-    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
-        const qsizetype colon = at + name.size();
-        if ((at == 0 || text[at - 1] == '\n') && colon < text.size() && text[colon] == ':') {
-            const qsizetype end = text.indexOf('\n', colon);
-            return leadingNumber(text.sliced(colon + 1, (end < 0 ? text.size() : end) - colon - 1));
+    std::optional<std::uint64_t> value;
+    meminfoValues(text, {&name, 1}, {&value, 1});
+    return value;
+}
+
+void meminfoValues(QByteArrayView text, std::span<const QByteArrayView> names,
+                   std::span<std::optional<std::uint64_t>> values) {
+    std::ranges::fill(values, std::nullopt);
+    std::size_t left = names.size();
+    for (qsizetype start = 0; start < text.size() && left > 0;) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const auto named = std::ranges::find(names, line.first(colon));
+        if (named == names.end())
+            continue;
+        auto& value = values[static_cast<std::size_t>(named - names.begin())];
+        if (!value) {
+            value = leadingNumber(line.sliced(colon + 1));
+            left -= value ? 1 : 0;
         }
     }
-    return std::nullopt;
 }
 
 std::optional<CpuTimes> parseCpuLine(QByteArrayView procStat) {

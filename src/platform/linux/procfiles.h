@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace platform {
 
@@ -34,6 +35,10 @@ class KeptProcFile {
 // The number after "Name:" in /proc/meminfo-style text, in the unit written (kB);
 // nullopt when the line is missing or holds no number.
 std::optional<std::uint64_t> meminfoValue(QByteArrayView text, QByteArrayView name);
+
+// The same for several names, in one pass over the text: it is read every tick.
+void meminfoValues(QByteArrayView text, std::span<const QByteArrayView> names,
+                   std::span<std::optional<std::uint64_t>> values);
 
 // The leading unsigned decimal number of a text (blanks skipped); nullopt without one.
 std::optional<std::uint64_t> leadingNumber(QByteArrayView text);
