@@ -58,11 +58,10 @@ void GraphElement::paintFace(QPainter& p, const QRect& dirty, const QColor& face
     const qsizetype perRow = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (const GraphBar& b : bars_) {
         const QRect bar = barRect(b).translated(-dirty.topLeft()) & picture.rect();
-        const QRgb colour = palette::toQColor(b.colour).rgb();
-        for (int y = bar.top(); y <= bar.bottom(); ++y) {
-            QRgb* const row = pixels + y * perRow + bar.left();
-            std::fill(row, row + bar.width(), colour);
-        }
+        const QRgb colour = palette::toRgb(b.colour);
+        QRgb* row = pixels + bar.top() * perRow + bar.left();
+        for (int y = bar.top(); y <= bar.bottom(); ++y, row += perRow)
+            std::fill_n(row, bar.width(), colour);
     }
     p.drawImage(dirty.topLeft(), picture);
 }

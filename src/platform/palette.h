@@ -26,6 +26,12 @@ inline QColor toQColor(std::uint32_t bgr) {
             static_cast<int>((bgr >> 16) & 0xFF)};
 }
 
+// The same colour as a picture's pixel.
+constexpr QRgb toRgb(std::uint32_t bgr) {
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
 inline std::uint32_t fromQColor(const QColor& c) {
     return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
            static_cast<std::uint32_t>(c.blue()) << 16;
