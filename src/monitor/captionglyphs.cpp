@@ -24,9 +24,7 @@ quint32 pairKey(QChar a, QChar b) {
 bool nextToDigit(const QString& text, qsizetype i) {
     return (i > 0 && text[i - 1].isDigit()) || (i + 1 < text.size() && text[i + 1].isDigit());
 }
-} // namespace
 
-namespace {
 // The painter blends a widget's text by the screen's subpixel order where the desktop asks for
 // it, but a picture's in grey. Fields draw in grey everywhere, so a glyph kept as a picture is
 // what the painter draws on the field.

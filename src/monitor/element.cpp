@@ -333,7 +333,7 @@ bool Element::setCaptionInto(QPainter& p, const QRect& dirty, const QColor& face
     QImage picture(dirty.size(), QImage::Format_RGB32);
     picture.fill(face);
     if (!glyphsAt(drawPixels_)
-             .setInto(picture, dirty.topLeft(), *line_, captionAt(), toQColor(fore_).rgb(),
+             .setInto(picture, dirty.topLeft(), *line_, captionAt(), palette::toRgb(fore_),
                       face.rgb()))
         return false;
     p.drawImage(dirty.topLeft(), picture);
