@@ -1,4 +1,5 @@
 #include "platform/linux/inisettingsstore.h"
+#include "platform/linux/settingsfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -781,6 +782,37 @@ TEST(SettingsStore, LinesAnEditorAppendsWhileTheStoreWritesAreKept) {
     for (int i = 0; i < writes; ++i)
         EXPECT_EQ(reopened.read("Quillet", "Reminders", QStringLiteral("store%1").arg(i), ""),
                   "kept");
+}
+
+TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quillet.conf");
+    writeFile(path, "[Reminders]\nfirst=kept\n");
+    const platform::SettingsFileRead was = platform::readSettingsFile(path, 1 << 20);
+    ASSERT_EQ(was.state, platform::SettingsFileRead::State::Read);
+    // The editor found the file by its name before it is replaced, and reaches it only after.
+    const int found = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(found, 0);
+    const QByteArray reopen = "/proc/self/fd/" + QByteArray::number(found);
+    const auto append = [&](const QByteArray& line) {
+        const int fd = ::open(reopen.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const bool whole = fd >= 0 && ::write(fd, line.constData(), line.size()) == line.size();
+        ::close(fd);
+        return whole;
+    };
+    ASSERT_TRUE(append("busy=kept\n"));
+    std::thread editor([&] {
+        while (platform::readSettingsFile(path, 1 << 20).stamp.sameFile(was.stamp))
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(append("late=kept\n"));
+    });
+    const platform::ReplaceResult r = platform::replaceSettingsFile(
+        path, was, "[Reminders]\nfirst=kept\nstore=kept\n", std::chrono::milliseconds(1500));
+    editor.join();
+    ::close(found);
+    EXPECT_EQ(r.state, platform::ReplaceResult::State::Replaced);
+    EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nstore=kept\nbusy=kept\nlate=kept\n");
 }
 
 TEST(SettingsStore, AKeyWithoutANameIsRefusedNotLost) {

@@ -171,41 +171,74 @@ FreshFile writeFresh(const QString& target, const QByteArray& bytes, std::option
     return out;
 }
 
-// Waits, at most `settle`, until nobody has the file open for writing: the kernel grants a
-// read lease only then. Where leases are not to be had, it cannot tell and goes on.
-void waitForWriters(int fd, std::chrono::milliseconds settle) {
-    // A lease broken while held is told with a signal: this one is ignored unless handled,
-    // unlike SIGIO, which would end the program.
-    (void)::fcntl(fd, F_SETSIG, SIGURG);
-    const auto deadline = std::chrono::steady_clock::now() + settle;
+using SteadyClock = std::chrono::steady_clock;
+
+// An editor that found the old file by its name just before it was replaced may be held up on
+// its way in (a busy machine can keep a thread waiting this long) and write to it after any
+// look. While lines are coming, the old file is looked at once more after this.
+constexpr std::chrono::milliseconds kLateWriter{100};
+
+// Takes a read lease once nobody has the file open for writing: the kernel grants one only
+// then, and tells of a writer that opens the file while it is held. False where none is had
+// by `deadline`, or where leases are not to be had at all: then nobody can tell.
+bool leaseOnceWritersLeave(int fd, SteadyClock::time_point deadline) {
     while (::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) {
-        if (errno != EAGAIN || std::chrono::steady_clock::now() >= deadline)
-            return;
+        if (errno != EAGAIN || SteadyClock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
 }
 
 enum class Carry { Nothing, Carried, Rewritten };
 
-// What writers appended to a file that is no longer in place, appended to the one that is.
-// Rewritten: it changed in another way (or grew past any bound), so nothing was carried.
+void appendTo(const QByteArray& to, QByteArrayView bytes) {
+    const FileHandle file(::open(to.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
+    if (file.fd() >= 0)
+        (void)writeAll(file.fd(), bytes);
+}
+
+// What writers appended to a file that is no longer in place, appended to the one that is,
+// waiting at most `settle` for them. It reads again until a read finds nothing new and no
+// writer opened the file meanwhile. Rewritten: it changed in another way (or grew past any
+// bound), so what it holds beyond the last read is not carried.
 Carry carryAppends(int fd, const QByteArray& known, const QByteArray& to,
                    std::chrono::milliseconds settle) {
     if (fd < 0)
         return Carry::Nothing;
-    waitForWriters(fd, settle);
-    const BoundedRead now = readFromStart(fd, known.size(), 2 * known.size() + (1 << 20));
-    if (now.error != 0)
-        return Carry::Nothing;
-    if (now.over || !now.bytes.startsWith(known))
-        return Carry::Rewritten;
-    if (now.bytes.size() == known.size())
-        return Carry::Nothing;
-    const FileHandle file(::open(to.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() >= 0)
-        (void)writeAll(file.fd(), QByteArrayView(now.bytes).sliced(known.size()));
-    return Carry::Carried;
+    // A lease broken while held is told with a signal: this one is ignored unless handled,
+    // unlike SIGIO, which would end the program.
+    (void)::fcntl(fd, F_SETSIG, SIGURG);
+    const SteadyClock::time_point deadline = SteadyClock::now() + settle;
+    QByteArray seen = known;
+    bool lookedLate = false;
+    for (;;) {
+        const bool leased = leaseOnceWritersLeave(fd, deadline);
+        const BoundedRead now = readFromStart(fd, seen.size(), 2 * known.size() + (1 << 20));
+        // A writer that opened the file during the read broke the lease, and writes once it
+        // is given up.
+        const bool writerCame = leased && ::fcntl(fd, F_GETLEASE) != F_RDLCK;
+        if (leased)
+            (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+        if (now.error != 0)
+            break;
+        if (now.over || !now.bytes.startsWith(seen))
+            return Carry::Rewritten;
+        const bool grew = now.bytes.size() > seen.size();
+        if (grew) {
+            appendTo(to, QByteArrayView(now.bytes).sliced(seen.size()));
+            seen = now.bytes;
+        }
+        if (!leased || SteadyClock::now() + kLateWriter >= deadline)
+            break;
+        if (!grew && !writerCame) {
+            if (lookedLate || seen.size() == known.size())
+                break;
+            std::this_thread::sleep_for(kLateWriter);
+            lookedLate = true;
+        }
+    }
+    return seen.size() == known.size() ? Carry::Nothing : Carry::Carried;
 }
 
 ReplaceResult replaced(const FileStamp& stamp) {
