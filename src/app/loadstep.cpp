@@ -69,6 +69,7 @@ class LoadStep {
     void applyColours();
     void applySlotColours();
     void report();
+    void tellUnreadSettings();
 
     MonitorWindow& f_;
     bool isBar_;
@@ -88,6 +89,7 @@ bool LoadStep::run() {
     loadWindow();
     // Between the two runs of held reads: the file may change while a question waits.
     report();
+    tellUnreadSettings();
     const HeldReads held(f_.platform().store);
     f_.placeWindow();
     if (decode::number(read(Key::Hidden)) != 0)
@@ -114,6 +116,7 @@ void LoadStep::loadWindow() {
     if (f_.winVersion() < 95)
         showVersionMessage();
     applyStoredSettings();
+    f_.setSettingsUnreadAtStart(f_.platform().store.unreadReason(f_.variant().app));
 }
 
 // What the first frame does not show: the program's pictures (reading them costs the start a
@@ -300,6 +303,19 @@ void LoadStep::report() {
                            platform::mb::Style::OkOnly | platform::mb::Style::Critical,
                            QStringLiteral("Unknown ERROR Number ") + failures_.otherFailures);
     }
+}
+
+void LoadStep::tellUnreadSettings() {
+    const QString& why = f_.settingsUnreadAtStart();
+    if (why.isEmpty())
+        return;
+    const QString& name = f_.variant().programName;
+    f_.platform().dialogs.messageBox(
+        QStringLiteral("The settings could not be read:\r\n\r\n%1\r\n\r\n%2 goes on with its "
+                       "default settings; saving the settings now would write them over the "
+                       "stored ones.")
+            .arg(why, name),
+        platform::mb::Style::OkOnly | platform::mb::Style::Exclamation, name);
 }
 
 } // namespace

@@ -109,6 +109,10 @@ class MonitorWindow : public QWidget {
     // The system's drives as the Options and information windows list them: "c: [/]".
     const QStringList& driveList() const { return systemDrives_; }
     void readDriveList();
+    // Why the stored settings could not be read at start, so the window runs on its defaults;
+    // empty when they were read. A save asks before it writes the defaults over them.
+    const QString& settingsUnreadAtStart() const { return settingsUnread_; }
+    void setSettingsUnreadAtStart(QString why) { settingsUnread_ = std::move(why); }
     QString helpFile() const { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
     // F1 in another window of the program opens the help at that window's section.
@@ -299,6 +303,7 @@ class MonitorWindow : public QWidget {
 
     // The system's drives, as driveList() gives them.
     QStringList systemDrives_;
+    QString settingsUnread_;
     QString helpFile_;
     // The element whose help F1 shows.
     QPointer<Element> helpTopic_;

@@ -13,7 +13,8 @@ namespace {
 class SettingsWriter {
   public:
     explicit SettingsWriter(monitor::MonitorWindow& form) : f_(form) {}
-    void run(bool buttonsHiddenAtStart);
+    // Whether the settings were written.
+    bool run(bool buttonsHiddenAtStart);
 
   private:
     // writeSetting: one key under the running program's application.
@@ -42,7 +43,7 @@ void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
     writes_.append({QLatin1String(d.section), settings::keyName(d, number), value});
 }
 
-void SettingsWriter::run(bool buttonsHiddenAtStart) {
+bool SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeOptions(buttonsHiddenAtStart);
     writeDrives();
     writeSetting(Key::Warnexit, 0,
@@ -73,6 +74,25 @@ void SettingsWriter::run(bool buttonsHiddenAtStart) {
         f_.platform().dialogs.messageBox(text, platform::mb::Style::Critical,
                                          QStringLiteral("error"));
     }
+    return static_cast<bool>(written);
+}
+
+// Settings that could not be read at start are still the user's: the defaults the window
+// runs on go over them only when the user says so.
+bool mayWriteOverUnread(monitor::MonitorWindow& form) {
+    const QString& why = form.settingsUnreadAtStart();
+    if (why.isEmpty())
+        return true;
+    const QString& name = form.variant().programName;
+    const platform::mb::Answer answer = form.platform().dialogs.messageBox(
+        QStringLiteral("The settings could not be read when %1 started:\r\n\r\n%2\r\n\r\n"
+                       "Saving writes the default settings %1 runs on over the stored ones. "
+                       "Save anyway?")
+            .arg(name, why),
+        platform::mb::Style::YesNo | platform::mb::Style::Exclamation |
+            platform::mb::Style::DefaultButton2,
+        name);
+    return answer == platform::mb::Answer::Yes;
 }
 
 void SettingsWriter::writeOptions(bool buttonsHiddenAtStart) {
@@ -140,7 +160,10 @@ void SettingsWriter::writeColours() {
 } // namespace
 
 void saveAllSettings(monitor::MonitorWindow& form, bool buttonsHiddenAtStart) {
-    SettingsWriter(form).run(buttonsHiddenAtStart);
+    if (!mayWriteOverUnread(form))
+        return;
+    if (SettingsWriter(form).run(buttonsHiddenAtStart))
+        form.setSettingsUnreadAtStart({});
 }
 
 } // namespace options

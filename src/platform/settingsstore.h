@@ -61,6 +61,14 @@ class SettingsStore {
     // a run of reads (the start's hundred) instead of one each. Writes still land, and the
     // reads after them see what was written.
     virtual void holdReads(bool on) { (void)on; }
+    // Why the last reads of the application's settings gave only their fallbacks although its
+    // file may hold values (it did not answer, or could not be read just now); empty once it
+    // was read, or when there is no file. A caller that went on without them must not write
+    // its defaults over them unasked.
+    virtual QString unreadReason(const QString& app) {
+        (void)app;
+        return {};
+    }
     // Changes whenever the application's stored values may have changed, whoever changed
     // them; empty when the store cannot tell, so a caller must read again.
     virtual QString revision(const QString& app) {

@@ -17,6 +17,8 @@ class FakeStore : public platform::SettingsStore {
   public:
     QString read(const QString& app, const QString& section, const QString& key,
                  const QString& fallback) override {
+        if (!unread.isEmpty())
+            return fallback;
         const auto s = data_.value(id(app, section));
         const auto it = s.find(key.toLower());
         return it == s.end() ? fallback : it->second;
@@ -59,6 +61,10 @@ class FakeStore : public platform::SettingsStore {
         return out;
     }
     QStringList takeSetAside() override { return std::exchange(setAside, {}); }
+    QString unreadReason(const QString& app) override {
+        (void)app;
+        return unread;
+    }
     QString revision(const QString& app) override {
         (void)app;
         return QString::number(changes_);
@@ -68,6 +74,9 @@ class FakeStore : public platform::SettingsStore {
     int lists = 0;
     // Files the store has found unreadable and kept aside, waiting to be told.
     QStringList setAside;
+    // Why the stored values cannot be read just now (a stuck drive): while set, reads give
+    // only their fallbacks, as the real store's do.
+    QString unread;
     // Why a write fails, as the real store says it.
     QString failure = QStringLiteral("No space left on device");
     // A full disk or a folder the user may not write: every write fails and changes nothing.

@@ -677,6 +677,33 @@ TEST(SettingsStore, AFileThatCannotBeOpenedJustNowIsNeverSetAside) {
     }
 }
 
+TEST(SettingsStore, AFileNotReadYetSaysWhyUntilItIsRead) {
+    StuckSwitch mount;
+    const OpenBlocker stuck{"stuck mount", [&](const QString&) { mount.stick(); },
+                            [&] { mount.release(); }};
+    for (const OpenBlocker& blocker : {stuck, leaseBlocker(), descriptorBlocker()}) {
+        SCOPED_TRACE(blocker.what);
+        QTemporaryDir dir;
+        platform::StoreLimits limits = kSmallLimit;
+        limits.folderAnswer = std::chrono::milliseconds(200);
+        IniSettingsStore store(dir.path(), limits, mount.call());
+        const QString path = store.fileFor("Pelmo");
+        writeFile(path, "[Options]\nTimer=15000\n");
+
+        blocker.block(path);
+        EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "default");
+        EXPECT_TRUE(store.unreadReason("Pelmo").contains(path));
+        blocker.unblock();
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (store.read("Pelmo", "Options", "Timer", "default") == "default" &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "15000");
+        EXPECT_EQ(store.unreadReason("Pelmo"), "");
+    }
+}
+
 TEST(SettingsStore, AStoppedWritersLockFailsAWholeSaveOnceAndAnEndedOnesIsTakenOver) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path(), kSmallLimit);
@@ -838,6 +865,7 @@ TEST(SettingsStore, AFolderThatStopsAnsweringIsNeverTouchedAndFailsASaveWithItsR
     writeFile(path, "[Options]\nTimer=15000\n");
     EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "5000");
     EXPECT_EQ(store.listSection("Pelmo", "Options"), (platform::SettingPairs{{"Timer", "5000"}}));
+    EXPECT_EQ(store.unreadReason("Pelmo"), ""); // what it gives was read
     QList<platform::SettingWrite> save;
     for (int i = 0; i < 16; ++i)
         save.append({"Fonts", QStringLiteral("%1N").arg(i), "Arial"});

@@ -1,8 +1,11 @@
 #include "app/startup.h"
 #include "fakes/fakeplatform.h"
+#include "options/optionswindows.h"
+#include "options/savesettingswindow.h"
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -155,6 +158,39 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
         c.check(f);
         EXPECT_TRUE(s.machine.dialogs.shown.empty());
     }
+}
+
+TEST(LoadStep, SettingsThatCannotBeReadAreToldAndWrittenOverOnlyWhenTheUserAgrees) {
+    Started s;
+    s.set("Fonts", " 0S", "14");
+    s.machine.store.unread = "The settings file /home/u/.config/pelmo/pelmo.conf does not answer.";
+    MonitorWindow& f = s.start();
+    ASSERT_TRUE(s.loaded);
+    ASSERT_EQ(s.machine.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(s.machine.dialogs.shown[0].text.contains(s.machine.store.unread));
+    EXPECT_EQ(s.machine.dialogs.shown[0].buttons, std::vector{platform::mb::Answer::Ok});
+    EXPECT_EQ(f.figures[monitor::Time]->fontSize(), 10);
+
+    // The drive answers again; the window still shows its defaults.
+    s.machine.store.unread.clear();
+    options::OptionsWindows windows(f);
+    s.machine.dialogs.answers = {platform::mb::Answer::No};
+    windows.showSaveSettings().yesButton->click();
+    ASSERT_EQ(s.machine.dialogs.shown.size(), 2u);
+    const fakes::ShownMessage& asked = s.machine.dialogs.shown[1];
+    EXPECT_TRUE(asked.text.contains("pelmo.conf does not answer"));
+    EXPECT_EQ(asked.buttons, (std::vector{platform::mb::Answer::Yes, platform::mb::Answer::No}));
+    // No is the button Enter presses.
+    EXPECT_EQ(asked.style, platform::mb::Style::YesNo | platform::mb::Style::Exclamation |
+                               platform::mb::Style::DefaultButton2);
+    EXPECT_EQ(s.machine.store.read("Pelmo", "Fonts", " 0S", ""), "14");
+
+    s.machine.dialogs.answers = {platform::mb::Answer::Yes};
+    windows.showSaveSettings().yesButton->click();
+    EXPECT_EQ(s.machine.store.read("Pelmo", "Fonts", " 0S", ""), " 10");
+    // Once written, the stored settings are the window's own: a later save asks nothing.
+    windows.showSaveSettings().yesButton->click();
+    EXPECT_EQ(s.machine.dialogs.shown.size(), 3u);
 }
 
 TEST(LoadStep, AMissingFontIsReportedOnceAllSettingsAreApplied) {

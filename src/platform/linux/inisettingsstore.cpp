@@ -27,6 +27,17 @@ WriteResult unnamedKey() {
     return WriteResult::failed(QStringLiteral("A setting without a name cannot be saved."));
 }
 
+QString notAnswering(const QString& path) {
+    return QStringLiteral("The settings file %1 does not answer; the drive it is on may be stuck "
+                          "or gone.")
+        .arg(path);
+}
+
+QString cannotBeReadNow(const QString& path, int error) {
+    return QStringLiteral("The settings file %1 cannot be read just now: %2")
+        .arg(path, systemErrorText(error));
+}
+
 const IniDocument& noSettings() {
     static const IniDocument empty;
     return empty;
@@ -47,6 +58,17 @@ bool IniSettingsStore::answers(const QString& path) {
 const IniDocument& IniSettingsStore::lastRead(const QString& path) const {
     const auto it = cache_.find(path);
     return it == cache_.end() ? noSettings() : it->second.doc;
+}
+
+const IniDocument& IniSettingsStore::notReadNow(const QString& path, const QString& why) {
+    if (!cache_.contains(path))
+        unread_[path] = why;
+    return lastRead(path);
+}
+
+QString IniSettingsStore::unreadReason(const QString& app) {
+    const auto it = unread_.find(fileFor(app));
+    return it == unread_.end() ? QString() : it->second;
 }
 
 QString IniSettingsStore::fileFor(const QString& app) const {
@@ -144,7 +166,7 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     if (holdingReads_ && !lookedAt_.insert(path).second)
         return lastRead(path);
     if (!answers(path))
-        return lastRead(path);
+        return notReadNow(path, notAnswering(path));
     struct stat st {};
     const bool looked = ::stat(QFile::encodeName(path).constData(), &st) == 0;
     if (const auto it = cache_.find(path);
@@ -162,6 +184,8 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
                 setAside(path, &why);
         }
     }
+    if (now.state != FileState::Unavailable)
+        unread_.erase(path);
     switch (now.state) {
     case FileState::Read: {
         Cached& cached = cache_[path];
@@ -170,7 +194,7 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
     }
     case FileState::Unavailable:
         // Busy just now: the last settings read stand, and the next read tries again.
-        return lastRead(path);
+        return notReadNow(path, cannotBeReadNow(path, now.error));
     case FileState::Missing:
     case FileState::Unreadable:
         break;
@@ -196,10 +220,7 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
             QStringLiteral("There is no folder for settings: HOME is not set."));
     const QString path = fileFor(app);
     if (!answers(path))
-        return WriteResult::failed(
-            QStringLiteral("The settings file %1 does not answer; the drive it is on may be "
-                           "stuck or gone.")
-                .arg(path));
+        return WriteResult::failed(notAnswering(path));
     if (!QDir().mkpath(folder_)) {
         const int error = errno;
         return WriteResult::failed(QFileInfo::exists(folder_)
@@ -215,9 +236,7 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         // What is on disk now, with what another program or the user changed meanwhile.
         SettingsFileRead was = readForWrite(path);
         if (was.state == FileState::Unavailable)
-            return WriteResult::failed(
-                QStringLiteral("The settings file %1 cannot be read just now: %2")
-                    .arg(path, systemErrorText(was.error)));
+            return WriteResult::failed(cannotBeReadNow(path, was.error));
         if (was.state == FileState::Unreadable) {
             QString why;
             if (!setAside(path, &why))
@@ -238,6 +257,7 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         if (r.state == ReplaceResult::State::Replaced) {
             // What was written is what the next read would parse, until anyone adds to it.
             cache_[path] = {r.stamp, std::move(doc)};
+            unread_.erase(path);
             return {};
         }
     }

@@ -62,6 +62,7 @@ class IniSettingsStore : public SettingsStore {
     // The file's identity, size and time of change.
     QString revision(const QString& app) override;
     void holdReads(bool on) override;
+    QString unreadReason(const QString& app) override;
 
     QString fileFor(const QString& app) const;
 
@@ -75,6 +76,8 @@ class IniSettingsStore : public SettingsStore {
     bool answers(const QString& path);
     // What the last read of the file found, when it cannot be read now.
     const IniDocument& lastRead(const QString& path) const;
+    // lastRead, keeping why while nothing was ever read from the file.
+    const IniDocument& notReadNow(const QString& path, const QString& why);
     const IniDocument& current(const QString& app);
     // Reads the file for a write, waiting a little for one that is busy just now.
     SettingsFileRead readForWrite(const QString& path) const;
@@ -90,6 +93,8 @@ class IniSettingsStore : public SettingsStore {
     BoundedStat fileCheck_;
     std::map<QString, Cached> cache_;
     QStringList setAside_;
+    // Why each file never read so far could not be.
+    std::map<QString, QString> unread_;
     bool holdingReads_ = false;
     // The files looked at since reads were held.
     std::set<QString> lookedAt_;
