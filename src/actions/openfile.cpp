@@ -199,6 +199,12 @@ QString driveFolder(const QStringList& driveList, const QString& letter) {
     return QStringLiteral("/");
 }
 
+QString openFolder(platform::Drives& drives, const QString& letter) {
+    if (!drives.answersNow(letter + QStringLiteral(":\\")))
+        return QStringLiteral("/");
+    return driveFolder(drives.driveList(), letter);
+}
+
 void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs,
                        const QString& folder) {
     using platform::mb::Style;

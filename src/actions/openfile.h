@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/drives.h"
 #include "platform/system.h"
 
 #include <QString>
@@ -36,9 +37,13 @@ std::optional<QString> desktopEntryValue(const QString& fileText, const QString&
 // dropped (there is no file to hand on); nullopt when it is broken or empty.
 std::optional<QStringList> splitExec(const QString& exec);
 
-// The folder the open dialog starts in: the mount point of the drive letter as the system's
-// drive list ("d: [/home]") gives it, else "/".
+// The mount point of the drive letter as the system's drive list ("d: [/home]") gives it, else
+// "/".
 QString driveFolder(const QStringList& driveList, const QString& letter);
+
+// The folder the open dialog starts in for a drive letter: its mount point, or "/" for a drive
+// that is not there or does not answer now, since a dialog in a stuck folder holds the window.
+QString openFolder(platform::Drives& drives, const QString& letter);
 
 // The open-file command: asks for a file starting in this folder and opens or runs it.
 void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs, const QString& folder);

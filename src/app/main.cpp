@@ -27,7 +27,7 @@ namespace {
 QString slotFolder(const monitor::MonitorWindow& form, int slot) {
     if (slot < 0 || slot >= form.usedSlots())
         return QStringLiteral("/");
-    return actions::driveFolder(form.platform().drives.driveList(), form.drives()[slot].letter);
+    return actions::openFolder(form.platform().drives, form.drives()[slot].letter);
 }
 
 // The windows and commands above the monitor, each behind its hook.

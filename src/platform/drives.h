@@ -50,6 +50,10 @@ class Drives {
     // True while the drive has not answered since it was first asked, and has not been silent
     // long enough to count as failed: a query that failed meanwhile means "not known yet".
     virtual bool firstAnswerPending(const QString& root) = 0;
+    // Whether the drive's file system answers a call within the bound now: before the program
+    // opens a folder of it on its own thread (a file dialog), where a stuck mount would hold the
+    // window. False for a drive that is not there.
+    virtual bool answersNow(const QString& root) = 0;
     virtual DriveType driveType(const QString& root) = 0;
     // nullopt when the drive is not there.
     virtual std::optional<VolumeInfo> volumeInformation(const QString& root) = 0;

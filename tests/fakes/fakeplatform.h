@@ -267,6 +267,7 @@ class FakeDrives : public platform::Drives {
         // The geometry when it matters; else 512-byte sectors, 8 to a cluster, free / 2 total.
         std::optional<platform::DiskSpace> space{};
         bool pending = false; // asked, and no answer came yet
+        bool stuck = false;   // its calls do not come back
     };
     QStringList driveList() override { return list; }
     std::optional<QString> fileSystemName(const QString& root) override {
@@ -297,6 +298,10 @@ class FakeDrives : public platform::Drives {
     bool firstAnswerPending(const QString& root) override {
         const auto d = find(root);
         return d && d->pending;
+    }
+    bool answersNow(const QString& root) override {
+        const auto d = find(root);
+        return d && !d->stuck;
     }
     platform::DriveType driveType(const QString& root) override {
         calls.append(QStringLiteral("type ") + root);

@@ -193,6 +193,18 @@ TEST(OpenFile, DialogStartsInTheFolderWithItsFiltersAndCancelDoesNothing) {
     EXPECT_TRUE(run.dialogs.shown.empty());
 }
 
+TEST(OpenFile, ADriveThatDoesNotAnswerIsNotWhereTheDialogStarts) {
+    fakes::FakeDrives drives;
+    drives.list = {"c: [/]", "d: [/home]", "n: [/mnt/server]"};
+    drives.drives['C'] = {};
+    drives.drives['D'] = {};
+    drives.drives['N'] = {};
+    drives.drives['N'].stuck = true;
+    EXPECT_EQ(openFolder(drives, "D"), "/home");
+    EXPECT_EQ(openFolder(drives, "N"), "/");
+    EXPECT_EQ(openFolder(drives, "E"), "/"); // not there
+}
+
 TEST(OpenFile, SeveralChosenOpensTheFirst) {
     QTemporaryDir dir;
     Chosen run;

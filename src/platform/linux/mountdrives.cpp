@@ -158,6 +158,11 @@ bool MountDrives::firstAnswerPending(const QString& root) {
     return m && bounded_.lastReading(pathToBytes(m->mountPoint).toStdString()).firstAnswerPending;
 }
 
+bool MountDrives::answersNow(const QString& root) {
+    const auto m = mountOf(root);
+    return m && bounded_.answersNow(pathToBytes(m->mountPoint).toStdString());
+}
+
 bool MountDrives::removable(const QString& device) {
     // A partition's flag is its disk's, one folder up.
     const QString dev = sysRoot_ + QLatin1String("/dev/block/") + device;

@@ -42,6 +42,7 @@ class MountDrives : public Drives {
     void takeLastAnswers(bool on) override { lastAnswers_ = on; }
     bool networkConnected(const QString& root) override;
     bool firstAnswerPending(const QString& root) override;
+    bool answersNow(const QString& root) override;
     DriveType driveType(const QString& root) override;
     std::optional<VolumeInfo> volumeInformation(const QString& root) override;
     // The worker processes the bounded calls have started so far.
