@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QRawFont>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -57,9 +59,17 @@ class CaptionGlyphs {
         QRgb face = 0;
         bool operator==(const TileKey& other) const = default;
     };
+    // Looked up for every glyph a repaint sets, so it mixes the key's bits rather than hash
+    // each part on its own.
     struct TileKeyHash {
         std::size_t operator()(const TileKey& k) const {
-            return qHashMulti(0, k.index, k.x, k.y, k.fore, k.face);
+            constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+            // + 0.0 makes -0.0 the 0.0 it compares equal to.
+            std::uint64_t h = k.index;
+            h = (h ^ std::bit_cast<std::uint64_t>(k.x + 0.0)) * kMix;
+            h = (h ^ std::bit_cast<std::uint64_t>(k.y + 0.0)) * kMix;
+            h = (h ^ (std::uint64_t{k.fore} << 32 | k.face)) * kMix;
+            return static_cast<std::size_t>(h ^ (h >> 32));
         }
     };
     struct Tile {
