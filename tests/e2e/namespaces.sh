@@ -37,3 +37,20 @@ e2e_private_processes() {
     e2e_namespace E2E_PRIVATE_PROCESSES -p -f -m --propagation private --mount-proc ||
         echo "no PID namespace allowed for $(id -un): process counts are not checked"
 }
+
+# After lib.sh: e2e_stuck_fuse NAME [all] mounts a FUSE file system at $E2E_FUSE whose statfs
+# (with "all", every call) is held from the moment the test sends SIGUSR1 to $E2E_FUSE_PID,
+# and unmounts it when the test ends; e2e_fuse_held counts the calls held so far. The test is
+# skipped where no FUSE mount can be made.
+e2e_stuck_fuse() {
+    E2E_FUSE=$E2E_HOME/fuse
+    E2E_FUSE_LOG=$E2E_OUT/$1_fuse.log
+    mkdir -p "$E2E_FUSE"
+    trap 'umount -l "$E2E_FUSE" 2>/dev/null || true; e2e_cleanup' EXIT
+    "$PELMO_BIN/tests/stuck_fuse" "$E2E_FUSE" ${2:+"$2"} >"$E2E_FUSE_LOG" 2>&1 &
+    E2E_FUSE_PID=$!
+    E2E_PIDS+=("$E2E_FUSE_PID")
+    e2e_wait_for "grep -q mounted '$E2E_FUSE_LOG'" || e2e_skip "FUSE mount refused here"
+}
+
+e2e_fuse_held() { grep -c held "$E2E_FUSE_LOG" || true; }

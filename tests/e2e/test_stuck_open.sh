@@ -9,28 +9,21 @@ e2e_private_mounts "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_start
 
-fuse=$E2E_HOME/fuse
-mkdir -p "$fuse"
-trap 'umount -l "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
-"$PELMO_BIN/tests/stuck_fuse" "$fuse" all >"$E2E_OUT/stuck_open_fuse.log" 2>&1 &
-server=$!
-E2E_PIDS+=("$server")
-e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_open_fuse.log'" || e2e_skip "FUSE mount refused here"
-held() { grep -c held "$E2E_OUT/stuck_open_fuse.log" || true; }
+e2e_stuck_fuse stuck_open all
 
 e2e_store Pelmo <<CONF
 [Drives]
 %200=E
 [Drive%20Letters]
-E=$fuse
+E=$E2E_FUSE
 CONF
 
 e2e_run pelmo
 pid=$E2E_LAST_PID
 w=$(e2e_await_ready pelmo)
-kill -USR1 "$server" # from now on every call on the mount is held
-calls=$(held)
-e2e_wait_for "[ \$(held) -gt $calls ]" || e2e_fail "the drive was never asked"
+kill -USR1 "$E2E_FUSE_PID" # from now on every call on the mount is held
+calls=$(e2e_fuse_held)
+e2e_wait_for "[ \$(e2e_fuse_held) -gt $calls ]" || e2e_fail "the drive was never asked"
 
 # A left press on the drive's free space opens the file dialog.
 xdotool mousemove --window "$w" 40 8 click 1

@@ -10,14 +10,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_accessibility
 
-fuse=$E2E_HOME/fuse
-mkdir -p "$fuse"
-trap 'umount -l "$fuse" 2>/dev/null || true; e2e_cleanup' EXIT
-"$PELMO_BIN/tests/stuck_fuse" "$fuse" all >"$E2E_OUT/stuck_settings_fuse.log" 2>&1 &
-server=$!
-E2E_PIDS+=("$server")
-e2e_wait_for "grep -q mounted '$E2E_OUT/stuck_settings_fuse.log'" || e2e_skip "FUSE mount refused here"
-held() { grep -c held "$E2E_OUT/stuck_settings_fuse.log" || true; }
+e2e_stuck_fuse stuck_settings all
+fuse=$E2E_FUSE
 
 # The settings folder is on the mount. The StartUp folder holds a good entry, one linked to a
 # file on the mount and one linked to a named pipe.
@@ -33,7 +27,7 @@ ln -s "$E2E_HOME/pipe" "$autostart/pipe.desktop"
 e2e_run pelmo
 pid=$E2E_LAST_PID
 w=$(e2e_await_ready pelmo)
-kill -USR1 "$server" # from now on every call on the mount is held
+kill -USR1 "$E2E_FUSE_PID" # from now on every call on the mount is held
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 await_named() {
@@ -50,7 +44,7 @@ e2e_await_drawn "$error"
 texts=$(e2e_texts pelmo error) || e2e_fail "the message's texts cannot be read"
 grep -qF "Problem" <<<"$texts" || e2e_fail "the message does not say the save failed: $texts"
 grep -qF "does not answer" <<<"$texts" || e2e_fail "the message gives no reason: $texts"
-[ "$(held)" -gt 0 ] || e2e_fail "the settings folder was never asked"
+[ "$(e2e_fuse_held)" -gt 0 ] || e2e_fail "the settings folder was never asked"
 xdotool windowactivate --sync "$error" key Return
 e2e_wait_for "[ -z \"\$(window_named error)\" ]" || e2e_fail "the message did not close"
 
