@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Prints the name of every accessible object under the window of program ARGV[1] whose
+"""Prints the name of every accessible object under the windows of program ARGV[1] whose
 title is ARGV[2], one per line, as a screen reader would find them."""
 import sys
 
@@ -20,10 +20,10 @@ def main():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != program:
             continue
-        for window in app:
-            if window is not None and window.name == title:
-                walk(window)
-                return 0
+        windows = [w for w in app if w is not None and w.name == title]
+        for window in windows:
+            walk(window)
+        return 0 if windows else 1
     return 1
 
 

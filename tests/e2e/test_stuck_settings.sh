@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The settings folder and StartUp entries on a mount that stopped answering (every call held,
 # as on a home whose server is gone): Save Settings fails with its reason, the StartUp list
-# shows the other entries, and SIGTERM ends the program. Needs /dev/fuse and a mount namespace
-# of its own; skipped (exit 77) where the machine has none of these.
+# shows the other entries, and SIGTERM ends the program. A copy started while the mount is
+# held says it runs on its defaults, and its Save Settings asks first. Needs /dev/fuse and a
+# mount namespace of its own; skipped (exit 77) where the machine has none of these.
 source "$(dirname "$0")/namespaces.sh"
 e2e_need_fuse
 e2e_private_mounts "$0" "$@"
@@ -64,4 +65,42 @@ await_named "DOS and Windows Information" >/dev/null
 # SIGTERM ends it, with the calls on the mount still held.
 kill -TERM "$pid"
 e2e_wait_for "! kill -0 $pid 2>/dev/null" || e2e_fail "SIGTERM did not end the program"
+
+# The message box titled as the tower is: the one wider than the tower.
+message_box() {
+    xdotool search --onlyvisible --name '^Pelmo$' | while read -r id; do
+        [ "$(xwininfo -id "$id" | awk '/Width:/ { print $2 }')" -gt 200 ] && echo "$id"
+    done | head -n 1
+}
+
+# A new start while the mount is held: the window comes up on its defaults and says why,
+# and Save Settings asks before writing those defaults over the stored ones.
+e2e_run pelmo
+pid=$E2E_LAST_PID
+texts=$(e2e_await_texts pelmo Pelmo "could not be read") ||
+    e2e_fail "no word that the settings were not read: $(e2e_texts pelmo Pelmo)"
+grep -qF "does not answer" <<<"$texts" || e2e_fail "the notice gives no reason: $texts"
+grep -qF "default settings" <<<"$texts" || e2e_fail "the notice does not say what goes on: $texts"
+e2e_await_ready pelmo >/dev/null
+notice=$(message_box)
+[ -n "$notice" ] || e2e_fail "the notice is not on the screen"
+e2e_window_shot "$notice" stuck-start-notice
+xdotool windowactivate --sync "$notice" key Return
+e2e_wait_for "! xwininfo -id $notice >/dev/null 2>&1" || e2e_fail "the notice did not close"
+
+# S, then Yes: the save asks first; Return closes the question.
+w=$(e2e_await_ready pelmo)
+e2e_click "$w" "${E2E_TOWER[S]}"
+s=$(e2e_await_named '^Save Settings$')
+e2e_await_drawn "$s"
+xdotool mousemove --window "$s" 60 248 click 1
+texts=$(e2e_await_texts pelmo Pelmo "Save anyway?") || e2e_fail "the save did not ask first"
+asked=$(message_box)
+[ -n "$asked" ] || e2e_fail "the question is not on the screen"
+e2e_window_shot "$asked" stuck-start-question
+xdotool windowactivate --sync "$asked" key Return
+e2e_wait_for "! xwininfo -id $asked >/dev/null 2>&1" || e2e_fail "the question did not close"
+
+kill -TERM "$pid"
+e2e_wait_for "! kill -0 $pid 2>/dev/null" || e2e_fail "SIGTERM did not end the second copy"
 e2e_pass
