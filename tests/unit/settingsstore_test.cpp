@@ -842,6 +842,35 @@ TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
     EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nstore=kept\nbusy=kept\nlate=kept\n");
 }
 
+TEST(SettingsFile, LinesThatCannotBeCarriedOverKeepTheOldFileAndFailTheWrite) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quillet.conf");
+    writeFile(path, "[Reminders]\nfirst=kept\n");
+    const platform::SettingsFileRead was = platform::readSettingsFile(path, 1 << 20);
+    ASSERT_EQ(was.state, platform::SettingsFileRead::State::Read);
+    QFile editor(path);
+    ASSERT_TRUE(editor.open(QIODevice::Append));
+    editor.write("hand=kept\n");
+    editor.close();
+    // The new file fits, but no file may grow past it: the disk is full just then.
+    const QByteArray ours = "[Reminders]\nfirst=kept\nstore=new\n";
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit full = old;
+    full.rlim_cur = static_cast<rlim_t>(ours.size());
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const platform::ReplaceResult r =
+        platform::replaceSettingsFile(path, was, ours, std::chrono::milliseconds(250));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(r.state, platform::ReplaceResult::State::Failed);
+    EXPECT_FALSE(r.why.isEmpty());
+    EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nhand=kept\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quillet.conf"});
+}
+
 TEST(SettingsStore, AKeyWithoutANameIsRefusedNotLost) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.path());

@@ -190,22 +190,33 @@ bool leaseOnceWritersLeave(int fd, SteadyClock::time_point deadline) {
     return true;
 }
 
-enum class Carry { Nothing, Carried, Rewritten };
+// Failed: lines appended to the old file could not be put in the new one (a full disk), so
+// the old file must stay.
+enum class Carry { Nothing, Carried, Rewritten, Failed };
 
-void appendTo(const QByteArray& to, QByteArrayView bytes) {
+struct Carried {
+    Carry how = Carry::Nothing;
+    int error = 0;
+};
+
+// On disk before the old file that held these lines goes.
+int appendTo(const QByteArray& to, QByteArrayView bytes) {
     const FileHandle file(::open(to.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() >= 0)
-        (void)writeAll(file.fd(), bytes);
+    if (file.fd() < 0)
+        return errno;
+    if (const int error = writeAll(file.fd(), bytes); error != 0)
+        return error;
+    return ::fsync(file.fd()) == 0 ? 0 : errno;
 }
 
 // What writers appended to a file that is no longer in place, appended to the one that is,
 // waiting at most `settle` for them. It reads again until a read finds nothing new and no
 // writer opened the file meanwhile. Rewritten: it changed in another way (or grew past any
 // bound), so what it holds beyond the last read is not carried.
-Carry carryAppends(int fd, const QByteArray& known, const QByteArray& to,
-                   std::chrono::milliseconds settle) {
+Carried carryAppends(int fd, const QByteArray& known, const QByteArray& to,
+                     std::chrono::milliseconds settle) {
     if (fd < 0)
-        return Carry::Nothing;
+        return {};
     // A lease broken while held is told with a signal: this one is ignored unless handled,
     // unlike SIGIO, which would end the program.
     (void)::fcntl(fd, F_SETSIG, SIGURG);
@@ -223,10 +234,11 @@ Carry carryAppends(int fd, const QByteArray& known, const QByteArray& to,
         if (now.error != 0)
             break;
         if (now.over || !now.bytes.startsWith(seen))
-            return Carry::Rewritten;
+            return {Carry::Rewritten};
         const bool grew = now.bytes.size() > seen.size();
         if (grew) {
-            appendTo(to, QByteArrayView(now.bytes).sliced(seen.size()));
+            if (const int error = appendTo(to, QByteArrayView(now.bytes).sliced(seen.size())))
+                return {Carry::Failed, error};
             seen = now.bytes;
         }
         if (!leased || SteadyClock::now() + kLateWriter >= deadline)
@@ -238,7 +250,7 @@ Carry carryAppends(int fd, const QByteArray& known, const QByteArray& to,
             lookedLate = true;
         }
     }
-    return seen.size() == known.size() ? Carry::Nothing : Carry::Carried;
+    return {seen.size() == known.size() ? Carry::Nothing : Carry::Carried};
 }
 
 ReplaceResult replaced(const FileStamp& stamp) {
@@ -272,9 +284,9 @@ bool stillInPlace(const QByteArray& to, const FileStamp& read) {
 }
 
 // After the exchange `from` names the file that was in place. If it is the one read, what
-// was appended to it meanwhile is carried over; if another writer replaced or rewrote it in
-// that moment, theirs goes back in place (with anything appended to ours meanwhile) and the
-// edit is to be made again.
+// was appended to it meanwhile is carried over. If another writer replaced or rewrote it in
+// that moment, or what was appended could not be carried, it goes back in place (with
+// anything appended to ours meanwhile): then the edit is to be made again, or has failed.
 ReplaceResult settleExchange(const QByteArray& from, const QByteArray& to,
                              const SettingsFileRead& was, const QByteArray& bytes,
                              std::chrono::milliseconds settle, const FileStamp& stamp) {
@@ -282,14 +294,17 @@ ReplaceResult settleExchange(const QByteArray& from, const QByteArray& to,
     struct stat st {};
     if (old.fd() < 0 || ::fstat(old.fd(), &st) != 0)
         return replaced(stamp);
-    if (FileStamp::of(st).sameFile(was.stamp) &&
-        carryAppends(old.fd(), was.bytes, to, settle) != Carry::Rewritten)
-        return replaced(stamp);
+    Carried carried{Carry::Rewritten};
+    if (FileStamp::of(st).sameFile(was.stamp)) {
+        carried = carryAppends(old.fd(), was.bytes, to, settle);
+        if (carried.how == Carry::Nothing || carried.how == Carry::Carried)
+            return replaced(stamp);
+    }
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
-        return replaced(stamp);
+        return carried.how == Carry::Failed ? failed(carried.error) : replaced(stamp);
     const FileHandle ours(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     (void)carryAppends(ours.fd(), bytes, to, settle);
-    return changed();
+    return carried.how == Carry::Failed ? failed(carried.error) : changed();
 }
 
 } // namespace
