@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev xdg-utils
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libfontconfig-dev xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick trayer openbox x11-utils fonts-dejavu-core
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -9,6 +9,7 @@
 #include "info/infowindows.h"
 #include "monitor/ondemandwindow.h"
 #include "options/optionswindows.h"
+#include "platform/linux/fontconfigpreload.h"
 #include "platform/linux/linuxplatform.h"
 #include "version.h"
 
@@ -101,6 +102,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const CommandLine line = readCommandLine(argc, argv);
     if (const std::optional<int> answer = answerCommandLine(line, program))
         return *answer;
+    platform::FontConfigPreload fonts;
     const std::optional<QString> platform = usablePlatform(line, program);
     if (!platform)
         return 1;
@@ -110,6 +112,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
         const QtChoicesForStart choices;
         application.emplace(arguments.argc(), arguments.argv());
     }
+    fonts.wait();
     QApplication::setApplicationName(program);
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
     // The program ends through its own quit steps, never because a dialog closed.
