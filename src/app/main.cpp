@@ -102,6 +102,8 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const CommandLine line = readCommandLine(argc, argv);
     if (const std::optional<int> answer = answerCommandLine(line, program))
         return *answer;
+    // Before any thread starts and while the program is small.
+    platform::SpareStatWorkers statWorkers(2);
     platform::FontConfigPreload fonts;
     const std::optional<QString> platform = usablePlatform(line, program);
     if (!platform)
@@ -117,7 +119,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
     // The program ends through its own quit steps, never because a dialog closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::LinuxPlatform machine;
+    platform::LinuxPlatform machine(statWorkers);
     const platform::Platform p = machine.platform();
 
     QTextStream notices(stderr);

@@ -341,6 +341,28 @@ TEST(DriveSpace, AWorkerThatDiedWhileIdleIsReplacedWithoutAFailedCall) {
     EXPECT_EQ(stat.workersRunning(), 1);
 }
 
+TEST(DriveSpace, SpareWorkersAnswerStatfsAndNeverACallOfItsOwn) {
+    SpareStatWorkers spares(1);
+    BoundedStat own(
+        [](const std::string&) {
+            return std::optional<VolumeStat>({7, 8, 9});
+        },
+        kPatient);
+    own.takeWorkersFrom(spares);
+    const StatReading ownAnswer = own.query("/");
+    ASSERT_TRUE(ownAnswer.stat);
+    EXPECT_EQ(ownAnswer.stat->blocks, 8U);
+
+    BoundedStat plain(statVolume, kPatient);
+    plain.takeWorkersFrom(spares);
+    struct statfs expected {};
+    ASSERT_EQ(::statfs("/", &expected), 0);
+    const StatReading plainAnswer = plain.query("/");
+    ASSERT_TRUE(plainAnswer.stat);
+    EXPECT_EQ(plainAnswer.stat->blocks, expected.f_blocks);
+    EXPECT_FALSE(spares.take()) << "the statfs asker left the spare waiting";
+}
+
 TEST(DriveSpace, TakingLastAnswersShowsTheLastFigureAndAsksForTheNext) {
     fakes::FakeStore store;
     SharedVolumes v;

@@ -39,6 +39,39 @@ constexpr std::size_t kKeptPaths = 64;
     }
 }
 
+std::optional<StatWorker> forkWorker(const StatCall& call) {
+    std::array<int, 2> fds{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
+        return std::nullopt;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only the socket: the instance lock, the display connection and the output a caller
+        // may wait on stay the program's, so a stuck worker never keeps a new copy from
+        // starting, the window on screen or a pipe open.
+        if (::dup2(fds[1], kWorkerSocket) != kWorkerSocket)
+            ::_exit(1);
+        ::close_range(0, kWorkerSocket - 1, 0);
+        ::close_range(kWorkerSocket + 1, ~0U, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(0);
+        serve(call);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    return StatWorker{pid, fds[0]};
+}
+
+bool callsStatVolume(const StatCall& call) {
+    using Plain = std::optional<VolumeStat> (*)(const std::string&);
+    const auto* target = call.target<Plain>();
+    return target != nullptr && *target == &statVolume;
+}
+
 // True when the socket has an answer, or is closed, within the time given.
 bool readable(int fd, std::chrono::milliseconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
@@ -60,6 +93,29 @@ std::optional<VolumeStat> statVolume(const std::string& path) {
         return std::nullopt;
     const auto frsize = static_cast<std::uint64_t>(s.f_frsize != 0 ? s.f_frsize : s.f_bsize);
     return VolumeStat{frsize, s.f_blocks, s.f_bavail};
+}
+
+SpareStatWorkers::SpareStatWorkers(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<StatWorker> w = forkWorker(statVolume))
+            spare_.push_back(*w);
+    }
+}
+
+SpareStatWorkers::~SpareStatWorkers() {
+    for (const StatWorker& w : spare_) {
+        ::close(w.fd);
+        ::kill(w.pid, SIGKILL);
+        ::waitpid(w.pid, nullptr, 0);
+    }
+}
+
+std::optional<StatWorker> SpareStatWorkers::take() {
+    if (spare_.empty())
+        return std::nullopt;
+    const StatWorker w = spare_.back();
+    spare_.pop_back();
+    return w;
 }
 
 BoundedStat::BoundedStat(StatCall call, std::chrono::milliseconds bound, SteadyNow now)
@@ -223,31 +279,15 @@ std::optional<std::size_t> BoundedStat::idleWorker() {
 }
 
 std::optional<std::size_t> BoundedStat::startWorker() {
-    std::array<int, 2> fds{};
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
+    std::optional<StatWorker> worker;
+    if (spares_ != nullptr && callsStatVolume(call_))
+        worker = spares_->take();
+    if (!worker)
+        worker = forkWorker(call_);
+    if (!worker)
         return std::nullopt;
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only the socket: the instance lock, the display connection and the output a caller
-        // may wait on stay the program's, so a stuck worker never keeps a new copy from
-        // starting, the window on screen or a pipe open.
-        if (::dup2(fds[1], kWorkerSocket) != kWorkerSocket)
-            ::_exit(1);
-        ::close_range(0, kWorkerSocket - 1, 0);
-        ::close_range(kWorkerSocket + 1, ~0U, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(0);
-        serve(call_);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return std::nullopt;
-    }
     ++started_;
-    workers_.push_back(Worker{pid, fds[0], {}, now_()});
+    workers_.push_back(Worker{worker->pid, worker->fd, {}, now_()});
     return workers_.size() - 1;
 }
 

@@ -45,6 +45,28 @@ struct StatReading {
     bool firstAnswerPending = false;
 };
 
+// A worker process and our end of its socket.
+struct StatWorker {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+// Workers for statVolume forked first thing, while the program is small: the fork copies
+// little, the pages the program writes later are not shared with a child, and the start's
+// first calls find a worker waiting. A BoundedStat asking statVolume takes one of these
+// before it forks its own.
+class SpareStatWorkers {
+  public:
+    explicit SpareStatWorkers(int count);
+    ~SpareStatWorkers();
+    SpareStatWorkers(const SpareStatWorkers&) = delete;
+    SpareStatWorkers& operator=(const SpareStatWorkers&) = delete;
+    std::optional<StatWorker> take();
+
+  private:
+    std::vector<StatWorker> spare_;
+};
+
 // Asks a call that may never return (statfs on a mount whose server is gone, on an overlay
 // stacked on one, on a disk in an I/O stall) with a time bound, whatever the file system.
 // The calls run in small worker processes kept for the whole run, never on a thread of the
@@ -76,6 +98,8 @@ class BoundedStat {
     // Calls that are still out, once the answers that came back are taken.
     int callsInFlight();
     int workersStarted() const { return started_; }
+    // Where a worker for statVolume is taken from before one is forked.
+    void takeWorkersFrom(SpareStatWorkers& spares) { spares_ = &spares; }
     int workersRunning() const { return static_cast<int>(workers_.size()); }
 
   private:
@@ -116,6 +140,7 @@ class BoundedStat {
     std::map<std::string, PathState> paths_;
     std::vector<pid_t> retired_; // killed, not yet reaped
     int started_ = 0;
+    SpareStatWorkers* spares_ = nullptr;
 };
 
 } // namespace platform

@@ -65,6 +65,8 @@ class IniSettingsStore : public SettingsStore {
     QString unreadReason(const QString& app) override;
 
     QString fileFor(const QString& app) const;
+    // Its look at a file's folder takes a worker from these before forking one.
+    void takeWorkersFrom(SpareStatWorkers& spares) { fileCheck_.takeWorkersFrom(spares); }
 
   private:
     struct Cached {

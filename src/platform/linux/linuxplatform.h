@@ -20,9 +20,14 @@ namespace platform {
 // The real machine, wired once by main.
 class LinuxPlatform {
   public:
-    LinuxPlatform()
+    // The settings file's and the drives' first looks, both part of the start, take the
+    // spare workers.
+    explicit LinuxPlatform(SpareStatWorkers& spares)
         : store_(defaultSettingsFolder()), drives_(store_),
-          autostart_(XdgAutostart::defaultFolder()) {}
+          autostart_(XdgAutostart::defaultFolder()) {
+        store_.takeWorkersFrom(spares);
+        drives_.takeWorkersFrom(spares);
+    }
     Platform platform() {
         return {store_,  clock_,     system_,  dialogs_, display_,   drives_, counters_,
                 memory_, processes_, session_, dialUp_,  autostart_, machine_};

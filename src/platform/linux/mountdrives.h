@@ -49,6 +49,8 @@ class MountDrives : public Drives {
     int statWorkersStarted() const { return bounded_.workersStarted(); }
     // The calls not answered yet.
     int statCallsInFlight() { return bounded_.callsInFlight(); }
+    // Its bounded calls take a worker from these before forking one.
+    void takeWorkersFrom(SpareStatWorkers& spares) { bounded_.takeWorkersFrom(spares); }
 
   private:
     std::optional<MountEntry> mountOf(const QString& root);
