@@ -123,13 +123,14 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const platform::Platform p = machine.platform();
 
     QTextStream notices(stderr);
-    waitStartDelay(p, notices);
+    StartDelay delay(p, notices);
     monitor::MonitorWindow form(p, variant);
     Above above{{},
                 {p.dialUp, p.dialogs, variant.programName},
                 options::OptionsWindows(form),
                 info::InfoWindows(form)};
     form.connectWindows(windowsOf(form, above));
+    delay.finish();
     if (!loadMonitorWindow(form))
         return 0;
     return QApplication::exec();

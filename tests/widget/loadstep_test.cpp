@@ -441,7 +441,7 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
         EXPECT_TRUE(machine.store.write("PelmoBar", "Options", "LoadDelay", "9999")); // never read
         QString said;
         QTextStream notices(&said);
-        app::waitStartDelay(machine.platform(), notices);
+        app::StartDelay(machine.platform(), notices).finish();
         EXPECT_EQ(machine.clock.sleeps, c.sleeps) << (c.stored ? c.stored : "(none)");
         if (c.told) {
             EXPECT_TRUE(said.contains(QLatin1String(c.told))) << said.toStdString();
@@ -449,6 +449,29 @@ TEST(Start, TheStartDelayIsReadUnderPelmoForBothPrograms) {
         } else {
             EXPECT_EQ(said, QString()) << c.stored;
         }
+    }
+}
+
+TEST(Start, TheStartDelayCountsFromItsReadingWhateverThePassOfTheBootCount) {
+    const struct {
+        std::uint32_t readAt;
+        std::uint32_t finishedAt;
+        std::vector<int> sleeps;
+    } cases[] = {{1000, 1000, {3000}},
+                 {1000, 2200, {1800}},
+                 {1000, 4000, {}},
+                 {1000, 9000, {}},
+                 {0xFFFFFF00U, 0x100U, {2488}}}; // the count wrapped between
+    for (const auto& c : cases) {
+        fakes::FakePlatform machine;
+        EXPECT_TRUE(machine.store.write("Pelmo", "Options", "LoadDelay", "3000"));
+        QString said;
+        QTextStream notices(&said);
+        machine.clock.ms = c.readAt;
+        app::StartDelay delay(machine.platform(), notices);
+        machine.clock.ms = c.finishedAt;
+        delay.finish();
+        EXPECT_EQ(machine.clock.sleeps, c.sleeps) << c.finishedAt;
     }
 }
 
