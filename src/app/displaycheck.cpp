@@ -101,7 +101,7 @@ XAnswer connectX(const QByteArray& name) {
 // good, so a thread of its own asks and is left behind after the bound: the program then ends
 // or tries another platform, and never waits for it. A thread, not a child process: forking the
 // whole program and reaping it cost the start about 10 ms.
-XAnswer probeX(const QString& name) {
+std::future<XAnswer> askX(const QString& name) {
     std::promise<XAnswer> asked;
     std::future<XAnswer> answer = asked.get_future();
     try {
@@ -114,8 +114,14 @@ XAnswer probeX(const QString& name) {
             asked.set_value(connectX(display));
         }).detach();
     } catch (const std::system_error&) {
-        return XAnswer::Usable; // unchecked: Qt tries it itself
+        std::promise<XAnswer> unchecked; // Qt tries it itself
+        unchecked.set_value(XAnswer::Usable);
+        return unchecked.get_future();
     }
+    return answer;
+}
+
+XAnswer awaitX(std::future<XAnswer>& answer) {
     if (answer.wait_for(std::chrono::milliseconds(kAnswerMs)) != std::future_status::ready)
         return XAnswer::Silent;
     return answer.get();
@@ -233,6 +239,21 @@ QStringList candidates(const DisplaySetting& s) {
 
 } // namespace
 
+XProbeAhead::XProbeAhead(const CommandLine& line)
+    : name_(line.xDisplay.value_or(environment("DISPLAY"))) {
+    const QString chosen = line.platform.value_or(environment("QT_QPA_PLATFORM"));
+    if (!name_.isEmpty() &&
+        (chosen.isEmpty() || chosen.contains(QLatin1String("xcb"), Qt::CaseInsensitive)))
+        early_ = askX(name_);
+}
+
+XAnswer XProbeAhead::answer(const QString& name) {
+    if (early_.valid() && name == name_)
+        return awaitX(early_);
+    std::future<XAnswer> now = askX(name);
+    return awaitX(now);
+}
+
 DisplaySetting readDisplaySetting(const CommandLine& line) {
     DisplaySetting s;
     s.xDisplay = line.xDisplay.value_or(environment("DISPLAY"));
@@ -247,8 +268,8 @@ DisplaySetting readDisplaySetting(const CommandLine& line) {
     return s;
 }
 
-DisplayProbes realDisplayProbes() {
-    return {probeX, probeWayland};
+DisplayProbes realDisplayProbes(XProbeAhead& x) {
+    return {[&x](const QString& name) { return x.answer(name); }, probeWayland};
 }
 
 QStringList platformPluginKeys(const QStringList& folders) {
@@ -311,8 +332,9 @@ QtArguments::QtArguments(int argc, const char* const* argv, const QString& platf
     argc_ = static_cast<int>(words_.size());
 }
 
-std::optional<QString> usablePlatform(const CommandLine& line, const QString& program) {
-    const DisplayVerdict verdict = checkDisplay(readDisplaySetting(line), realDisplayProbes());
+std::optional<QString> usablePlatform(const CommandLine& line, const QString& program,
+                                      XProbeAhead& x) {
+    const DisplayVerdict verdict = checkDisplay(readDisplaySetting(line), realDisplayProbes(x));
     const QByteArray name = program.toLocal8Bit();
     if (verdict.platform.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", name.constData(),

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -33,7 +34,20 @@ struct DisplayProbes {
     std::function<bool(const QString& socketPath)> wayland;
 };
 inline constexpr int kAnswerMs = 3000;
-DisplayProbes realDisplayProbes();
+
+// The X display the program would start on, asked at once: it answers while the program gets
+// on with its start, and the check takes that answer when it asks the same display.
+class XProbeAhead {
+  public:
+    explicit XProbeAhead(const CommandLine& line);
+    XAnswer answer(const QString& name);
+
+  private:
+    QString name_;
+    std::future<XAnswer> early_;
+};
+
+DisplayProbes realDisplayProbes(XProbeAhead& x);
 
 struct DisplayVerdict {
     QString platform; // the platform to start on (for -platform); empty when none is usable
@@ -66,6 +80,7 @@ class QtArguments {
 };
 
 // The whole check for Main: the platform to start on, or empty after one line on stderr.
-std::optional<QString> usablePlatform(const CommandLine& line, const QString& program);
+std::optional<QString> usablePlatform(const CommandLine& line, const QString& program,
+                                      XProbeAhead& x);
 
 } // namespace app

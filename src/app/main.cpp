@@ -102,10 +102,12 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const CommandLine line = readCommandLine(argc, argv);
     if (const std::optional<int> answer = answerCommandLine(line, program))
         return *answer;
-    // Before any thread starts and while the program is small.
+    // These three run while the display answers; the workers are forked while the program is
+    // small.
+    XProbeAhead display(line);
     platform::SpareStatWorkers statWorkers(2);
     platform::FontConfigPreload fonts;
-    const std::optional<QString> platform = usablePlatform(line, program);
+    const std::optional<QString> platform = usablePlatform(line, program, display);
     if (!platform)
         return 1;
     QtArguments arguments(argc, argv, *platform);
