@@ -30,7 +30,13 @@ cpu_ns() {
     for p in "$1" $(children "$1"); do cat /proc/"$p"/task/*/schedstat 2>/dev/null || true; done |
         awk '{ s += $1 } END { print s + 0 }'
 }
-kib() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
+# A figure of the process's memory in KiB, with its child processes' as for the CPU time: a
+# child forked late shares the program's pages, and PSS counts those half to each.
+kib() {
+    for p in "$1" $(children "$1"); do
+        awk -v k="$2:" '$1 == k { print $2 }' "/proc/$p/smaps_rollup" 2>/dev/null || true
+    done | awk '{ s += $1 } END { print s + 0 }'
+}
 # Pages touched since clear_refs: only the private anonymous ones count, since a shared library
 # page shows as referenced when any process on the machine touched it.
 referenced() {
