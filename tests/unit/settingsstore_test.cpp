@@ -46,6 +46,12 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// A settings file as the store reads it before it replaces it.
+platform::SettingsFileRead writtenAndRead(const QString& path, const QByteArray& bytes) {
+    writeFile(path, bytes);
+    return platform::readSettingsFile(path, 1 << 20);
+}
+
 // A store whose size limit a test can reach quickly.
 const platform::StoreLimits kSmallLimit{64 * 1024, std::chrono::milliseconds(250)};
 
@@ -814,8 +820,7 @@ TEST(SettingsStore, LinesAnEditorAppendsWhileTheStoreWritesAreKept) {
 TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Quillet.conf");
-    writeFile(path, "[Reminders]\nfirst=kept\n");
-    const platform::SettingsFileRead was = platform::readSettingsFile(path, 1 << 20);
+    const platform::SettingsFileRead was = writtenAndRead(path, "[Reminders]\nfirst=kept\n");
     ASSERT_EQ(was.state, platform::SettingsFileRead::State::Read);
     // The editor found the file by its name before it is replaced, and reaches it only after.
     const int found = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
@@ -845,8 +850,7 @@ TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
 TEST(SettingsFile, LinesThatCannotBeCarriedOverKeepTheOldFileAndFailTheWrite) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Quillet.conf");
-    writeFile(path, "[Reminders]\nfirst=kept\n");
-    const platform::SettingsFileRead was = platform::readSettingsFile(path, 1 << 20);
+    const platform::SettingsFileRead was = writtenAndRead(path, "[Reminders]\nfirst=kept\n");
     ASSERT_EQ(was.state, platform::SettingsFileRead::State::Read);
     QFile editor(path);
     ASSERT_TRUE(editor.open(QIODevice::Append));
