@@ -12,13 +12,19 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -847,31 +853,82 @@ TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
     EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nstore=kept\nbusy=kept\nlate=kept\n");
 }
 
-TEST(SettingsFile, LinesThatCannotBeCarriedOverKeepTheOldFileAndFailTheWrite) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Quillet.conf");
+namespace {
+
+// Runs `body` on a thread that sees a file system without RENAME_EXCHANGE (as NFS, or many
+// FUSE ones): the call fails with EINVAL, as such a file system answers.
+void withoutExchange(const std::function<void()>& body) {
+    std::thread thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        ASSERT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+        ASSERT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+        body();
+    });
+    thread.join();
+}
+
+// Replaces a file an editor appended a line to, on a file system with or without the exchange;
+// with `room`, a disk that holds that many bytes more than the new file takes.
+platform::ReplaceResult replaceAfterAnAppend(const QString& path, const QByteArray& ours,
+                                             std::optional<rlim_t> room, bool exchange) {
     const platform::SettingsFileRead was = writtenAndRead(path, "[Reminders]\nfirst=kept\n");
-    ASSERT_EQ(was.state, platform::SettingsFileRead::State::Read);
+    EXPECT_EQ(was.state, platform::SettingsFileRead::State::Read);
     QFile editor(path);
-    ASSERT_TRUE(editor.open(QIODevice::Append));
+    EXPECT_TRUE(editor.open(QIODevice::Append));
     editor.write("hand=kept\n");
     editor.close();
-    // The new file fits, but no file may grow past it: the disk is full just then.
-    const QByteArray ours = "[Reminders]\nfirst=kept\nstore=new\n";
     rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit full = old;
-    full.rlim_cur = static_cast<rlim_t>(ours.size());
+    if (room)
+        full.rlim_cur = static_cast<rlim_t>(ours.size()) + *room;
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    const platform::ReplaceResult r =
-        platform::replaceSettingsFile(path, was, ours, std::chrono::milliseconds(250));
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    platform::ReplaceResult r;
+    const auto replace = [&] {
+        r = platform::replaceSettingsFile(path, was, ours, std::chrono::milliseconds(250));
+    };
+    if (exchange)
+        replace();
+    else
+        withoutExchange(replace);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
+    return r;
+}
 
-    EXPECT_EQ(r.state, platform::ReplaceResult::State::Failed);
-    EXPECT_FALSE(r.why.isEmpty());
-    EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nhand=kept\n");
+} // namespace
+
+TEST(SettingsFile, LinesThatCannotBeCarriedOverKeepTheOldFileAndFailTheWrite) {
+    // The new file fits, but the appended line does not: the disk is full just then.
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchange" : "plain rename");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Quillet.conf");
+        const platform::ReplaceResult r =
+            replaceAfterAnAppend(path, "[Reminders]\nfirst=kept\nstore=new\n", 3, exchange);
+        EXPECT_EQ(r.state, platform::ReplaceResult::State::Failed);
+        EXPECT_FALSE(r.why.isEmpty());
+        EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nhand=kept\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quillet.conf"});
+    }
+}
+
+TEST(SettingsFile, WithoutTheExchangeAppendedLinesAreCarriedAndNothingIsLeftBeside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quillet.conf");
+    const platform::ReplaceResult r =
+        replaceAfterAnAppend(path, "[Reminders]\nfirst=kept\nstore=new\n", std::nullopt, false);
+    EXPECT_EQ(r.state, platform::ReplaceResult::State::Replaced);
+    EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nstore=new\nhand=kept\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quillet.conf"});
 }
 

@@ -199,14 +199,19 @@ struct Carried {
     int error = 0;
 };
 
-// On disk before the old file that held these lines goes.
+// On disk before the old file that held these lines goes. Part of them written is taken back,
+// so that the file they were meant for holds no broken line if the old one goes back in place.
 int appendTo(const QByteArray& to, QByteArrayView bytes) {
     const FileHandle file(::open(to.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0)
+    struct stat st {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0)
         return errno;
-    if (const int error = writeAll(file.fd(), bytes); error != 0)
-        return error;
-    return ::fsync(file.fd()) == 0 ? 0 : errno;
+    int error = writeAll(file.fd(), bytes);
+    if (error == 0 && ::fsync(file.fd()) != 0)
+        error = errno;
+    if (error != 0)
+        (void)::ftruncate(file.fd(), st.st_size);
+    return error;
 }
 
 // What writers appended to a file that is no longer in place, appended to the one that is,
@@ -283,6 +288,34 @@ bool stillInPlace(const QByteArray& to, const FileStamp& read) {
     return ::stat(to.constData(), &st) == 0 && FileStamp::of(st).sameFile(read);
 }
 
+// The old file, kept under `kept`, goes back in the place of ours, with what was appended to
+// ours meanwhile. When it cannot, it stays under `kept`, and the answer says where.
+struct PutBack {
+    bool back = false;
+    QString keptAs; // where the old file stays when it could not go back
+};
+
+PutBack putBack(const QByteArray& kept, const QByteArray& to, const QByteArray& bytes,
+                std::chrono::milliseconds settle, bool exchange) {
+    const FileHandle ours(::open(to.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const bool back = exchange ? ::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, to.constData(),
+                                             RENAME_EXCHANGE) == 0
+                               : ::rename(kept.constData(), to.constData()) == 0;
+    if (!back)
+        return {false, QFile::decodeName(kept)};
+    (void)carryAppends(ours.fd(), bytes, to, settle);
+    if (exchange)
+        ::unlink(kept.constData());
+    return {true, {}};
+}
+
+ReplaceResult failedCarry(int error, const PutBack& put) {
+    ReplaceResult r = failed(error);
+    if (!put.back)
+        r.why += QStringLiteral("; the file as it was is kept as %1").arg(put.keptAs);
+    return r;
+}
+
 // After the exchange `from` names the file that was in place. If it is the one read, what
 // was appended to it meanwhile is carried over. If another writer replaced or rewrote it in
 // that moment, or what was appended could not be carried, it goes back in place (with
@@ -292,19 +325,59 @@ ReplaceResult settleExchange(const QByteArray& from, const QByteArray& to,
                              std::chrono::milliseconds settle, const FileStamp& stamp) {
     const FileHandle old(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (old.fd() < 0 || ::fstat(old.fd(), &st) != 0)
+    if (old.fd() < 0 || ::fstat(old.fd(), &st) != 0) {
+        ::unlink(from.constData());
         return replaced(stamp);
+    }
     Carried carried{Carry::Rewritten};
     if (FileStamp::of(st).sameFile(was.stamp)) {
         carried = carryAppends(old.fd(), was.bytes, to, settle);
-        if (carried.how == Carry::Nothing || carried.how == Carry::Carried)
+        if (carried.how == Carry::Nothing || carried.how == Carry::Carried) {
+            ::unlink(from.constData());
             return replaced(stamp);
+        }
     }
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
-        return carried.how == Carry::Failed ? failed(carried.error) : replaced(stamp);
-    const FileHandle ours(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    (void)carryAppends(ours.fd(), bytes, to, settle);
-    return carried.how == Carry::Failed ? failed(carried.error) : changed();
+    const PutBack put = putBack(from, to, bytes, settle, true);
+    if (carried.how == Carry::Failed)
+        return failedCarry(carried.error, put);
+    if (!put.back) {
+        // Another writer's file could not go back: ours stays, and theirs beside it.
+        return replaced(stamp);
+    }
+    return changed();
+}
+
+// Where the file system has no exchange (NFS, many FUSE ones), a plain rename. A second name
+// for the old file keeps it, so that it can go back if what was appended to it cannot be
+// carried over; where no second name can be made, those lines could not be saved either.
+ReplaceResult renameOver(const QByteArray& from, const QByteArray& to, const SettingsFileRead& was,
+                         const QByteArray& bytes, std::chrono::milliseconds settle,
+                         const FileStamp& stamp) {
+    const QByteArray kept =
+        to + ".old-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const bool linked = ::link(to.constData(), kept.constData()) == 0;
+    if (linked && !stillInPlace(kept, was.stamp)) {
+        // Replaced by another writer in that moment: edit that one.
+        ::unlink(kept.constData());
+        ::unlink(from.constData());
+        return changed();
+    }
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        if (linked)
+            ::unlink(kept.constData());
+        ::unlink(from.constData());
+        return failed(error);
+    }
+    const Carried carried = carryAppends(was.handle.fd(), was.bytes, to, settle);
+    if (carried.how != Carry::Failed) {
+        if (linked)
+            ::unlink(kept.constData());
+        return replaced(stamp);
+    }
+    if (!linked)
+        return failed(carried.error);
+    return failedCarry(carried.error, putBack(kept, to, bytes, settle, false));
 }
 
 } // namespace
@@ -355,20 +428,11 @@ ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& w
         ::unlink(from.constData());
         return changed();
     }
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
-        ReplaceResult result = settleExchange(from, to, was, bytes, settle, fresh.stamp);
-        ::unlink(from.constData());
-        return result;
-    }
-    int error = errno;
-    // No exchange on this file system: a plain rename, after which the file read is the old one.
-    if (error == EINVAL || error == ENOSYS) {
-        if (::rename(from.constData(), to.constData()) == 0) {
-            (void)carryAppends(was.handle.fd(), was.bytes, to, settle);
-            return replaced(fresh.stamp);
-        }
-        error = errno;
-    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+        return settleExchange(from, to, was, bytes, settle, fresh.stamp);
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS)
+        return renameOver(from, to, was, bytes, settle, fresh.stamp);
     ::unlink(from.constData());
     return failed(error);
 }
