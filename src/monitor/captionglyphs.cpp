@@ -193,7 +193,12 @@ const CaptionGlyphs::Tile& CaptionGlyphs::tileFor(const TileKey& key) {
         }
     }
     const bool whole = ink.isEmpty() || picture.rect().adjusted(1, 1, -1, -1).contains(ink);
-    return tiles_.emplace(key, Tile{picture, pen, ink, whole}).first->second;
+    // Only the ink is ever copied, and most of a small glyph's picture is margin.
+    const QPoint corner = ink.topLeft();
+    return tiles_
+        .emplace(key, Tile{ink.isEmpty() ? QImage() : picture.copy(ink), pen - corner,
+                           ink.translated(-corner), whole})
+        .first->second;
 }
 
 bool CaptionGlyphs::setInto(QImage& picture, QPoint origin, const Line& line, QPointF at, QRgb fore,

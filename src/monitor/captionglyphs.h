@@ -73,9 +73,9 @@ class CaptionGlyphs {
         }
     };
     struct Tile {
-        QImage picture;
-        QPoint pen; // the pixel the pen stands in
-        QRect ink;  // where the glyph's pixels differ from the face
+        QImage picture; // the glyph's ink only
+        QPoint pen;     // the pixel the pen stands in, from the picture's corner
+        QRect ink;      // where the glyph's pixels differ from the face: the whole picture
         bool whole; // the ink ends inside the picture
     };
     const Tile& tileFor(const TileKey& key);
