@@ -253,8 +253,8 @@ void MonitorWindow::sizeForDrives(int n) {
         markSlots(n);
         return;
     }
-    const QString remembered = caption_;
-    setCaption(QString());
+    // The heights are the window's inside, which its title bar leaves alone here: the caption
+    // stays, and the window keeps its frame.
     const TowerSize& s = kTowerSizes[static_cast<std::size_t>(std::clamp(n, 0, 10))];
     const int h = driveLetters[0]->twips().height;
     setHeightTwips(750 + s.slotHeights * h + s.windowExtra);
@@ -285,7 +285,6 @@ void MonitorWindow::sizeForDrives(int n) {
             {0, slotTop(2), secondButtonRow->twips().width, secondButtonRow->twips().height});
     }
     resetGraphBars();
-    setCaption(remembered);
     markSlots(n);
 }
 

@@ -1,5 +1,6 @@
 #include "monitor.h"
 
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using monitor::TwipRect;
@@ -172,4 +173,22 @@ TEST(Layout, TitleBarToggleAndKeepingOnScreen) {
     bar.form.setLeftTwips(-100);
     bar.form.keepOnScreen(true);
     EXPECT_EQ(bar.form.twips().left, 0);
+}
+
+TEST(Layout, AShownWindowKeepsItsTitleBarWhileItsDrivesChange) {
+    Monitor m;
+    m.form.setCaption("Pelmo");
+    m.form.show();
+    ASSERT_NE(m.form.windowHandle(), nullptr);
+    QStringList titles;
+    QObject::connect(m.form.windowHandle(), &QWindow::windowTitleChanged,
+                     [&](const QString& t) { titles << t; });
+    for (int n : {3, 1, 10}) {
+        m.useSlots(letters(n));
+        m.form.placeWindow();
+    }
+    // A title that went to "" and back dropped the window's frame and gave it back.
+    EXPECT_EQ(titles, QStringList());
+    EXPECT_FALSE(m.form.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(m.form.windowHandle()->title(), "Pelmo");
 }
