@@ -76,7 +76,7 @@ class CaptionGlyphs {
         QImage picture; // the glyph's ink only
         QPoint pen;     // the pixel the pen stands in, from the picture's corner
         QRect ink;      // where the glyph's pixels differ from the face: the whole picture
-        bool whole; // the ink ends inside the picture
+        bool whole;     // the ink ends inside the picture
     };
     const Tile& tileFor(const TileKey& key);
     // Places the caption's glyphs one by one; its width, or nothing when it needs the shaper.
