@@ -11,7 +11,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/pelmo bin/pelmobar share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
+for f in bin/pelmo bin/pelmobar libexec/pelmo/pelmo-statfs share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
     share/applications/pelmo.desktop share/applications/pelmobar.desktop \
     share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md \
     share/doc/pelmo/copyright share/doc/pelmo/changelog.Debian.gz; do
@@ -58,6 +58,13 @@ tower=$(e2e_await_window pelmo)
 class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/pelmo.desktop")
 xprop -id "$tower" WM_CLASS | grep -q "\"$class\"" || e2e_fail "WM_CLASS is not $class"
 e2e_icon_shows "$tower" "$source_dir/icons/pelmo.ico" || e2e_fail "the window shows another icon"
+# Its drives are asked by the installed stat worker program, not by copies of the tower.
+workers=$(cat /proc/"$pid"/task/*/children)
+[ -n "$workers" ] || e2e_fail "the tower started no stat worker"
+for worker in $workers; do
+    [ "$(readlink "/proc/$worker/exe")" = "$prefix/libexec/pelmo/pelmo-statfs" ] ||
+        e2e_fail "a stat worker runs $(readlink "/proc/$worker/exe")"
+done
 
 # The pictures come from share/pelmo: a changed picture there is the one shown.
 kill "$pid" && wait "$pid" 2>/dev/null || true
@@ -122,7 +129,7 @@ start_at_log_in "$E2E_LAST_PID" pelmobar
 
 # The README's removal: the files the manifest lists, then the folders the install made.
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
-rmdir "$prefix/share/pelmo" "$prefix/share/doc/pelmo"
+rmdir "$prefix/share/pelmo" "$prefix/share/doc/pelmo" "$prefix/libexec/pelmo"
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || e2e_fail "the manifest left files behind: $left"
 e2e_pass

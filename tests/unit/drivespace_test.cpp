@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
@@ -361,6 +362,30 @@ TEST(DriveSpace, SpareWorkersAnswerStatfsAndNeverACallOfItsOwn) {
     ASSERT_TRUE(plainAnswer.stat);
     EXPECT_EQ(plainAnswer.stat->blocks, expected.f_blocks);
     EXPECT_FALSE(spares.take()) << "the statfs asker left the spare waiting";
+}
+
+TEST(DriveSpace, SpareWorkersAnswerStatfsHoldOnlyTheirSocketAndEndWithIt) {
+    for (const std::string& program : {std::string(STAT_WORKER), std::string()}) {
+        SCOPED_TRACE(program.empty() ? "forked" : "the worker program");
+        // Left open across a start, as a lock or a pipe of the program's may be.
+        const int held = ::open("/", O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        SpareStatWorkers spares(1, program);
+        ::close(held);
+        const std::optional<StatWorker> w = spares.take();
+        ASSERT_TRUE(w);
+        ASSERT_EQ(::send(w->fd, "/", 1, 0), 1);
+        StatAnswer answer{};
+        ASSERT_EQ(::recv(w->fd, &answer, sizeof answer, 0), static_cast<ssize_t>(sizeof answer));
+        struct statfs expected {};
+        ASSERT_EQ(::statfs("/", &expected), 0);
+        EXPECT_EQ(answer.ok, 1U);
+        EXPECT_EQ(answer.stat.blocks, expected.f_blocks);
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(w->pid);
+        EXPECT_EQ(QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot), QStringList{"3"});
+        ::close(w->fd);
+        EXPECT_EQ(::waitpid(w->pid, nullptr, 0), w->pid);
+    }
 }
 
 TEST(DriveSpace, TakingLastAnswersShowsTheLastFigureAndAsksForTheNext) {

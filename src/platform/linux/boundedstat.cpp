@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <poll.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,28 +16,8 @@ namespace platform {
 
 namespace {
 
-struct Answer {
-    std::uint64_t ok = 0;
-    VolumeStat stat;
-};
-
-constexpr int kWorkerSocket = 3;
 // Paths whose last answer is kept; past that, those without a call in flight are forgotten.
 constexpr std::size_t kKeptPaths = 64;
-
-// The worker's whole life: one call per message until the program goes away.
-[[noreturn]] void serve(const StatCall& call) {
-    std::array<char, PATH_MAX + 1> path{};
-    for (;;) {
-        const ssize_t n = ::recv(kWorkerSocket, path.data(), PATH_MAX, 0);
-        if (n <= 0)
-            ::_exit(0);
-        const auto s = call(std::string(path.data(), static_cast<std::size_t>(n)));
-        const Answer a{s ? 1U : 0U, s.value_or(VolumeStat{})};
-        if (::send(kWorkerSocket, &a, sizeof a, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof a))
-            ::_exit(0);
-    }
-}
 
 std::optional<StatWorker> forkWorker(const StatCall& call) {
     std::array<int, 2> fds{};
@@ -46,20 +26,41 @@ std::optional<StatWorker> forkWorker(const StatCall& call) {
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // Only the socket: the instance lock, the display connection and the output a caller
-        // may wait on stay the program's, so a stuck worker never keeps a new copy from
-        // starting, the window on screen or a pipe open.
-        if (::dup2(fds[1], kWorkerSocket) != kWorkerSocket)
+        if (::dup2(fds[1], kStatWorkerSocket) != kStatWorkerSocket)
             ::_exit(1);
-        ::close_range(0, kWorkerSocket - 1, 0);
-        ::close_range(kWorkerSocket + 1, ~0U, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
+        if (!becomeStatWorker(parent))
             ::_exit(0);
-        serve(call);
+        serveStatCalls([&call](const char* path) { return call(path); });
     }
     ::close(fds[1]);
     if (pid < 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    return StatWorker{pid, fds[0]};
+}
+
+// The stat worker program, with our socket's other end as its descriptor 3.
+std::optional<StatWorker> spawnWorker(const std::string& program) {
+    std::array<int, 2> fds{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds.data()) != 0)
+        return std::nullopt;
+    std::string parent = std::to_string(::getpid());
+    std::string name = program;
+    std::array<char*, 3> arguments{name.data(), parent.data(), nullptr};
+    posix_spawn_file_actions_t actions{};
+    pid_t pid = -1;
+    int error = ::posix_spawn_file_actions_init(&actions);
+    if (error == 0) {
+        // Made without CLOEXEC even where the socket already is descriptor 3.
+        error = ::posix_spawn_file_actions_adddup2(&actions, fds[1], kStatWorkerSocket);
+        if (error == 0)
+            error =
+                ::posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+    }
+    ::close(fds[1]);
+    if (error != 0) {
         ::close(fds[0]);
         return std::nullopt;
     }
@@ -88,16 +89,29 @@ bool readable(int fd, std::chrono::milliseconds wait) {
 } // namespace
 
 std::optional<VolumeStat> statVolume(const std::string& path) {
-    struct statfs s {};
-    if (::statfs(path.c_str(), &s) != 0)
-        return std::nullopt;
-    const auto frsize = static_cast<std::uint64_t>(s.f_frsize != 0 ? s.f_frsize : s.f_bsize);
-    return VolumeStat{frsize, s.f_blocks, s.f_bavail};
+    return statVolumeAt(path.c_str());
 }
 
-SpareStatWorkers::SpareStatWorkers(int count) {
+std::string statWorkerProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& program :
+         {folder / "../libexec/pelmo/pelmo-statfs", folder / "pelmo-statfs"}) {
+        if (::access(program.c_str(), X_OK) == 0)
+            return program.lexically_normal();
+    }
+    return {};
+}
+
+SpareStatWorkers::SpareStatWorkers(int count, const std::string& program) {
     for (int i = 0; i < count; ++i) {
-        if (const std::optional<StatWorker> w = forkWorker(statVolume))
+        std::optional<StatWorker> w = program.empty() ? std::nullopt : spawnWorker(program);
+        if (!w)
+            w = forkWorker(statVolume);
+        if (w)
             spare_.push_back(*w);
     }
 }
@@ -240,7 +254,7 @@ void BoundedStat::collectAnswers() {
 
 void BoundedStat::takeAnswerIfThere(std::size_t index) {
     // One call whether or not the answer came: no poll before it.
-    Answer a;
+    StatAnswer a;
     const ssize_t n = ::recv(workers_[index].fd, &a, sizeof a, MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
@@ -249,7 +263,7 @@ void BoundedStat::takeAnswerIfThere(std::size_t index) {
 }
 
 void BoundedStat::takeAnswer(std::size_t index) {
-    Answer a;
+    StatAnswer a;
     const ssize_t n = ::recv(workers_[index].fd, &a, sizeof a, 0);
     settle(index, n == static_cast<ssize_t>(sizeof a),
            a.ok != 0 ? std::optional(a.stat) : std::nullopt);

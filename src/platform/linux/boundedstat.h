@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/statserve.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,19 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-struct VolumeStat {
-    std::uint64_t fragmentSize = 0;
-    std::uint64_t blocks = 0;
-    std::uint64_t availableBlocks = 0; // to an unprivileged user
-};
-
-// Runs in a worker process forked from a program with threads: it may only make system calls
-// and allocate, never take a lock another thread could have held.
-using StatCall = std::function<std::optional<VolumeStat>(const std::string& path)>;
-
-// statfs(2) of a path.
-std::optional<VolumeStat> statVolume(const std::string& path);
 
 using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -51,13 +40,17 @@ struct StatWorker {
     int fd = -1;
 };
 
-// Workers for statVolume forked first thing, while the program is small: the fork copies
-// little, the pages the program writes later are not shared with a child, and the start's
-// first calls find a worker waiting. A BoundedStat asking statVolume takes one of these
-// before it forks its own.
+// The stat worker program: beside the program in a build folder, in ../libexec/pelmo once
+// installed; empty when there is none.
+std::string statWorkerProgram();
+
+// Workers for statVolume started first thing: the start's first calls find a worker waiting.
+// Each is the stat worker program, which shares no memory with the program and costs its
+// start no copy of it; without that program, a fork of the program, while it is still small.
+// A BoundedStat asking statVolume takes one of these before it forks its own.
 class SpareStatWorkers {
   public:
-    explicit SpareStatWorkers(int count);
+    explicit SpareStatWorkers(int count, const std::string& program = statWorkerProgram());
     ~SpareStatWorkers();
     SpareStatWorkers(const SpareStatWorkers&) = delete;
     SpareStatWorkers& operator=(const SpareStatWorkers&) = delete;
