@@ -91,7 +91,7 @@ bool LoadStep::run() {
     report();
     tellUnreadSettings();
     const HeldReads held(f_.platform().store);
-    f_.placeWindow();
+    f_.placeDefaultTop();
     if (decode::number(read(Key::Hidden)) != 0)
         f_.toggleButtons();
     f_.keepOnScreen();
@@ -149,6 +149,7 @@ void LoadStep::applyStoredSettings() {
                    Key::DriveFontItalic, i);
     }
     applyColours();
+    f_.sizeWindow();
     f_.show();
     applySlotColours();
 }

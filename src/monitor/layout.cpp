@@ -239,8 +239,16 @@ void MonitorWindow::countToGraphColumn() {
 }
 
 void MonitorWindow::placeWindow() {
+    sizeWindow();
+    placeDefaultTop();
+}
+
+void MonitorWindow::sizeWindow() {
     countToGraphColumn();
     sizeForDrives(usedSlots());
+}
+
+void MonitorWindow::placeDefaultTop() {
     const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
     if (saved.isEmpty())
         setTopTwips(defaultTopTwips());

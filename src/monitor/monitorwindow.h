@@ -134,7 +134,13 @@ class MonitorWindow : public QWidget {
     void standBarsOnFoot();
 
     // Operations of the window's subsystems.
+    // Sizes the window for its drives, then gives it the default top where none is stored.
     void placeWindow();
+    // Its two halves: the size before the window is shown, so that it is mapped at that size
+    // and its first frame drawn once; the top once it is shown, since a stored place is that
+    // of the window's inside, which only a framed window can be given.
+    void sizeWindow();
+    void placeDefaultTop();
     void toggleButtons();
     void addTrayIcon();
     // The window's picture (pelmo.ico in the program folder, else the built-in one) and the

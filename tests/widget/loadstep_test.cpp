@@ -529,3 +529,28 @@ TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {
     QTimer::singleShot(60000, [] { QCoreApplication::exit(99); }); // a guard, never reached
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
+
+namespace {
+// The window's size when it is shown: what the window manager maps.
+struct SizeAtShow : QObject {
+    QSize size;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && size.isEmpty())
+            size = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+} // namespace
+
+TEST(LoadStep, TheWindowIsShownAtTheSizeOfItsDrives) {
+    for (const Variant& v : {Variant::tower(), Variant::bar()}) {
+        SCOPED_TRACE(v.programName.toStdString());
+        Started s(v);
+        s.set("Drives", " 0", "C").set("Drives", " 1", "D").set("Drives", " 2", "E");
+        s.form = std::make_unique<MonitorWindow>(s.machine.platform(), s.variant);
+        SizeAtShow shown;
+        s.form->installEventFilter(&shown);
+        ASSERT_TRUE(app::loadMonitorWindow(*s.form));
+        EXPECT_EQ(shown.size, s.form->size());
+    }
+}
