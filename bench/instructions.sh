@@ -2,11 +2,11 @@
 # Instructions the tower executes in user space per refresh, the same on any machine however
 # busy: the compare.sh tower (1 s interval, CPU graph, free memory, two drive slots) in its own
 # PID and mount namespace of a fixed process count, run under callgrind; after a warm-up the
-# instructions of the tower and its stat workers over the next ticks are divided by the ticks
-# counted (the stat worker program runs under callgrind too). What the tower draws depends on what it reads, so it reads a scripted machine: its
-# /proc/meminfo and /proc/stat move through a fixed round of values, one step a second (free
-# memory changes every step, the CPU share cycles), and its volumes report fixed sizes
-# (bench/steady.c). The wall clock is real, so a minute's turn may add one clock repaint.
+# instructions of the tower and its stat workers (a program of their own, traced too) over the
+# next ticks are divided by the ticks counted. What the tower draws depends on what it reads,
+# so it reads a scripted machine: its /proc/meminfo and /proc/stat move through a fixed round
+# of values, one step a second (free memory changes every step, the CPU share cycles), and its
+# volumes report fixed sizes (bench/steady.c). The wall clock is real, so a minute's turn may add one clock repaint.
 # Usage: bench/instructions.sh [ticks, default 20] [processes, default 80]
 # With KEEP_DUMPS=folder the callgrind files are kept there.
 set -euo pipefail
@@ -36,7 +36,8 @@ nsenter --target "$init" --mount -- sh -c 'mount --bind "$1/meminfo" /proc/memin
     mount --bind "$1/stat" /proc/stat' sh "$work"
 (for ((n = 2; ; n++)); do sleep 1 && step "$n"; done) &
 nsenter --target "$init" --pid --mount -- env LD_PRELOAD="$work/steady.so" valgrind \
-    --tool=callgrind --instr-atstart=no --trace-children=yes --callgrind-out-file="$work/callgrind.%p" \
+    --tool=callgrind --instr-atstart=no --trace-children=yes \
+    --callgrind-out-file="$work/callgrind.%p" \
     "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
 launcher=$!
 pid=$(program_of "$launcher")
