@@ -5,6 +5,7 @@
 // (the next frame), -1 when it did not change within ten seconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdint>
@@ -38,6 +39,16 @@ bool hasClass(Display* d, Window w, const char* name) {
 std::optional<std::uint64_t> contentOf(Display* d, Window w) {
     XWindowAttributes a{};
     if (XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable || a.width < 2)
+        return std::nullopt;
+    // Only the part on the screen can be read: a window taller than the screen (GKrellM with
+    // many disks) is read down to the screen's edge.
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, a.root, 0, 0, &left, &top, &child);
+    a.width = std::min(a.width, a.screen->width - std::max(left, 0));
+    a.height = std::min(a.height, a.screen->height - std::max(top, 0));
+    if (a.width < 2 || a.height < 1)
         return std::nullopt;
     XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width),
                             static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
