@@ -29,7 +29,8 @@ lintian --fail-on error,warning --display-info \
     e2e_fail "lintian found faults"
 
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/pelmo usr/bin/pelmobar usr/libexec/pelmo/pelmo-statfs usr/share/pelmo/pelmo.ico \
+for f in usr/bin/pelmo usr/bin/pelmobar usr/libexec/pelmo/pelmo-statfs \
+    usr/share/pelmo/pelmo.ico \
     usr/share/applications/pelmo.desktop usr/share/applications/pelmobar.desktop \
     usr/share/metainfo/org.pelmo.Pelmo.metainfo.xml usr/share/icons/hicolor/256x256/apps/pelmo.png \
     usr/share/doc/pelmo/copyright usr/share/doc/pelmo/changelog.Debian.gz \

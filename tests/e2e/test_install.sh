@@ -11,7 +11,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/pelmo bin/pelmobar libexec/pelmo/pelmo-statfs share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
+for f in bin/pelmo bin/pelmobar libexec/pelmo/pelmo-statfs \
+    share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
     share/applications/pelmo.desktop share/applications/pelmobar.desktop \
     share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md \
     share/doc/pelmo/copyright share/doc/pelmo/changelog.Debian.gz; do
