@@ -6,7 +6,8 @@
 # next ticks are divided by the ticks counted. What the tower draws depends on what it reads,
 # so it reads a scripted machine: its /proc/meminfo and /proc/stat move through a fixed round
 # of values, one step a second (free memory changes every step, the CPU share cycles), and its
-# volumes report fixed sizes (bench/steady.c). The wall clock is real, so a minute's turn may add one clock repaint.
+# volumes report fixed sizes (bench/steady.c). The wall clock is real: the ticks counted are
+# chosen within one minute (at most 57 of them).
 # Usage: bench/instructions.sh [ticks, default 20] [processes, default 80]
 # With KEEP_DUMPS=folder the callgrind files are kept there.
 set -euo pipefail
@@ -43,6 +44,10 @@ launcher=$!
 pid=$(program_of "$launcher")
 until xdotool search --class pelmo >/dev/null 2>&1; do sleep 0.5; done # after its first paint
 sleep 10 # start-up and the first ticks, which do more
+# The clock's turn to a new minute repaints one more field, with glyphs at places not drawn
+# before: the window is kept clear of it, so that runs compare.
+second=$((10#$(date +%S)))
+[ $((second + ticks + 2)) -lt 60 ] || sleep $((61 - second))
 # callgrind_control finds the programs by their ids inside the namespace.
 control() { nsenter --target "$init" --pid --mount -- callgrind_control "$@" >/dev/null; }
 control -i on # the tower and its workers, however many
