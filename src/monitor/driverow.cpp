@@ -151,10 +151,13 @@ bool DriveRow::networkSlotDue(int n, int tickCount) {
 }
 
 void DriveRow::showFreeSpace(int n, std::int64_t bytes) {
+    // A drive's free space mostly stands still between ticks: its text is not made again.
+    if (slots_.shows(n, bytes))
+        return;
     const FreeSpaceClass c = freeSpaceClass(bytes);
     freeField(n).setCaption(c.text);
     letter(n).setForeColor(c.colour);
-    slots_.setReading(n, bytes > 0 ? SlotReading::Measured : SlotReading::Failed);
+    slots_.setMeasured(n, bytes);
 }
 
 } // namespace monitor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace monitor {
@@ -34,13 +35,21 @@ class DriveSlots {
     // letter; a slot given another drive is not measured yet.
     void assign(std::vector<DriveSlot> list);
     void setFat32(int i, bool on) { slots_[static_cast<std::size_t>(i)].fat32 = on; }
-    SlotReading reading(int i) const { return readings_[static_cast<std::size_t>(i)]; }
-    void setReading(int i, SlotReading r) { readings_[static_cast<std::size_t>(i)] = r; }
+    SlotReading reading(int i) const { return readings_[static_cast<std::size_t>(i)].kind; }
+    void setReading(int i, SlotReading r) { readings_[static_cast<std::size_t>(i)] = {r, 0}; }
+    // The free space a slot shows: Measured, or Failed for none.
+    void setMeasured(int i, std::int64_t bytes);
+    // Whether the slot shows this free space already.
+    bool shows(int i, std::int64_t bytes) const;
 
   private:
+    struct Reading {
+        SlotReading kind = SlotReading::NotMeasured;
+        std::int64_t bytes = 0; // what a Measured or Failed slot shows
+    };
     int capacity_;
     std::vector<DriveSlot> slots_;
-    std::vector<SlotReading> readings_;
+    std::vector<Reading> readings_;
 };
 
 } // namespace monitor
