@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <tuple>
 
 namespace monitor {
 
@@ -50,18 +52,36 @@ void GraphElement::paintFace(QPainter& p, const QRect& dirty, const QColor& face
     }
     // A bar is a few pixels wide: the painter's fills would cost far more per row than per
     // pixel. The bars are set into a picture of what is repainted, which the painter copies at
-    // once.
+    // once. Bars start and end on a few rows only: a row is made where that changes (the face,
+    // then each bar over the ones before it) and copied down to the next such row.
     QImage picture(dirty.size(), QImage::Format_RGB32);
-    picture.fill(face);
+    std::array<QRect, std::tuple_size_v<GraphBars>> bars;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        bars[i] = barRect(bars_[i]).translated(-dirty.topLeft()) & picture.rect();
+    const QRgb faceRgb = face.rgb();
+    const int width = picture.width();
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit picture's pixels
     QRgb* const pixels = reinterpret_cast<QRgb*>(picture.bits());
     const qsizetype perRow = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (const GraphBar& b : bars_) {
-        const QRect bar = barRect(b).translated(-dirty.topLeft()) & picture.rect();
-        const QRgb colour = palette::toRgb(b.colour);
-        QRgb* row = pixels + bar.top() * perRow + bar.left();
-        for (int y = bar.top(); y <= bar.bottom(); ++y, row += perRow)
-            std::fill_n(row, bar.width(), colour);
+    for (int y = 0; y < picture.height();) {
+        QRgb* const row = pixels + y * perRow;
+        std::fill_n(row, width, faceRgb);
+        int next = picture.height();
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const QRect& bar = bars[i];
+            if (bar.isEmpty() || bar.bottom() < y)
+                continue;
+            if (bar.top() > y) {
+                next = std::min(next, bar.top());
+                continue;
+            }
+            std::fill_n(row + bar.left(), bar.width(), palette::toRgb(bars_[i].colour));
+            next = std::min(next, bar.bottom() + 1);
+        }
+        for (int below = y + 1; below < next; ++below)
+            std::memcpy(pixels + below * perRow, row, rowBytes);
+        y = next;
     }
     p.drawImage(dirty.topLeft(), picture);
 }
