@@ -207,9 +207,18 @@ bool CaptionGlyphs::setInto(QImage& picture, QPoint origin, const Line& line, QP
         tiles_.clear();
     const QList<quint32> indexes = line.glyphs.glyphIndexes();
     const QList<QPointF> positions = line.glyphs.positions();
+    // A repaint mostly covers the few glyphs that changed: the others are not looked up. A
+    // glyph drawn at a fraction of a pixel may reach one pixel past its box.
+    const QRect covered(origin, picture.size());
     // Where each glyph's pixels land, first: the picture stays untouched if any two meet.
     QVarLengthArray<std::pair<const Tile*, QPoint>, 16> placed; // a tile and its pen's pixel
     for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (!line.boxes[i]
+                 .translated(at)
+                 .toAlignedRect()
+                 .adjusted(-1, -1, 1, 1)
+                 .intersects(covered))
+            continue;
         const QPointF pen = at + positions[i];
         const QPoint pixel(qFloor(pen.x()), qFloor(pen.y()));
         const Tile& tile =
