@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTextStream>
-#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -95,20 +94,9 @@ class QtChoicesForStart {
     }
 };
 
-// The threads of the start (the display check, the font configuration) would each get a malloc
-// arena of its own, whose pages stay with the program once the thread ends: about 100 KiB for
-// a program whose threads seldom allocate at the same moment.
-void useOneMallocArena() {
-#ifdef __GLIBC__
-    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
-        mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 } // namespace
 
 int Main(int argc, char** argv, const monitor::Variant& variant) {
-    useOneMallocArena();
     const QString program = variant.programName.toLower();
     // Before any display is opened, so these answer wherever the program runs.
     const CommandLine line = readCommandLine(argc, argv);
