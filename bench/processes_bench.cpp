@@ -1,4 +1,4 @@
-#include "platform/linux/linuxprocesses.h"
+#include "linux/linuxprocesses.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "fakes/fakeplatform.h"
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 #include "qtbench.h"
 #include "reminders/reminderswindow.h"
 

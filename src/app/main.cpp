@@ -7,10 +7,10 @@
 #include "actions/openfile.h"
 #include "features/featureswindow.h"
 #include "info/infowindows.h"
+#include "linux/fontconfigpreload.h"
+#include "linux/linuxplatform.h"
 #include "monitor/ondemandwindow.h"
 #include "options/optionswindows.h"
-#include "platform/linux/fontconfigpreload.h"
-#include "platform/linux/linuxplatform.h"
 #include "version.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "fakes/fakeplatform.h"
-#include "platform/linux/linuxclock.h"
-#include "platform/linux/linuxcounters.h"
-#include "platform/linux/linuxmachinefacts.h"
-#include "platform/linux/linuxmemory.h"
-#include "platform/linux/linuxprocesses.h"
-#include "platform/linux/mountdrives.h"
+#include "linux/linuxclock.h"
+#include "linux/linuxcounters.h"
+#include "linux/linuxmachinefacts.h"
+#include "linux/linuxmemory.h"
+#include "linux/linuxprocesses.h"
+#include "linux/mountdrives.h"
 
 // The real probes of this machine; the store, the desktop services and the session are fakes,
 // so nothing is written and nothing reaches the machine's state.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/boundedstat.h"
+#include "linux/boundedstat.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The mount table, the paths in it and the drive letters made from it.
 #include "fuzzinput.h"
-#include "platform/linux/driveletters.h"
-#include "platform/linux/mountinfo.h"
+#include "linux/driveletters.h"
+#include "linux/mountinfo.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // The /proc readers: meminfo, the cpu line of stat, a process's stat and maps.
 #include "fuzzinput.h"
-#include "platform/linux/linuxprocesses.h"
-#include "platform/linux/procfiles.h"
+#include "linux/linuxprocesses.h"
+#include "linux/procfiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView text = fuzz::bytes(data, size);

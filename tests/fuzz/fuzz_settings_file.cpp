@@ -1,6 +1,6 @@
 // The settings file reader: whatever a file holds, reading it answers or sets it aside.
 #include "fuzzinput.h"
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // afterwards gives back exactly what was written. Input: the section on the first line, the
 // key on the second, the value in the rest; "\uXXXX" stands for one UTF-16 unit.
 #include "fuzzinput.h"
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 
 #include <QDir>
 #include <QFile>

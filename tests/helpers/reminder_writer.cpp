@@ -1,6 +1,6 @@
 // Adds reminders to a store folder from a second process and finishes every third one again,
 // for the reminders' concurrency test. Usage: reminder_writer FOLDER YEAR COUNT
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 #include "reminders/reminderstore.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // The first writes COUNT keys and names the reason of a failed write on stderr. The second
 // takes the lock of APP's file, says "held" on stdout and stops itself, as a writer stopped
 // in a debugger or by a job control key would.
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 
 #include <QCoreApplication>
 #include <QLockFile>

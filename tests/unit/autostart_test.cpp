@@ -1,4 +1,4 @@
-#include "platform/linux/xdgautostart.h"
+#include "linux/xdgautostart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "fakes/fakeplatform.h"
 #include "info/drivereport.h"
-#include "platform/linux/mountdrives.h"
+#include "linux/mountdrives.h"
 
 #include <gtest/gtest.h>
 

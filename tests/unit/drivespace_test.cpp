@@ -1,7 +1,7 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/sharedvolumes.h"
-#include "platform/linux/inisettingsstore.h"
-#include "platform/linux/mountdrives.h"
+#include "linux/inisettingsstore.h"
+#include "linux/mountdrives.h"
 
 #include <QDir>
 #include <QFile>

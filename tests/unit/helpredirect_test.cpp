@@ -1,4 +1,4 @@
-#include "platform/linux/helpredirect.h"
+#include "linux/helpredirect.h"
 
 #include <QDir>
 #include <QFile>

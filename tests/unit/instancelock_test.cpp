@@ -1,5 +1,5 @@
-#include "platform/linux/instancelock.h"
-#include "platform/linux/linuxsystem.h"
+#include "linux/instancelock.h"
+#include "linux/linuxsystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "platform/linux/autostartlist.h"
-#include "platform/linux/boundedstat.h"
-#include "platform/linux/cpuinfo.h"
-#include "platform/linux/keyboardtype.h"
-#include "platform/linux/linuxmachinefacts.h"
+#include "linux/autostartlist.h"
+#include "linux/boundedstat.h"
+#include "linux/cpuinfo.h"
+#include "linux/keyboardtype.h"
+#include "linux/linuxmachinefacts.h"
 
 #include <QDir>
 #include <QFile>

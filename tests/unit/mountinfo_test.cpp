@@ -1,6 +1,6 @@
 #include "fakes/fakeplatform.h"
-#include "platform/linux/mountdrives.h"
-#include "platform/linux/mountinfo.h"
+#include "linux/mountdrives.h"
+#include "linux/mountinfo.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "actions/openfile.h"
 #include "fakes/fakeplatform.h"
-#include "platform/linux/linuxsystem.h"
+#include "linux/linuxsystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "platform/linux/linuxcounters.h"
-#include "platform/linux/linuxmemory.h"
-#include "platform/linux/linuxprocesses.h"
-#include "platform/linux/nmdialup.h"
-#include "platform/linux/procfiles.h"
+#include "linux/linuxcounters.h"
+#include "linux/linuxmemory.h"
+#include "linux/linuxprocesses.h"
+#include "linux/nmdialup.h"
+#include "linux/procfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

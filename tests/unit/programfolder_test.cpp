@@ -1,4 +1,4 @@
-#include "platform/linux/linuxsystem.h"
+#include "linux/linuxsystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 
 using namespace reminders;
 

@@ -1,5 +1,5 @@
-#include "platform/linux/inisettingsstore.h"
-#include "platform/linux/settingsfile.h"
+#include "linux/inisettingsstore.h"
+#include "linux/settingsfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "fakes/fakeplatform.h"
-#include "platform/linux/mountdrives.h"
-#include "platform/linux/volumes.h"
+#include "linux/mountdrives.h"
+#include "linux/volumes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "fakes/fakeplatform.h"
+#include "linux/fontdialog.h"
+#include "linux/qtdialogs.h"
 #include "monitor/monitorwindow.h"
-#include "platform/linux/fontdialog.h"
-#include "platform/linux/qtdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "actions/hangup.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/privatebus.h"
-#include "platform/linux/nmdialup.h"
+#include "linux/nmdialup.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "fakes/sharedvolumes.h"
 #include "info/drivereport.h"
-#include "platform/linux/mountdrives.h"
+#include "linux/mountdrives.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -1,8 +1,8 @@
 #include "info/detailrows.h"
 #include "info/infowindows.h"
 #include "info/summarytext.h"
+#include "linux/qtdialogs.h"
 #include "monitor.h"
-#include "platform/linux/qtdialogs.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "fakes/realmachine.h"
+#include "linux/procfiles.h"
 #include "monitor/monitorwindow.h"
-#include "platform/linux/procfiles.h"
 #include "text/datetimepattern.h"
 #include "text/numbertext.h"
 

@@ -1,5 +1,5 @@
 #include "fakes/privatebus.h"
-#include "platform/linux/linuxsession.h"
+#include "linux/linuxsession.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
