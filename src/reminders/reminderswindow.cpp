@@ -22,6 +22,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 // The last year a four-digit key can hold.
 constexpr int kLastYear = 9999;
+// The editor's years: from the first the store has ever held to some years ahead of today.
+constexpr int kFirstYear = 1997;
+constexpr int kYearsAhead = 10;
 
 QRect twips(int left, int top, int width, int height) {
     return palette::toPixels(left, top, width, height);
@@ -112,7 +115,7 @@ void RemindersWindow::createEditorPage() {
     heading.setPointSizeF(9.75);
     const std::array<const char*, 5> names = {"Month", "Day", "Year", "Hour", "Min"};
     const std::array<std::array<int, 3>, 5> ranges = {
-        {{1, 12, 1}, {1, 31, 1}, {1997, 2010, 1997}, {0, 23, 8}, {0, 55, 0}}};
+        {{1, 12, 1}, {1, 31, 1}, {kFirstYear, kFirstYear, kFirstYear}, {0, 23, 8}, {0, 55, 0}}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int col = static_cast<int>(i) * 720;
         auto* label = place<QLabel>(p, twips(120 + col, 240, 735, 375), QLatin1String(names[i]));
@@ -129,6 +132,7 @@ void RemindersWindow::createEditorPage() {
         fieldBars[i]->setValue(ranges[i][2]);
         fieldBoxes[i]->setText(fieldText(field, ranges[i][2]));
     }
+    setField(Year, kFirstYear); // its range reaches ahead of today
     fieldBars[Minute]->setSingleStep(5);
     fieldBars[Minute]->setPageStep(5);
 
@@ -210,7 +214,13 @@ void RemindersWindow::setField(Field field, int value) {
     // A stored reminder may lie outside the editor's ranges (a later year, minute 57):
     // the range widens so it is shown, and entered again, exactly as it is.
     QScrollBar* bar = fieldBars[field];
-    bar->setRange(std::min(bar->minimum(), value), std::max(bar->maximum(), value));
+    if (field == Year) {
+        // Years are counted from today each time, as the window may stay open into the next.
+        const int ahead = std::min(platform_.clock.now().date().year() + kYearsAhead, kLastYear);
+        bar->setRange(std::min(kFirstYear, value), std::max(ahead, value));
+    } else {
+        bar->setRange(std::min(bar->minimum(), value), std::max(bar->maximum(), value));
+    }
     bar->setValue(value);
     fieldBoxes[field]->setText(fieldText(field, value));
 }

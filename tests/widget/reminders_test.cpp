@@ -465,6 +465,37 @@ TEST(Reminders, EditorHoursAndTheProposedHour) {
     EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Year]->text(), "2026");
 }
 
+TEST(Reminders, OnNewYearsEveTheEditorReachesNewYearsMorningAndTenYearsAhead) {
+    Reminders r;
+    r.machine.clock.time = QDateTime(QDate(2026, 12, 31), QTime(23, 40));
+    r.w().addButton->click();
+    // A click on a field's left or right arrow, or a key on it.
+    const auto arrow = [&r](RemindersWindow::Field f, bool right) {
+        QScrollBar* bar = r.w().fieldBars[f];
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          QPoint(right ? bar->width() - 3 : 2, bar->height() / 2));
+        return r.w().fieldBoxes[f]->text();
+    };
+    const auto key = [&r](RemindersWindow::Field f, Qt::Key k) {
+        QTest::keyClick(r.w().fieldBars[f], k);
+        return r.w().fieldBoxes[f]->text();
+    };
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Year]->text(), "2026");
+    EXPECT_EQ(arrow(RemindersWindow::Year, true), "2027");
+    EXPECT_EQ(arrow(RemindersWindow::Month, false), "11");
+    EXPECT_EQ(key(RemindersWindow::Month, Qt::Key_Home), "01");
+    EXPECT_EQ(key(RemindersWindow::Day, Qt::Key_Home), "01");
+    EXPECT_EQ(key(RemindersWindow::Hour, Qt::Key_Home), "12 A");
+    EXPECT_EQ(r.w().fieldBoxes[RemindersWindow::Minute]->text(), "00");
+    QTest::keyClicks(r.w().descriptionBox, "Happy New Year");
+    r.w().enterButton->click();
+    EXPECT_EQ(r.stored("202701010000"), "NHappy New Year");
+
+    r.w().addButton->click();
+    EXPECT_EQ(key(RemindersWindow::Year, Qt::Key_End), "2036");
+    EXPECT_EQ(key(RemindersWindow::Year, Qt::Key_Home), "1997");
+}
+
 TEST(Reminders, OnAFocusedWindowDeleteAndEditActOnlyOnASelectedLine) {
     Reminders r;
     r.store("202701010900", "Nfirst");
