@@ -158,14 +158,14 @@ void SystemInfoWindow::createRows() {
           {0, rowTop(VideoDriver), kGroupWidth, groupHeight});
     label(QStringLiteral("               FSR").trimmed(), palette::DarkBlue,
           {0, rowTop(UserResources), kGroupWidth, groupHeight});
-    // The bars lie behind the transparent value labels of their rows.
+    // The bars lie behind the see-through value labels of their rows.
     for (const ResourceRow& r : kResources) {
         bars[r.bar] = label({}, palette::Black, {kValueLeft, rowTop(r.row), 15, kRowHeight});
     }
     bars[2]->setBackColor(palette::White);
     for (std::size_t row = 0; row < RowCount; ++row) {
         values[row] = label(QStringLiteral("Unknown"), palette::DarkBlue, valueAt(row));
-        values[row]->setTransparent(true);
+        values[row]->setSeeThrough(true);
     }
 }
 

@@ -259,6 +259,12 @@ void Element::setTransparent(bool on) {
     update();
 }
 
+void Element::setSeeThrough(bool on) {
+    seeThrough_ = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
+    update();
+}
+
 void Element::setBordered(bool on) {
     bordered_ = on;
     update();
@@ -318,6 +324,8 @@ void Element::paintFace(QPainter& p, const QRect& dirty, const QColor& face) {
 }
 
 std::optional<QColor> Element::faceColour() const {
+    if (seeThrough_)
+        return std::nullopt;
     if (!transparent_)
         return toQColor(back_);
     // A transparent field shows the window's plain face; painting that itself spares the

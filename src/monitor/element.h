@@ -35,7 +35,10 @@ class Element : public QWidget {
     void setForeColor(std::uint32_t c);
     std::uint32_t backColor() const { return back_; }
     void setBackColor(std::uint32_t c);
+    // A transparent field shows the window's plain face, which it paints itself; a see-through
+    // one paints no face at all, so that the fields it lies over show through it.
     void setTransparent(bool on);
+    void setSeeThrough(bool on);
     bool bordered() const { return bordered_; }
     void setBordered(bool on);
 
@@ -79,6 +82,7 @@ class Element : public QWidget {
     std::uint32_t fore_;
     std::uint32_t back_ = palette::LightGrey;
     bool transparent_ = false;
+    bool seeThrough_ = false;
     bool bordered_ = true;
     QString fontName_;
     double fontSize_ = 8.25;

@@ -202,17 +202,33 @@ TEST(InfoWindows, TheRefreshKeepsTheChangingRowsCurrent) {
     EXPECT_TRUE(f.rowText(SystemInfoWindow::DiskCacheSizes).contains("Mid=2048K"));
 }
 
-TEST(InfoWindows, ResourceBarsShowTheFreeShare) {
-    const std::pair<int, std::uint32_t> cases[] = {
-        {29, palette::Red}, {30, palette::Yellow}, {59, palette::Yellow}, {60, palette::Green}};
+TEST(InfoWindows, ResourceBarsAreDrawnUnderTheirValuesAsWideAsTheFreeShare) {
+    const std::pair<int, QColor> cases[] = {
+        {29, Qt::red}, {30, Qt::yellow}, {59, Qt::yellow}, {60, Qt::green}};
     for (const auto& [percent, colour] : cases) {
+        SCOPED_TRACE(percent);
         InfoMonitor m;
         m.machine.counters.resources = {{0, 50}, {1, 50}, {2, percent}};
         SystemInfoWindow& f = m.summary();
         EXPECT_EQ(f.rowText(SystemInfoWindow::UserResources), QStringLiteral(" %1%").arg(percent));
-        EXPECT_EQ(f.bars[0]->backColor(), colour) << percent;
-        EXPECT_NEAR(f.bars[1]->twips().width * 2,
-                    f.values[SystemInfoWindow::GdiResources]->twips().width, 1);
+        const QImage shot = f.grab().toImage();
+        // Along the row's middle, clear of the centred value: the bar's colour up to its end.
+        const QRect row = f.values[SystemInfoWindow::UserResources]->geometry();
+        const int y = row.center().y();
+        const int end = row.left() + row.width() * percent / 100;
+        EXPECT_EQ(shot.pixelColor(row.left() + 3, y), colour);
+        EXPECT_EQ(shot.pixelColor(end - 3, y), colour);
+        EXPECT_NE(shot.pixelColor(end + 3, y), colour);
+        // At 50 %, the bar ends under the middle of its value, which is written over it.
+        const QRect gdi = f.values[SystemInfoWindow::GdiResources]->geometry();
+        EXPECT_EQ(shot.pixelColor(gdi.left() + 3, gdi.center().y()), Qt::yellow);
+        EXPECT_NE(shot.pixelColor(gdi.right() - 3, gdi.center().y()), Qt::yellow);
+        int written = 0; // dark blue ink on the yellow, inside the borders
+        for (int x = gdi.left() + 2; x < gdi.center().x() - 2; ++x) {
+            for (int line = gdi.top() + 2; line < gdi.bottom() - 1; ++line)
+                written += shot.pixelColor(x, line).red() < 200 ? 1 : 0;
+        }
+        EXPECT_GT(written, 10);
     }
 }
 
