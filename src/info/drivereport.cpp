@@ -25,14 +25,17 @@ QStringList volumeLines(const platform::VolumeInfo& v) {
 }
 
 // The first eight lines. The FAT32 lines keep their own forms, but every figure is the
-// drive's real one.
+// drive's real one. Space kept for root alone is neither used nor free: the shares are those
+// of the space the user can reach, as df counts them.
 QStringList spaceLines(const platform::DiskSpace& s, bool fat32) {
     const std::uint64_t cluster = s.bytesPerSector * s.sectorsPerCluster;
     const std::uint64_t total = cluster * s.totalClusters;
     const std::uint64_t free = std::min(cluster * s.freeClusters, total);
+    const std::uint64_t used = total - free - std::min(cluster * s.reservedClusters, total - free);
+    const std::uint64_t reachable = used + free;
     // An empty file system has no share in use rather than a division by zero.
-    double usedShare = total == 0 ? 0 : static_cast<double>(total - free) / total;
-    double freeShare = total == 0 ? 0 : static_cast<double>(free) / total;
+    double usedShare = reachable == 0 ? 0 : static_cast<double>(used) / reachable;
+    double freeShare = reachable == 0 ? 0 : static_cast<double>(free) / reachable;
     if (fat32) {
         usedShare = roundedTo4(usedShare);
         freeShare = roundedTo4(freeShare);
@@ -48,7 +51,7 @@ QStringList spaceLines(const platform::DiskSpace& s, bool fat32) {
             QStringLiteral("      Total Meg"),
         text::formatNumber(usedShare * 100, u"##.###") + QStringLiteral("   Used Percent"),
         text::formatNumber(freeShare * 100, u"#0.###") + QStringLiteral("   Free Percent"),
-        text::formatNumber(static_cast<double>(total - free) / kMeg, u"#0.0") +
+        text::formatNumber(static_cast<double>(used) / kMeg, u"#0.0") +
             QStringLiteral("      Used Meg"),
         text::formatNumber(static_cast<double>(free) / kMeg, u"#0.0") +
             QStringLiteral("      Free Meg"),

@@ -137,7 +137,9 @@ std::optional<DiskSpace> MountDrives::diskFreeSpace(const QString& root) {
     std::uint64_t sector = sectorSize(m->device);
     if (s->fragmentSize % sector != 0)
         sector = s->fragmentSize;
-    return DiskSpace{sector, s->fragmentSize / sector, s->availableBlocks, s->blocks};
+    const std::uint64_t reserved =
+        s->freeBlocks > s->availableBlocks ? s->freeBlocks - s->availableBlocks : 0;
+    return DiskSpace{sector, s->fragmentSize / sector, s->availableBlocks, s->blocks, reserved};
 }
 
 std::optional<std::uint64_t> MountDrives::freeBytes(const QString& root) {

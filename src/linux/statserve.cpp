@@ -12,7 +12,7 @@ std::optional<VolumeStat> statVolumeAt(const char* path) {
     if (::statfs(path, &s) != 0)
         return std::nullopt;
     const auto frsize = static_cast<std::uint64_t>(s.f_frsize != 0 ? s.f_frsize : s.f_bsize);
-    return VolumeStat{frsize, s.f_blocks, s.f_bavail};
+    return VolumeStat{frsize, s.f_blocks, s.f_bavail, s.f_bfree};
 }
 
 bool becomeStatWorker(pid_t parent) {

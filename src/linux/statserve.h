@@ -18,6 +18,7 @@ struct VolumeStat {
     std::uint64_t fragmentSize = 0;
     std::uint64_t blocks = 0;
     std::uint64_t availableBlocks = 0; // to an unprivileged user
+    std::uint64_t freeBlocks = 0;      // to root, with the blocks reserved for it
 };
 
 // Runs in a worker process forked from a program with threads: it may only make system calls

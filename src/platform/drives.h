@@ -11,6 +11,7 @@ struct DiskSpace {
     std::uint64_t sectorsPerCluster = 0;
     std::uint64_t freeClusters = 0; // available to the user
     std::uint64_t totalClusters = 0;
+    std::uint64_t reservedClusters = 0; // free, but only to root: neither used nor available
 };
 
 // What kind of drive a root is, numbered as the classic drive-type query answers.

@@ -36,6 +36,25 @@ TEST(DriveReport, Fat32DriveOfTheFixtureWithAQuarterUsed) {
                            "FAT32           File System"}));
 }
 
+TEST(DriveReport, UsedSpaceIsWhatDfCountsBesideTheReserveForRoot) {
+    // statfs of a 200 MB ext4 image made with mkfs.ext4's defaults (5 % kept for root) and
+    // holding 50 MB, of which df says: 1K-blocks 186299, Used 51214, Available 120749, Use% 30%.
+    fakes::FakePlatform fake;
+    platform::MountDrives drives(
+        fake.store, QStringLiteral(FIXTURES "/proc-mounts"), QStringLiteral("/nonexistent"),
+        [](const std::string&) {
+            return std::optional(platform::VolumeStat{1024, 186299, 120749, 135085});
+        },
+        std::chrono::minutes(1));
+    drives.driveList();
+    const QStringList lines = info::driveReportLines(drives, "C:\\");
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.mid(2, 5),
+              (QStringList{"181.9      Total Meg",
+                           "29.782   Used Percent", // df rounds it up to 30 %
+                           "70.218   Free Percent", "50.0      Used Meg", "117.9      Free Meg"}));
+}
+
 TEST(DriveReport, FiguresAreTheDrivesOwn) {
     struct Case {
         const char* fileSystem;
