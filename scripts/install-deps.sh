@@ -9,6 +9,7 @@ packages=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang-format clang-tidy clang libclang-rt-14-dev lld
     desktop-file-utils appstream file dpkg-dev dbus-daemon xdg-utils lintian weston man-db
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

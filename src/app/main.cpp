@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/catalogues.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 
@@ -123,6 +124,7 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::LinuxPlatform machine(statWorkers);
     const platform::Platform p = machine.platform();
+    const Catalogues catalogues(p.system.programFolder());
 
     QTextStream notices(stderr);
     StartDelay delay(p, notices);

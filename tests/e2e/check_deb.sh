@@ -18,7 +18,7 @@ dpkg-deb -c "$deb"
 package_version=$(dpkg-deb -f "$deb" Version)
 [[ $package_version == "$version"-* ]] || e2e_fail "the package is not version $version"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || e2e_fail "Qt Widgets is not a dependency"
-for recommended in xdg-utils qt6-wayland; do
+for recommended in xdg-utils qt6-wayland qt6-translations-l10n; do
     dpkg-deb -f "$deb" Recommends | grep -qw "$recommended" || e2e_fail "$recommended is not recommended"
 done
 dpkg-deb -f "$deb" Maintainer | grep -q '<[^@>]*@[^>]*>$' || e2e_fail "the maintainer has no address"
@@ -30,7 +30,8 @@ lintian --fail-on error,warning --display-info \
 
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/pelmo usr/bin/pelmobar usr/libexec/pelmo/pelmo-statfs \
-    usr/share/pelmo/pelmo.ico \
+    usr/share/pelmo/pelmo.ico usr/share/pelmo/translations/pelmo_de.qm \
+    usr/share/pelmo/translations/pelmo_fr.qm \
     usr/share/applications/pelmo.desktop usr/share/applications/pelmobar.desktop \
     usr/share/metainfo/org.pelmo.Pelmo.metainfo.xml usr/share/icons/hicolor/256x256/apps/pelmo.png \
     usr/share/doc/pelmo/copyright usr/share/doc/pelmo/changelog.Debian.gz \

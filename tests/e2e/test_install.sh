@@ -12,7 +12,7 @@ trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/pelmo bin/pelmobar libexec/pelmo/pelmo-statfs \
-    share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
+    share/pelmo/pelmo.ico share/pelmo/pelmosr.ico share/pelmo/translations/pelmo_de.qm \
     share/applications/pelmo.desktop share/applications/pelmobar.desktop \
     share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md \
     share/doc/pelmo/copyright share/doc/pelmo/changelog.Debian.gz; do
@@ -130,7 +130,7 @@ start_at_log_in "$E2E_LAST_PID" pelmobar
 
 # The README's removal: the files the manifest lists, then the folders the install made.
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
-rmdir "$prefix/share/pelmo" "$prefix/share/doc/pelmo" "$prefix/libexec/pelmo"
+rmdir "$prefix/share/pelmo/translations" "$prefix/share/pelmo" "$prefix/share/doc/pelmo" "$prefix/libexec/pelmo"
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || e2e_fail "the manifest left files behind: $left"
 e2e_pass
