@@ -1,12 +1,9 @@
 #include "monitor/captionglyphs.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QTextLayout>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace monitor {
 
@@ -24,19 +21,10 @@ quint32 pairKey(QChar a, QChar b) {
 bool nextToDigit(const QString& text, qsizetype i) {
     return (i > 0 && text[i - 1].isDigit()) || (i + 1 < text.size() && text[i + 1].isDigit());
 }
-
-// The painter blends a widget's text by the screen's subpixel order where the desktop asks for
-// it, but a picture's in grey. Fields draw in grey everywhere, so a glyph kept as a picture is
-// what the painter draws on the field.
-QFont inGrey(QFont font) {
-    font.setStyleStrategy(
-        static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoSubpixelAntialias));
-    return font;
-}
 } // namespace
 
 CaptionGlyphs::CaptionGlyphs(const QFont& font)
-    : font_(inGrey(font)), raw_(QRawFont::fromFont(font_)),
+    : font_(font), raw_(QRawFont::fromFont(font_)),
       usable_(raw_.isValid() && !font.underline() && !font.strikeOut() && !font.overline() &&
               font.letterSpacing() == 0 && font.wordSpacing() == 0),
       ascent_(raw_.ascent()),
@@ -156,100 +144,6 @@ std::optional<CaptionGlyphs::Line> CaptionGlyphs::layout(const QString& caption)
     line.glyphs.setPositions(positions);
     line.width = *width;
     return line;
-}
-
-namespace {
-// Kept glyph pictures per font, across the colours and pixel fractions the fields use; past
-// this, a changed colour scheme or font size has left many unused, and all are made afresh.
-constexpr std::size_t kMostTiles = 256;
-// Room around a glyph's box for antialiased edges and a pen placed within its pixel.
-constexpr int kTileMargin = 3;
-} // namespace
-
-const CaptionGlyphs::Tile& CaptionGlyphs::tileFor(const TileKey& key) {
-    const auto kept = tiles_.find(key);
-    if (kept != tiles_.end())
-        return kept->second;
-    const QRectF box = raw_.boundingRect(key.index);
-    const QPoint pen(kTileMargin + qCeil(-box.left()), kTileMargin + qCeil(-box.top()));
-    QImage picture(qCeil(box.width()) + 2 * kTileMargin + 1,
-                   qCeil(box.height()) + 2 * kTileMargin + 1, QImage::Format_RGB32);
-    picture.fill(key.face);
-    {
-        QPainter p(&picture);
-        p.setPen(QColor::fromRgb(key.fore));
-        QGlyphRun run;
-        run.setRawFont(raw_);
-        run.setGlyphIndexes({key.index});
-        run.setPositions({QPointF(0, 0)});
-        p.drawGlyphRun(QPointF(pen) + QPointF(key.x, key.y), run);
-    }
-    const QRgb plain = picture.pixel(0, 0);
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != plain)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    const bool whole = ink.isEmpty() || picture.rect().adjusted(1, 1, -1, -1).contains(ink);
-    // Only the ink is ever copied, and most of a small glyph's picture is margin.
-    const QPoint corner = ink.topLeft();
-    return tiles_
-        .emplace(key, Tile{ink.isEmpty() ? QImage() : picture.copy(ink), pen - corner,
-                           ink.translated(-corner), whole})
-        .first->second;
-}
-
-bool CaptionGlyphs::setInto(QImage& picture, QPoint origin, const Line& line, QPointF at, QRgb fore,
-                            QRgb face) {
-    if (tiles_.size() > kMostTiles)
-        tiles_.clear();
-    const QList<quint32> indexes = line.glyphs.glyphIndexes();
-    const QList<QPointF> positions = line.glyphs.positions();
-    // A repaint mostly covers the few glyphs that changed: the others are not looked up. A
-    // glyph drawn at a fraction of a pixel may reach one pixel past its box.
-    const QRect covered(origin, picture.size());
-    // Where each glyph's pixels land, first: the picture stays untouched if any two meet.
-    QVarLengthArray<std::pair<const Tile*, QPoint>, 16> placed; // a tile and its pen's pixel
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        if (!line.boxes[i]
-                 .translated(at)
-                 .toAlignedRect()
-                 .adjusted(-1, -1, 1, 1)
-                 .intersects(covered))
-            continue;
-        const QPointF pen = at + positions[i];
-        const QPoint pixel(qFloor(pen.x()), qFloor(pen.y()));
-        const Tile& tile =
-            tileFor({indexes[i], pen.x() - pixel.x(), pen.y() - pixel.y(), fore, face});
-        if (!tile.whole)
-            return false;
-        if (tile.ink.isEmpty())
-            continue;
-        const QRect ink = tile.ink.translated(pixel - tile.pen);
-        for (const auto& [other, otherPixel] : placed) {
-            if (other->ink.translated(otherPixel - other->pen).intersects(ink))
-                return false;
-        }
-        placed.append({&tile, pixel});
-    }
-    uchar* const bits = picture.bits();
-    const qsizetype perLine = picture.bytesPerLine();
-    for (const auto& [tile, pixel] : placed) {
-        const QPoint shift = tile->pen - pixel + origin; // from the picture's pixels to the tile's
-        const QRect target = tile->ink.translated(-shift) & picture.rect();
-        if (target.isEmpty())
-            continue;
-        const qsizetype tilePerLine = tile->picture.bytesPerLine();
-        const uchar* from = tile->picture.constBits() + (target.top() + shift.y()) * tilePerLine +
-                            (target.left() + shift.x()) * qsizetype(sizeof(QRgb));
-        uchar* to = bits + target.top() * perLine + target.left() * qsizetype(sizeof(QRgb));
-        const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-        for (int y = 0; y < target.height(); ++y, from += tilePerLine, to += perLine)
-            std::memcpy(to, from, rowBytes);
-    }
-    return true;
 }
 
 CaptionGlyphs& CaptionFonts::glyphsFor(const QFont& font) {

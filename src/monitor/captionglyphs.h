@@ -3,13 +3,9 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QRawFont>
-#include <bit>
-#include <cstdint>
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace monitor {
 
@@ -34,13 +30,6 @@ class CaptionGlyphs {
     std::optional<qreal> width(const QString& caption);
     // The height a laid-out line of this font has.
     qreal lineHeight() const { return lineHeight_; }
-    // Sets a line drawn from `at` in `fore` over a plain `face` into `picture`, whose top-left
-    // pixel is at `origin`, as the painter would draw it there: each glyph's pixels are kept
-    // once drawn, and copying them costs far less than blending the glyph again. False, and
-    // the picture is left alone, where the painter must draw the line itself: glyphs whose
-    // pixels meet, which the painter blends one over the other.
-    bool setInto(QImage& picture, QPoint origin, const Line& line, QPointF at, QRgb fore,
-                 QRgb face);
 
   private:
     struct Glyph {
@@ -50,35 +39,6 @@ class CaptionGlyphs {
         QRectF box;         // from the pen's place on the baseline
     };
     std::optional<Glyph> glyphOf(QChar c);
-    // A glyph drawn with its pen a fraction of a pixel into a pixel, over the face.
-    struct TileKey {
-        quint32 index = 0;
-        qreal x = 0; // the pen's place in its pixel
-        qreal y = 0;
-        QRgb fore = 0;
-        QRgb face = 0;
-        bool operator==(const TileKey& other) const = default;
-    };
-    // Looked up for every glyph a repaint sets, so it mixes the key's bits rather than hash
-    // each part on its own.
-    struct TileKeyHash {
-        std::size_t operator()(const TileKey& k) const {
-            constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-            // + 0.0 makes -0.0 the 0.0 it compares equal to.
-            std::uint64_t h = k.index;
-            h = (h ^ std::bit_cast<std::uint64_t>(k.x + 0.0)) * kMix;
-            h = (h ^ std::bit_cast<std::uint64_t>(k.y + 0.0)) * kMix;
-            h = (h ^ (std::uint64_t{k.fore} << 32 | k.face)) * kMix;
-            return static_cast<std::size_t>(h ^ (h >> 32));
-        }
-    };
-    struct Tile {
-        QImage picture; // the glyph's ink only
-        QPoint pen;     // the pixel the pen stands in, from the picture's corner
-        QRect ink;      // where the glyph's pixels differ from the face: the whole picture
-        bool whole;     // the ink ends inside the picture
-    };
-    const Tile& tileFor(const TileKey& key);
     // Places the caption's glyphs one by one; its width, or nothing when it needs the shaper.
     template <typename AtX> std::optional<qreal> place(const QString& caption, AtX&& atX);
     void learnCaption(const QString& caption);
@@ -93,7 +53,6 @@ class CaptionGlyphs {
     QHash<char16_t, std::optional<Glyph>> glyphs_;
     QHash<quint32, bool> plainPairs_; // neighbours the shaper leaves as they are, or not
     bool digitsLearnt_ = false;
-    std::unordered_map<TileKey, Tile, TileKeyHash> tiles_; // its nodes stay where they are
 };
 
 // The glyph tables of the fonts a window's fields draw in, shared by those fields: each font's

@@ -335,31 +335,16 @@ std::optional<QColor> Element::faceColour() const {
     return std::nullopt;
 }
 
-bool Element::setCaptionInto(QPainter& p, const QRect& dirty, const QColor& face) {
-    if (!line_ || !hasPlainFace() || devicePixelRatioF() != 1.0)
-        return false;
-    QImage picture(dirty.size(), QImage::Format_RGB32);
-    picture.fill(face);
-    if (!glyphsAt(drawPixels_)
-             .setInto(picture, dirty.topLeft(), *line_, captionAt(), palette::toRgb(fore_),
-                      face.rgb()))
-        return false;
-    p.drawImage(dirty.topLeft(), picture);
-    return true;
-}
-
 void Element::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect dirty = event->rect();
     const std::optional<QColor> face = faceColour();
     // Cells share their border pixels, so a neighbour's repaint often touches only an edge.
     const bool withCaption = dirty.intersects(captionBounds());
-    if (!(withCaption && face && setCaptionInto(p, dirty, *face))) {
-        if (face)
-            paintFace(p, dirty, *face);
-        if (withCaption)
-            paintCaption(p);
-    }
+    if (face)
+        paintFace(p, dirty, *face);
+    if (withCaption)
+        paintCaption(p);
     // Last, as a caption wider than the field reaches onto it.
     if (bordered_ && !inside().contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));

@@ -70,8 +70,6 @@ class Element : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     // Fills what a repaint covers with the field's face, before its border and caption.
     virtual void paintFace(class QPainter& painter, const QRect& dirty, const QColor& face);
-    // Whether paintFace leaves one colour behind the caption.
-    virtual bool hasPlainFace() const { return true; }
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -95,8 +93,6 @@ class Element : public QWidget {
     QRect captionBounds();                   // what the caption may touch
     QRect pixelsOf(const QRectF& ink) const; // of a caption's glyphs, as drawn here
     std::optional<QColor> faceColour() const;
-    // Paints the face and caption within `dirty` as one picture, where that can be done.
-    bool setCaptionInto(QPainter& p, const QRect& dirty, const QColor& face);
     void paintCaption(QPainter& p);
     std::shared_ptr<CaptionFonts> fonts_;
     std::map<int, CaptionGlyphs*> glyphs_; // by pixel size, 0 the element's own font

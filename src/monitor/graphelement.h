@@ -16,7 +16,6 @@ class GraphElement : public Element {
 
   protected:
     void paintFace(QPainter& p, const QRect& dirty, const QColor& face) override;
-    bool hasPlainFace() const override { return false; }
 
   private:
     QRect barRect(const GraphBar& b) const;
