@@ -36,8 +36,11 @@ read -r outer init < <(start_namespace "$processes")
 nsenter --target "$init" --mount -- sh -c 'mount --bind "$1/meminfo" /proc/meminfo &&
     mount --bind "$1/stat" /proc/stat' sh "$work"
 (for ((n = 2; ; n++)); do sleep 1 && step "$n"; done) &
+# valgrind names its gdbserver FIFOs in /tmp by the program's id, which is the same in every
+# namespace of this size: a run of its own folder keeps two runs on one machine apart.
+vgdb=--vgdb-prefix="$work/vgdb"
 nsenter --target "$init" --pid --mount -- env LD_PRELOAD="$work/steady.so" valgrind \
-    --tool=callgrind --instr-atstart=no --trace-children=yes \
+    --tool=callgrind --instr-atstart=no --trace-children=yes "$vgdb" \
     --callgrind-out-file="$work/callgrind.%p" \
     "$bin/pelmo" >"$work/valgrind.log" 2>&1 &
 launcher=$!
@@ -49,7 +52,7 @@ sleep 10 # start-up and the first ticks, which do more
 second=$((10#$(date +%S)))
 [ $((second + ticks + 2)) -lt 60 ] || sleep $((61 - second))
 # callgrind_control finds the programs by their ids inside the namespace.
-control() { nsenter --target "$init" --pid --mount -- callgrind_control "$@" >/dev/null; }
+control() { nsenter --target "$init" --pid --mount -- callgrind_control "$vgdb" "$@" >/dev/null; }
 control -i on # the tower and its workers, however many
 sleep "$ticks"
 control -d
