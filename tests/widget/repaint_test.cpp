@@ -1,5 +1,6 @@
 #include "monitor.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,7 +15,58 @@ QImage drawnAfresh(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Pixels whose colour channels differ: black text on grey shows them only where the text is
+// antialiased by subpixels.
+int fringed(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            n += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// Text as any widget of the desktop draws it.
+class PlainText : public QWidget {
+  public:
+    PlainText(QWidget* parent, QString text) : QWidget(parent), text_(std::move(text)) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette::toQColor(palette::LightGrey));
+        p.setPen(Qt::black);
+        p.drawText(rect(), Qt::AlignCenter, text_);
+    }
+
+  private:
+    QString text_;
+};
+
 } // namespace
+
+// A field's text is antialiased as the desktop asks, as any widget's: in grey, or by subpixels
+// where the desktop's font configuration says so (the widget.subpixel run).
+TEST(Repaint, FieldsDrawTextAsTheDesktopAsks) {
+    const QString figure = QStringLiteral("24307084K");
+    fakes::FakeDisplay display;
+    QWidget window;
+    monitor::Element field(&window, display, figure, 0);
+    field.setBackColor(palette::LightGrey);
+    field.setGeometry(0, 0, 120, 24);
+    PlainText plain(&window, figure);
+    plain.setFont(field.font());
+    plain.setGeometry(0, 30, 120, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int desktops = fringed(drawnAfresh(plain));
+    if (qEnvironmentVariableIsSet("PELMO_TEST_SUBPIXEL")) {
+        ASSERT_GT(desktops, 0) << "the font configuration asks for no subpixel text";
+    }
+    EXPECT_EQ(fringed(onScreen(window).copy(field.geometry())) > 0, desktops > 0);
+}
 
 // Each tick repaints only what it changed; what the screen then shows must be what a fresh
 // drawing of the whole window shows, with nothing of an older text, bar or colour left over.
