@@ -3,7 +3,6 @@
 #include "linux/helpredirect.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,15 +122,12 @@ bool LinuxSystem::runInTerminal(const QString& path, const QStringList& argument
     return runProgram(command.front(), command.mid(1), folder);
 }
 
-bool LinuxSystem::openWithDefault(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}
-
-bool LinuxSystem::openHelp(const QString& page, const QString& section) {
+void LinuxSystem::openHelp(const QString& page, const QString& section,
+                           std::function<void()> whenFailed) {
     const QString redirect = writeHelpRedirect(
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), page, section);
     // Without the small page the help still opens, at its top.
-    return openWithDefault(QUrl::fromLocalFile(redirect.isEmpty() ? page : redirect));
+    openWatched(QUrl::fromLocalFile(redirect.isEmpty() ? page : redirect), std::move(whenFailed));
 }
 
 namespace {

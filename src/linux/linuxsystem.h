@@ -30,8 +30,8 @@ class LinuxSystem : public System {
                     const QString& folder) override;
     bool runInTerminal(const QString& path, const QStringList& arguments,
                        const QString& folder) override;
-    bool openWithDefault(const QUrl& url) override;
-    bool openHelp(const QString& page, const QString& section) override;
+    void openHelp(const QString& page, const QString& section,
+                  std::function<void()> whenFailed) override;
     void openWatched(const QUrl& url, std::function<void()> whenFailed) override;
 
   private:

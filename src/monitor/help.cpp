@@ -57,7 +57,12 @@ void MonitorWindow::showHelp() {
 }
 
 void MonitorWindow::showHelpAt(const QString& section) {
-    platform_.system.openHelp(helpFile_, section);
+    platform_.system.openHelp(helpFile_, section, [&dialogs = platform_.dialogs, page = helpFile_] {
+        const QLatin1String crlf("\r\n");
+        dialogs.messageBox(QLatin1String("Unable to Open Help") + crlf +
+                               QLatin1String("Open This Page in a Browser:") + crlf + page,
+                           platform::mb::Style::Critical, QStringLiteral("Help Access Error"));
+    });
 }
 
 void MonitorWindow::addHelpKey(QWidget& window, const QString& section) {

@@ -102,14 +102,18 @@ QString SaveSettingsWindow::webAddress() const {
 
 void SaveSettingsWindow::openWebSite() {
     const QString address = webAddress();
+    // The opener's answer may come after this window has closed; the dialogs outlive it.
+    const auto unable = [&dialogs = f_.platform().dialogs, address] {
+        const QLatin1String crlf("\r\n");
+        dialogs.messageBox(QLatin1String("Unable to Go To Web Site") + crlf +
+                               QLatin1String("Connect Manually") + crlf + address,
+                           platform::mb::Style::Critical, QStringLiteral("Web Site Access Error"));
+    };
     const QUrl url = QUrl::fromUserInput(address);
-    if (url.isValid() && f_.platform().system.openWithDefault(url))
-        return;
-    const QLatin1String crlf("\r\n");
-    f_.platform().dialogs.messageBox(QLatin1String("Unable to Go To Web Site") + crlf +
-                                         QLatin1String("Connect Manually") + crlf + address,
-                                     platform::mb::Style::Critical,
-                                     QStringLiteral("Web Site Access Error"));
+    if (url.isValid())
+        f_.platform().system.openWatched(url, unable);
+    else
+        unable();
 }
 
 bool SaveSettingsWindow::eventFilter(QObject* watched, QEvent* event) {

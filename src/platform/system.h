@@ -37,12 +37,10 @@ class System {
     // The same in the user's terminal, for a program that talks to one.
     virtual bool runInTerminal(const QString& path, const QStringList& arguments,
                                const QString& folder) = 0;
-    // Hands a file or an address to the desktop's opener; false when the opener could not be
-    // started. Whether an application took it is not known then.
-    virtual bool openWithDefault(const QUrl& url) = 0;
     // Opens the help page in the desktop's browser at one of its sections (an anchor of the
-    // page); false when nothing took it.
-    virtual bool openHelp(const QString& page, const QString& section) = 0;
+    // page), as openWatched opens a file.
+    virtual void openHelp(const QString& page, const QString& section,
+                          std::function<void()> whenFailed) = 0;
     // Opens a file or an address with its default application and returns at once; whenFailed
     // runs later, on this thread, when the opener says that no application could open it.
     virtual void openWatched(const QUrl& url, std::function<void()> whenFailed) = 0;

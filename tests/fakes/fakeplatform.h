@@ -135,13 +135,11 @@ class FakeSystem : public platform::System {
         ran.push_back({path, arguments, folder, true});
         return startWorks;
     }
-    bool openWithDefault(const QUrl& url) override {
-        opened.append(url);
-        return startWorks;
-    }
-    bool openHelp(const QString& page, const QString& section) override {
+    void openHelp(const QString& page, const QString& section,
+                  std::function<void()> whenFailed) override {
         helpOpened.append({page, section});
-        return startWorks;
+        if (!startWorks)
+            whenFailed();
     }
     // No application takes the file when starting does not work; the opener says so at once.
     void openWatched(const QUrl& url, std::function<void()> whenFailed) override {

@@ -1,8 +1,13 @@
+#include "fakes/fakeplatform.h"
 #include "linux/linuxsystem.h"
+#include "monitor/monitorwindow.h"
+#include "options/optionswindows.h"
+#include "options/savesettingswindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,7 +45,48 @@ struct StandIn {
     }
 };
 
+// A monitor window on a fake machine whose opener is real and finds nothing to open a page
+// with, as xdg-open on a desktop without a browser.
+struct NoBrowser {
+    StandIn opener;
+    fakes::FakePlatform machine;
+    platform::LinuxSystem system{QStringLiteral("/etc"), {opener.write("exit 3"), 60s}};
+    platform::Platform platform{
+        machine.store,  machine.clock,     system,         machine.dialogs,   machine.display,
+        machine.drives, machine.counters,  machine.memory, machine.processes, machine.session,
+        machine.dialUp, machine.autostart, machine.machine};
+    monitor::MonitorWindow form{platform, monitor::Variant::tower()};
+    NoBrowser() { form.setHelpFile(QStringLiteral("/opt/pelmo/pelmo-help.html")); }
+    // The one message shown once the opener has ended.
+    fakes::ShownMessage told() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !machine.dialogs.shown.empty(); }, 30000));
+        EXPECT_EQ(machine.dialogs.shown.size(), 1U);
+        return machine.dialogs.shown.empty() ? fakes::ShownMessage{} : machine.dialogs.shown[0];
+    }
+};
+
 } // namespace
+
+TEST(Opener, TheWebLinkWithNoBrowserShowsTheWebSiteAccessError) {
+    NoBrowser m;
+    options::OptionsWindows windows(m.form);
+    options::SaveSettingsWindow& w = windows.showSaveSettings();
+    QTest::mouseClick(w.webSiteLink, Qt::LeftButton);
+    const fakes::ShownMessage shown = m.told();
+    EXPECT_EQ(shown.title, "Web Site Access Error");
+    EXPECT_EQ(shown.text,
+              "Unable to Go To Web Site\r\nConnect Manually\r\n/opt/pelmo/pelmo-help.html");
+    EXPECT_EQ(shown.style, platform::mb::Style::Critical);
+}
+
+TEST(Opener, F1WithNoBrowserSaysTheHelpCouldNotBeOpened) {
+    NoBrowser m;
+    QTest::keyClick(&m.form, Qt::Key_F1);
+    const fakes::ShownMessage shown = m.told();
+    EXPECT_EQ(shown.title, "Help Access Error");
+    EXPECT_EQ(shown.text, "Unable to Open Help\r\nOpen This Page in a "
+                          "Browser:\r\n/opt/pelmo/pelmo-help.html");
+}
 
 TEST(Opener, WhatNoApplicationOpensIsToldOnceTheOpenerSaysSo) {
     const struct {
