@@ -6,7 +6,8 @@
 
 namespace monitor {
 
-// Light grey background and the bold 8.25 pt dialog font, as every window of ours has.
+// The classic light grey colours, whole, and the bold 8.25 pt dialog font, as every window of
+// ours that keeps the classic look has, whatever the desktop's palette.
 void styleWindow(QWidget& w, platform::Display& display);
 
 // Brings a window opened on demand back to the user: out of the task bar if it was minimised
