@@ -118,9 +118,12 @@ void MonitorWindow::setCaption(const QString& caption) {
 }
 
 void MonitorWindow::applyWindowFlags() {
-    // A tool window stays out of the task bar; there is no minimise, maximise or close box.
+    // A tool window stays out of the task bar; there is no maximise or close box, and only a
+    // window minimised for want of a tray may be minimised (window managers that obey the
+    // hints refuse to minimise any other).
     Qt::WindowFlags flags =
-        (minimisedForLack_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        (minimisedForLack_ ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Tool) |
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!hasTitleBar())
         flags |= Qt::FramelessWindowHint;
     if (settings_.onTop)
@@ -129,7 +132,10 @@ void MonitorWindow::applyWindowFlags() {
         return;
     QWindow* native = windowHandle();
     if (native == nullptr) {
+        // Qt keeps a window's place across new flags as one that includes the frame, and the
+        // window manager would then put the frame, not the inside, at the stored point.
         setWindowFlags(flags);
+        placeInside();
         return;
     }
     // A shown window changes its flags in place: recreating it would move and flash it.
