@@ -101,7 +101,12 @@ bool LoadStep::run() {
         f_.primeDialUpCounters();
     f_.firstTick();
     // The first frame shows the window with its figures; the tray icon follows it.
-    afterFirstFrame(f_, [&form = f_, dialUp] { showTray(form, dialUp); });
+    // The place is kept once more with the frame the window manager has drawn by then: a
+    // stored place above the screen would leave the title bar out of reach.
+    afterFirstFrame(f_, [&form = f_, dialUp] {
+        form.keepOnScreen();
+        showTray(form, dialUp);
+    });
     return true;
 }
 

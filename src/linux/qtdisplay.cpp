@@ -39,4 +39,13 @@ QSize QtDisplay::screenSize() {
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+std::vector<QRect> QtDisplay::screens() {
+    std::vector<QRect> out;
+    for (const QScreen* s : QGuiApplication::screens())
+        out.push_back(s->geometry());
+    if (out.empty())
+        out.emplace_back(QPoint(0, 0), screenSize());
+    return out;
+}
+
 } // namespace platform

@@ -11,6 +11,7 @@ class QtDisplay : public Display {
     bool hasFont(const QString& family) override;
     QString drawingFamily(const QString& family) override;
     QSize screenSize() override;
+    std::vector<QRect> screens() override;
 
   private:
     // Every field asks at start; each answer is a font-configuration search.

@@ -377,24 +377,58 @@ void MonitorWindow::applyOnTop() {
 }
 
 // The rules hold for the window with the frame the window manager draws around it: counting
-// only its inside leaves the bottom row below the screen by the title bar.
+// only its inside leaves the bottom row below the screen by the title bar. They hold on the
+// screen the window stands on, so a window on any connected screen stays there.
 void MonitorWindow::keepOnScreen(bool afterDriveChange) {
     const TwipRect outer = outerTwips();
+    const TwipRect screen = screenTwips();
     const int frameTop = window_.top - outer.top;
     const int frameLeft = window_.left - outer.left;
-    if (outer.top > screenHeightTwips() - outer.height)
-        setTopTwips(screenHeightTwips() - outer.height - 50 + frameTop);
+    const int bottom = screen.top + screen.height;
+    const int right = screen.left + screen.width;
+    if (outer.top > bottom - outer.height)
+        setTopTwips(bottom - outer.height - 50 + frameTop);
     if (afterDriveChange) {
-        if (variant_.isBar && outer.left < 0)
-            setLeftTwips(frameLeft);
+        if (variant_.isBar && outer.left < screen.left)
+            setLeftTwips(screen.left + frameLeft);
         return;
     }
-    if (outer.left > screenWidthTwips() - outer.width)
-        setLeftTwips(screenWidthTwips() - outer.width - 50 + frameLeft);
+    if (outer.left > right - outer.width)
+        setLeftTwips(right - outer.width - 50 + frameLeft);
     // A stored place above or left of the screen, or one the rules above reach from a window
     // almost as large as the screen, would leave the window out of reach.
-    setTopTwips(std::max(window_.top, frameTop));
-    setLeftTwips(std::max(window_.left, frameLeft));
+    setTopTwips(std::max(window_.top, screen.top + frameTop));
+    setLeftTwips(std::max(window_.left, screen.left + frameLeft));
+}
+
+// The screen that shows most of the window with its frame; for a window on none, the one
+// nearest to it.
+TwipRect MonitorWindow::screenTwips() const {
+    using palette::kTwipsPerPixel;
+    const TwipRect o = outerTwips();
+    const QRect frame(o.left / kTwipsPerPixel, o.top / kTwipsPerPixel,
+                      std::max(1, o.width / kTwipsPerPixel),
+                      std::max(1, o.height / kTwipsPerPixel));
+    const std::vector<QRect> screens = platform_.display.screens();
+    const auto shown = [&frame](const QRect& s) {
+        const QRect both = s & frame;
+        return static_cast<qint64>(both.width()) * both.height();
+    };
+    const auto distance = [&frame](const QRect& s) {
+        const qint64 dx = std::max({s.left() - frame.right(), frame.left() - s.right(), 0});
+        const qint64 dy = std::max({s.top() - frame.bottom(), frame.top() - s.bottom(), 0});
+        return dx * dx + dy * dy;
+    };
+    const auto best =
+        std::min_element(screens.begin(), screens.end(), [&](const QRect& a, const QRect& b) {
+            if (shown(a) != shown(b))
+                return shown(a) > shown(b);
+            return distance(a) < distance(b);
+        });
+    if (best == screens.end())
+        return {0, 0, screenWidthTwips(), screenHeightTwips()};
+    return {best->left() * kTwipsPerPixel, best->top() * kTwipsPerPixel,
+            best->width() * kTwipsPerPixel, best->height() * kTwipsPerPixel};
 }
 
 bool MonitorWindow::adjustBarHeight(const QString& choice) {

@@ -67,6 +67,8 @@ class MonitorWindow : public QWidget {
     TwipRect twips() const { return window_; }
     // With the frame the window manager draws around it.
     TwipRect outerTwips() const;
+    // The screen the window stands on (or the nearest), in twips of the whole desktop.
+    TwipRect screenTwips() const;
     void setLeftTwips(double left);
     void setTopTwips(double top);
     void setHeightTwips(double height);

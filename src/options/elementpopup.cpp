@@ -53,20 +53,22 @@ ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
     place();
 }
 
-// Beside the monitor window, on the side where there is room, and never off the screen.
+// Beside the monitor window, on the side where there is room, and never off the screen the
+// monitor window stands on.
 void ElementPopup::place() {
     const monitor::TwipRect w = f_.outerTwips();
+    const monitor::TwipRect s = f_.screenTwips();
     const QSize own = frameGeometry().size();
     const int width = own.width() * palette::kTwipsPerPixel;
     const int height = own.height() * palette::kTwipsPerPixel;
     int left = w.left - width;
-    if (left < 0)
+    if (left < s.left)
         left = f_.variant().isBar ? w.left : w.left + w.width;
     int top = w.top - height;
-    if (top < 0)
+    if (top < s.top)
         top = w.top + w.height;
-    left = std::clamp(left, 0, std::max(0, f_.screenWidthTwips() - width));
-    top = std::clamp(top, 0, std::max(0, f_.screenHeightTwips() - height));
+    left = std::clamp(left, s.left, std::max(s.left, s.left + s.width - width));
+    top = std::clamp(top, s.top, std::max(s.top, s.top + s.height - height));
     move(left / palette::kTwipsPerPixel, top / palette::kTwipsPerPixel);
 }
 

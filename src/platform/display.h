@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,8 @@ class Display {
     virtual QString drawingFamily(const QString& family) = 0;
     // The primary screen's size in logical pixels.
     virtual QSize screenSize() = 0;
+    // Every connected screen's place on the desktop in logical pixels, the primary first.
+    virtual std::vector<QRect> screens() = 0;
 };
 
 } // namespace platform

@@ -247,8 +247,15 @@ class FakeDisplay : public platform::Display {
     bool hasFont(const QString& family) override { return fonts.contains(family.toLower()); }
     QString drawingFamily(const QString&) override { return QStringLiteral("DejaVu Sans"); }
     QSize screenSize() override { return screen; }
+    // The primary screen at the desktop's origin, then any others.
+    std::vector<QRect> screens() override {
+        std::vector<QRect> all{QRect(QPoint(0, 0), screen)};
+        all.insert(all.end(), others.begin(), others.end());
+        return all;
+    }
     QSet<QString> fonts{QStringLiteral("ms sans serif"), QStringLiteral("dejavu sans")};
     QSize screen{1024, 768};
+    std::vector<QRect> others;
 };
 
 // Drives by letter; each query is logged as "call X:\\".

@@ -2,6 +2,7 @@
 
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <limits>
 
 using monitor::TwipRect;
 using monitor::Variant;
@@ -173,6 +174,41 @@ TEST(Layout, TitleBarToggleAndKeepingOnScreen) {
     bar.form.setLeftTwips(-100);
     bar.form.keepOnScreen(true);
     EXPECT_EQ(bar.form.twips().left, 0);
+}
+
+// Two screens beside the primary one (1024 x 768 at the origin): a taller one to its right
+// and one to its left. A place on any of them is kept; one on none comes onto the nearest.
+TEST(Layout, APlaceOnAnyScreenIsKeptAndOneOnNoneComesToTheNearest) {
+    constexpr int kEdge = std::numeric_limits<int>::min(); // pulled in from the right or bottom
+    struct Case {
+        int left, top;         // stored, in pixels
+        int wantLeft, wantTop; // kept, in pixels
+        const char* what;
+    };
+    const Case cases[] = {
+        {1500, 200, 1500, 200, "on the right screen"},
+        {1100, 700, 1100, 700, "low on the taller right screen"},
+        {-1000, 100, -1000, 100, "on the left screen"},
+        {2400, 200, kEdge, 200, "right of the right screen"},
+        {1500, 1500, 1500, kEdge, "below the right screen"},
+        {-5000, -5000, -1280, 0, "above and left of the left screen"},
+        {100, -400, 100, 0, "above the primary screen"},
+    };
+    for (const bool bar : {false, true}) {
+        for (const Case& c : cases) {
+            Monitor m(bar ? Variant::bar() : Variant::tower());
+            m.machine.display.others = {QRect(1024, 0, 1280, 1024), QRect(-1280, 0, 1280, 1024)};
+            m.form.setLeftTwips(c.left * 15);
+            m.form.setTopTwips(c.top * 15);
+            m.form.keepOnScreen();
+            const monitor::TwipRect w = m.form.twips();
+            const int right = 2304 * 15 - w.width - 50;
+            const int bottom = 1024 * 15 - w.height - 50;
+            const std::string what = c.what + std::string(bar ? " (bar)" : "");
+            EXPECT_EQ(w.left, c.wantLeft == kEdge ? right : c.wantLeft * 15) << what;
+            EXPECT_EQ(w.top, c.wantTop == kEdge ? bottom : c.wantTop * 15) << what;
+        }
+    }
 }
 
 TEST(Layout, AShownWindowKeepsItsTitleBarWhileItsDrivesChange) {
