@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 namespace monitor {
@@ -58,15 +59,26 @@ QAction* Tray::item(const char* name) const {
     return menu_.findChild<QAction*>(QLatin1String(name));
 }
 
-void Tray::popUpMenu(bool connected) {
+void Tray::showDialUpItems(bool connected) {
     item("disconnect")->setVisible(connected);
     item("disconnectSeparator")->setVisible(connected);
+}
+
+void Tray::popUpMenu() {
     menu_.popup(QCursor::pos());
 }
 
 void Tray::show(const QIcon& picture, const std::function<void(int)>& onMessage) {
+    // Without a StatusNotifier host Qt falls back to an XEmbed icon, which only X can dock:
+    // elsewhere (natively on Wayland) it would warn at every start and never show.
+    if (icon_ == nullptr && !QSystemTrayIcon::isSystemTrayAvailable() &&
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     if (icon_ == nullptr) {
         icon_ = std::make_unique<QSystemTrayIcon>();
+        // The host opens the menu it holds on a right click, where it opens its menus: a
+        // StatusNotifier host beside the icon, Qt's own XEmbed icon at the pointer.
+        icon_->setContextMenu(&menu_);
         QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                          [onMessage](QSystemTrayIcon::ActivationReason r) {
                              if (r == QSystemTrayIcon::Trigger)

@@ -33,8 +33,10 @@ class Tray {
     // The menu item of that object name ("show", "quit", "disconnect"...).
     QAction* item(const char* name) const;
     QMenu& menu() { return menu_; }
-    // Pops the menu up at the pointer, its dial-up items shown only while connected.
-    void popUpMenu(bool connected);
+    // The dial-up items are shown only while connected.
+    void showDialUpItems(bool connected);
+    // Pops the menu up at the pointer.
+    void popUpMenu();
 
     // Shows the icon with this picture; clicks on it come to onMessage as a TrayMessage.
     void show(const QIcon& picture, const std::function<void(int)>& onMessage);

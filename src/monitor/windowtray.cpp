@@ -23,6 +23,10 @@ void MonitorWindow::wireTrayMenu() {
     on("restart", [this] { exitWindows(ExitCommand::RestartTray); });
     on("shutDown", [this] { exitWindows(ExitCommand::ShutDown); });
     on("screenSaver", [this] { startScreenSaver(); });
+    // However the menu opens, by our left click or by the tray host's right click, it asks
+    // for the connection first.
+    connect(&tray_.menu(), &QMenu::aboutToShow, this,
+            [this] { tray_.showDialUpItems(checkDialUp() == 1); });
 }
 
 void MonitorWindow::addTrayIcon() {
@@ -31,15 +35,16 @@ void MonitorWindow::addTrayIcon() {
     tray_.show(windowIcon(), [this](int message) { trayCallback(message); });
 }
 
+// The connection is checked on every notification: a click's check comes as the menu opens.
 void MonitorWindow::trayCallback(int message) {
-    const bool connected = checkDialUp() == 1;
-    if (message != TrayLeftClick && message != TrayRightClick)
-        return;
-    if (message == TrayLeftClick)
+    if (message == TrayLeftClick) {
         showWindowNow();
-    else
-        activateWindow();
-    tray_.popUpMenu(connected);
+        tray_.popUpMenu();
+    } else if (message == TrayRightClick) {
+        activateWindow(); // the host opens the menu it holds
+    } else {
+        checkDialUp();
+    }
 }
 
 void MonitorWindow::showWindowNow() {

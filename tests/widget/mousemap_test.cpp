@@ -211,13 +211,18 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         if (connected)
             m.machine.dialUp.linkUp = true;
         m.form.hide();
+        // A right click: the tray host opens the menu the icon handed it.
         m.form.trayCallback(monitor::TrayRightClick);
+        m.form.tray().menu().popup({0, 0});
         EXPECT_FALSE(m.form.isVisible());
         EXPECT_EQ(m.form.tray().item("disconnect")->isVisible(), connected);
         EXPECT_EQ(m.form.tray().item("disconnectSeparator")->isVisible(), connected);
         m.form.tray().menu().hide();
+        m.machine.dialUp.linkUp = !connected;
         m.form.trayCallback(monitor::TrayLeftClick);
         EXPECT_TRUE(m.form.isVisible());
+        EXPECT_TRUE(m.form.tray().menu().isVisible());
+        EXPECT_EQ(m.form.tray().item("disconnect")->isVisible(), !connected);
         m.form.tray().menu().hide();
         m.form.trayCallback(monitor::TrayMove); // a pointer move only checks the connection
         EXPECT_FALSE(m.form.tray().menu().isVisible());
