@@ -209,8 +209,11 @@ int appendTo(const QByteArray& to, QByteArrayView bytes) {
     int error = writeAll(file.fd(), bytes);
     if (error == 0 && ::fsync(file.fd()) != 0)
         error = errno;
-    if (error != 0)
-        (void)::ftruncate(file.fd(), st.st_size);
+    // The write's own error is the one the user is told; a part that cannot be taken back
+    // leaves the file ending in a broken line, which is said where it can be read later.
+    if (error != 0 && ::ftruncate(file.fd(), st.st_size) != 0)
+        std::fprintf(stderr, "pelmo: %s may end in a broken line: %s\n", to.constData(),
+                     std::strerror(errno));
     return error;
 }
 

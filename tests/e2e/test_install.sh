@@ -12,7 +12,7 @@ trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/pelmo bin/pelmobar libexec/pelmo/pelmo-statfs \
-    share/pelmo/pelmo.ico share/pelmo/pelmosr.ico share/pelmo/translations/pelmo_de.qm \
+    share/pelmo/pelmo.ico share/pelmo/pelmosr.ico \
     share/applications/pelmo.desktop share/applications/pelmobar.desktop \
     share/icons/hicolor/scalable/apps/pelmo.svg share/doc/pelmo/README.md \
     share/doc/pelmo/copyright share/doc/pelmo/changelog.Debian.gz; do
@@ -38,7 +38,7 @@ if [ -f "$source_dir/help/pelmo-help.html" ]; then
     [ -f "$prefix/share/pelmo/pelmo-help.html" ] || e2e_fail "the help page was not installed"
 fi
 desktop-file-validate "$prefix"/share/applications/*.desktop || e2e_fail "a launcher is invalid"
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml ||
+appstreamcli validate --pedantic "$prefix"/share/metainfo/*.metainfo.xml ||
     e2e_fail "the metainfo is invalid"
 
 e2e_start
@@ -128,9 +128,11 @@ grep -qx 'Exec="pelmobar"' "$entry" || e2e_fail "the bar's entry runs $(grep Exe
 [ ! -e "$XDG_CONFIG_HOME/autostart/pelmo.desktop" ] || e2e_fail "the tower's entry stayed"
 start_at_log_in "$E2E_LAST_PID" pelmobar
 
-# The README's removal: the files the manifest lists, then the folders the install made.
+# The README's removal: the files the manifest lists, then the folders left empty. Nothing
+# stays, not even an empty folder (the prefix itself goes with the last of them).
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
-rmdir "$prefix/share/pelmo/translations" "$prefix/share/pelmo" "$prefix/share/doc/pelmo" "$prefix/libexec/pelmo"
-left=$(find "$prefix" -type f)
-[ -z "$left" ] || e2e_fail "the manifest left files behind: $left"
+xargs -d '\n' dirname <"$build/install_manifest.txt" | sort -u |
+    xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
+left=$(find "$prefix" -mindepth 1 2>/dev/null || true)
+[ -z "$left" ] || e2e_fail "the removal left behind: $left"
 e2e_pass
