@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -104,59 +103,24 @@ QString IniSettingsStore::revision(const QString& app) {
         .arg(st.st_mtim.tv_nsec);
 }
 
-namespace {
-
-// A writer killed between making the lock file and writing its name into it leaves the file
-// empty: no holder can be asked about it, and one that old is no writer just starting.
-bool leftEmptyByAKilledWriter(const QLockFile& lock, const QString& lockPath) {
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    if (lock.getLockInfo(&pid, &host, &app))
-        return false;
-    const QFileInfo file(lockPath);
-    return file.exists() && file.size() == 0 &&
-           std::abs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > 1000;
-}
-
-} // namespace
-
-bool IniSettingsStore::waitForLock(QLockFile& lock, const QString& lockPath) const {
-    // Asked often, since a writer that writes again and again leaves it free only for moments.
-    // A lock whose holder has ended is taken over at the first asking.
-    const auto deadline = std::chrono::steady_clock::now() + limits_.wait;
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError ||
-            std::chrono::steady_clock::now() >= deadline)
-            return false;
-        if (leftEmptyByAKilledWriter(lock, lockPath)) {
-            lock.removeStaleLockFile();
-            continue;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-WriteResult IniSettingsStore::takeLock(QLockFile& lock, const QString& lockPath) const {
-    if (waitForLock(lock, lockPath))
+WriteResult IniSettingsStore::takeLock(SettingsLock& lock, const QString& path) const {
+    if (lock.take(limits_.wait)) {
+        tidyAfterGoneWriters(path);
+        removeLockLeftovers(path + QLatin1String(".lock"));
         return {};
-    if (lock.error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString holder;
-        if (lock.getLockInfo(&pid, &host, &holder) && !holder.isEmpty())
+    }
+    if (lock.error() == 0) {
+        if (const auto holder = lock.holder(); holder && !holder->program.isEmpty())
             return WriteResult::failed(
                 QStringLiteral("Another program holds the settings: %1 (process %2).")
-                    .arg(QFileInfo(holder).fileName())
-                    .arg(pid));
+                    .arg(holder->program)
+                    .arg(holder->pid));
         return WriteResult::failed(QStringLiteral("Another program holds the settings."));
     }
-    // The lock's own error carries no reason: making a file beside it finds the real one.
+    // The lock's own error may name no reason: making a file beside it finds the real one.
     const QString why = whyNoFileCanBeMade(folder_);
-    return WriteResult::failed(why.isEmpty()
-                                   ? QStringLiteral("The settings cannot be locked.")
-                                   : QStringLiteral("The settings cannot be locked: %1").arg(why));
+    return WriteResult::failed(QStringLiteral("The settings cannot be locked: %1")
+                                   .arg(why.isEmpty() ? systemErrorText(lock.error()) : why));
 }
 
 const IniDocument& IniSettingsStore::current(const QString& app) {
@@ -173,12 +137,12 @@ const IniDocument& IniSettingsStore::current(const QString& app) {
         looked && it != cache_.end() && it->second.stamp == FileStamp::of(st))
         return it->second.doc;
     SettingsFileRead now = readSettingsFile(path, limits_.maxFileBytes);
-    if (now.state == FileState::Unreadable) {
-        // Moved under the lock, so a file another program has just replaced is not taken.
-        const QString lockPath = path + QLatin1String(".lock");
-        QLockFile held(lockPath);
+    // Moved aside, or put back whole after an in-place write, under the lock, so a file
+    // another program has just replaced is not taken and one being written is not read half.
+    if (now.state == FileState::Unreadable || inPlaceWriteLeftOf(path)) {
+        SettingsLock held(path + QLatin1String(".lock"), lockHook_);
         QString why;
-        if (takeLock(held, lockPath)) {
+        if (takeLock(held, path)) {
             now = readSettingsFile(path, limits_.maxFileBytes);
             if (now.state == FileState::Unreadable)
                 setAside(path, &why);
@@ -228,9 +192,8 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
                                        : QStringLiteral("The folder %1 cannot be made: %2")
                                              .arg(folder_, systemErrorText(error)));
     }
-    const QString lockPath = path + QLatin1String(".lock");
-    QLockFile held(lockPath);
-    if (WriteResult locked = takeLock(held, lockPath); !locked)
+    SettingsLock held(path + QLatin1String(".lock"), lockHook_);
+    if (WriteResult locked = takeLock(held, path); !locked)
         return locked;
     for (int round = 0; round < kEditRounds; ++round) {
         // What is on disk now, with what another program or the user changed meanwhile.

@@ -3,14 +3,13 @@
 #include "linux/boundedstat.h"
 #include "linux/inidocument.h"
 #include "linux/settingsfile.h"
+#include "linux/settingslock.h"
 #include "platform/settingsstore.h"
 
 #include <QString>
 #include <chrono>
 #include <map>
 #include <set>
-
-class QLockFile;
 
 namespace platform {
 
@@ -32,7 +31,8 @@ struct StoreLimits {
 // once lose nothing, a killed writer leaves old or new content, and hand edits survive, even
 // lines an editor appends while the file is replaced. A write that changes nothing leaves the
 // file alone. The file of a symbolic link is written in place of the link's target, so the
-// link stays.
+// link stays; a file with hard links is written in place, so they stay. A file the user may
+// not write is never changed: writes fail, saying it is write-protected.
 //
 // A file whose content cannot be settings (no regular file, larger than maxFileBytes, binary)
 // is never written over: it is renamed NAME.conf.unreadable-DATE beside itself, reported once
@@ -67,6 +67,8 @@ class IniSettingsStore : public SettingsStore {
     QString fileFor(const QString& app) const;
     // Its look at a file's folder takes a worker from these before forking one.
     void takeWorkersFrom(SpareStatWorkers& spares) { fileCheck_.takeWorkersFrom(spares); }
+    // Called at each step of taking a file's lock, for tests that stop a writer there.
+    void setLockStepHook(SettingsLock::StepHook hook) { lockHook_ = std::move(hook); }
 
   private:
     struct Cached {
@@ -83,9 +85,9 @@ class IniSettingsStore : public SettingsStore {
     const IniDocument& current(const QString& app);
     // Reads the file for a write, waiting a little for one that is busy just now.
     SettingsFileRead readForWrite(const QString& path) const;
-    // Waits for the lock, at most limits_.wait.
-    bool waitForLock(QLockFile& lock, const QString& lockPath) const;
-    WriteResult takeLock(QLockFile& lock, const QString& lockPath) const;
+    // Takes the file's lock, waiting at most limits_.wait, and sets right what writers that
+    // ended mid-way left.
+    WriteResult takeLock(SettingsLock& lock, const QString& path) const;
     // Renames an unreadable file aside under the lock; false when it could not be moved.
     bool setAside(const QString& path, QString* why);
     template <typename Edit> WriteResult change(const QString& app, Edit edit);
@@ -100,6 +102,7 @@ class IniSettingsStore : public SettingsStore {
     bool holdingReads_ = false;
     // The files looked at since reads were held.
     std::set<QString> lookedAt_;
+    SettingsLock::StepHook lockHook_;
 };
 
 // The store's folder: $XDG_CONFIG_HOME/pelmo, else $HOME/.config/pelmo; empty when neither is

@@ -1,5 +1,6 @@
 #include "linux/settingsfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -105,18 +108,6 @@ BoundedRead readFromStart(int fd, qint64 sizeHint, qint64 maxBytes) {
     return out;
 }
 
-int writeAll(int fd, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const ssize_t n = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        bytes = bytes.sliced(n);
-    }
-    return 0;
-}
-
 // The file a path names: a symbolic link's target, so the link stays a link.
 QString fileBehind(const QString& path) {
     const QFileInfo info(path);
@@ -130,12 +121,31 @@ struct FreshFile {
     QString name;
     FileStamp stamp;
     QString why; // empty when it was written
+    bool ownerKept = true;
 };
 
-int fill(int fd, const QByteArray& bytes, std::optional<mode_t> mode, FileStamp* stamp) {
-    if (mode && ::fchmod(fd, *mode & 07777) != 0)
+// What a new file in the place of an old one keeps of it; an owner or group of -1 is the
+// writer's own.
+struct Keep {
+    mode_t mode = 0;
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+};
+
+bool giveOwner(int fd, const Keep& keep) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    const uid_t owner = keep.owner == st.st_uid ? static_cast<uid_t>(-1) : keep.owner;
+    const gid_t group = keep.group == st.st_gid ? static_cast<gid_t>(-1) : keep.group;
+    return (owner == static_cast<uid_t>(-1) && group == static_cast<gid_t>(-1)) ||
+           ::fchown(fd, owner, group) == 0;
+}
+
+int fill(int fd, const QByteArray& bytes, const std::optional<Keep>& keep, FileStamp* stamp) {
+    if (keep && ::fchmod(fd, keep->mode & 07777) != 0)
         return errno;
-    if (const int error = writeAll(fd, bytes); error != 0)
+    if (const int error = writeAllTo(fd, bytes); error != 0)
         return error;
     struct stat st {};
     if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
@@ -145,13 +155,13 @@ int fill(int fd, const QByteArray& bytes, std::optional<mode_t> mode, FileStamp*
 }
 
 // A new file beside `target`, written and on disk. Without a mode to keep, the user's umask
-// decides, as for any new file.
-FreshFile writeFresh(const QString& target, const QByteArray& bytes, std::optional<mode_t> mode) {
+// decides, as for any new file. One that cannot be given the owner to keep is not made.
+FreshFile writeFresh(const QString& target, const QByteArray& bytes,
+                     const std::optional<Keep>& keep) {
     FreshFile out;
     FileHandle file;
     for (int attempt = 0; attempt < 16 && file.fd() < 0; ++attempt) {
-        out.name = target + QStringLiteral(".new-") +
-                   QString::number(QRandomGenerator::global()->generate64(), 36);
+        out.name = besideName(target, ".new-");
         file = FileHandle(::open(QFile::encodeName(out.name).constData(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
                                  0666));
@@ -164,7 +174,12 @@ FreshFile writeFresh(const QString& target, const QByteArray& bytes, std::option
         out.why = systemErrorText(EEXIST);
         return out;
     }
-    if (const int error = fill(file.fd(), bytes, mode, &out.stamp); error != 0) {
+    if (keep && !giveOwner(file.fd(), *keep)) {
+        ::unlink(QFile::encodeName(out.name).constData());
+        out.ownerKept = false;
+        return out;
+    }
+    if (const int error = fill(file.fd(), bytes, keep, &out.stamp); error != 0) {
         ::unlink(QFile::encodeName(out.name).constData());
         out.why = systemErrorText(error);
     }
@@ -206,7 +221,7 @@ int appendTo(const QByteArray& to, QByteArrayView bytes) {
     struct stat st {};
     if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0)
         return errno;
-    int error = writeAll(file.fd(), bytes);
+    int error = writeAllTo(file.fd(), bytes);
     if (error == 0 && ::fsync(file.fd()) != 0)
         error = errno;
     // The write's own error is the one the user is told; a part that cannot be taken back
@@ -356,8 +371,7 @@ ReplaceResult settleExchange(const QByteArray& from, const QByteArray& to,
 ReplaceResult renameOver(const QByteArray& from, const QByteArray& to, const SettingsFileRead& was,
                          const QByteArray& bytes, std::chrono::milliseconds settle,
                          const FileStamp& stamp) {
-    const QByteArray kept =
-        to + ".old-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const QByteArray kept = QFile::encodeName(besideName(QFile::decodeName(to), ".old-"));
     const bool linked = ::link(to.constData(), kept.constData()) == 0;
     if (linked && !stillInPlace(kept, was.stamp)) {
         // Replaced by another writer in that moment: edit that one.
@@ -381,6 +395,125 @@ ReplaceResult renameOver(const QByteArray& from, const QByteArray& to, const Set
     if (!linked)
         return failed(carried.error);
     return failedCarry(carried.error, putBack(kept, to, bytes, settle, false));
+}
+
+// Whether this user may change the file. The kernel's check (an ACL, the owner's, group's
+// or others' write bit) is all there is for a user; root passes it for any file, so root is
+// held to the write bit of its class, and a file frozen with chmod stays frozen for root.
+bool mayWrite(const QByteArray& name, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return false;
+    if (::geteuid() != 0)
+        return true;
+    if (st.st_uid == 0)
+        return (st.st_mode & S_IWUSR) != 0;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(
+        std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const bool member = st.st_gid == ::getegid() ||
+                        std::find(groups.begin(), groups.end(), st.st_gid) != groups.end();
+    return (st.st_mode & (member ? S_IWGRP : S_IWOTH)) != 0;
+}
+
+ReplaceResult writeProtected(const QString& path) {
+    return {ReplaceResult::State::Failed,
+            {},
+            QStringLiteral("The settings file %1 is write-protected, so it was not changed.")
+                .arg(path)};
+}
+
+QString copyName(const QString& target, ino_t inode) {
+    return target + QStringLiteral(".copy-of-") + QString::number(inode);
+}
+
+int syncFolderOf(const QString& path) {
+    const FileHandle folder(::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd() < 0)
+        return errno;
+    return ::fsync(folder.fd()) == 0 ? 0 : errno;
+}
+
+// The whole content of an open file replaced by bytes, on disk.
+int overwrite(int fd, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += n;
+    }
+    return ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// For a file whose other names (hard links), owner or group a new file would not keep: its
+// content is written in place. A whole copy of it goes beside it first, under a name that
+// tells the next writer, should this one end half way, to put the old content back. Lines
+// appended since it was read go along, as with the swap.
+ReplaceResult writeInPlace(const QString& target, const SettingsFileRead& was,
+                           const QByteArray& bytes) {
+    const QByteArray to = QFile::encodeName(target);
+    const FileHandle file(::open(to.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0)
+        return failed(errno);
+    if (!FileStamp::of(st).sameFile(was.stamp))
+        return changed();
+    const BoundedRead now = readFromStart(file.fd(), st.st_size, 2 * was.bytes.size() + (1 << 20));
+    if (now.error != 0)
+        return failed(now.error);
+    if (now.over || !now.bytes.startsWith(was.bytes))
+        return changed();
+    const FreshFile copy = writeFresh(target, now.bytes, Keep{st.st_mode});
+    if (!copy.why.isEmpty())
+        return {ReplaceResult::State::Failed, {}, copy.why};
+    const QString kept = copyName(target, st.st_ino);
+    int error =
+        ::rename(QFile::encodeName(copy.name).constData(), QFile::encodeName(kept).constData()) == 0
+            ? syncFolderOf(target)
+            : errno;
+    if (error != 0) {
+        ::unlink(QFile::encodeName(copy.name).constData());
+        ::unlink(QFile::encodeName(kept).constData());
+        return failed(error);
+    }
+    const QByteArray content = bytes + now.bytes.sliced(was.bytes.size());
+    if (error = overwrite(file.fd(), content); error != 0) {
+        ReplaceResult r = failed(error);
+        if (overwrite(file.fd(), now.bytes) == 0)
+            ::unlink(QFile::encodeName(kept).constData());
+        else
+            r.why += QStringLiteral("; the file as it was is kept as %1").arg(kept);
+        return r;
+    }
+    ::unlink(QFile::encodeName(kept).constData());
+    if (::fstat(file.fd(), &st) != 0)
+        return failed(errno);
+    return replaced(FileStamp::of(st));
+}
+
+// Puts back the copy an in-place write of the file in place now left; a copy of a file that
+// is no longer in place is of no use.
+void putBackCopies(const QString& target) {
+    struct stat st {};
+    const bool there = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    for (const QString& copy : leftoversBeside(target, ".copy-of-")) {
+        const QByteArray name = QFile::encodeName(copy);
+        if (there && copy == copyName(target, st.st_ino)) {
+            const FileHandle from(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+            const FileHandle to(::open(QFile::encodeName(target).constData(),
+                                       O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            struct stat kept {};
+            if (from.fd() < 0 || to.fd() < 0 || ::fstat(from.fd(), &kept) != 0)
+                continue;
+            const BoundedRead old = readFromStart(from.fd(), kept.st_size, kept.st_size);
+            if (old.error != 0 || old.over || overwrite(to.fd(), old.bytes) != 0)
+                continue; // kept for the next writer
+        }
+        ::unlink(name.constData());
+    }
 }
 
 } // namespace
@@ -418,12 +551,24 @@ ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& w
                                   const QByteArray& bytes, std::chrono::milliseconds settle) {
     const bool existed = was.state == State::Read;
     const QString target = fileBehind(path);
-    const FreshFile fresh =
-        writeFresh(target, bytes, existed ? std::optional<mode_t>(was.mode) : std::nullopt);
+    const QByteArray to = QFile::encodeName(target);
+    std::optional<Keep> keep;
+    if (existed) {
+        struct stat st {};
+        if (::fstat(was.handle.fd(), &st) != 0 && ::stat(to.constData(), &st) != 0)
+            return failed(errno);
+        if (!mayWrite(to, st))
+            return writeProtected(path);
+        if (st.st_nlink > 1)
+            return writeInPlace(target, was, bytes);
+        keep = Keep{st.st_mode, st.st_uid, st.st_gid};
+    }
+    const FreshFile fresh = writeFresh(target, bytes, keep);
+    if (!fresh.ownerKept)
+        return writeInPlace(target, was, bytes);
     if (!fresh.why.isEmpty())
         return {ReplaceResult::State::Failed, {}, fresh.why};
     const QByteArray from = QFile::encodeName(fresh.name);
-    const QByteArray to = QFile::encodeName(target);
     if (!existed)
         return placeNew(from, to, fresh.stamp);
     // Replaced since it was read (an editor saving through a new file): edit that one.
@@ -438,6 +583,64 @@ ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& w
         return renameOver(from, to, was, bytes, settle, fresh.stamp);
     ::unlink(from.constData());
     return failed(error);
+}
+
+void tidyAfterGoneWriters(const QString& path) {
+    const QString target = fileBehind(path);
+    putBackCopies(target);
+    for (const char* tag : {".new-", ".old-"}) {
+        for (const QString& left : leftoversBeside(target, tag))
+            ::unlink(QFile::encodeName(left).constData());
+    }
+}
+
+bool inPlaceWriteLeftOf(const QString& path) {
+    const QString target = fileBehind(path);
+    struct stat st {};
+    return ::stat(QFile::encodeName(target).constData(), &st) == 0 &&
+           ::access(QFile::encodeName(copyName(target, st.st_ino)).constData(), F_OK) == 0;
+}
+
+QString besideName(const QString& path, const char* tag) {
+    return path + QLatin1String(tag) +
+           QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+QStringList leftoversBeside(const QString& path, const char* tag) {
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QLatin1String(tag);
+    QStringList out;
+    const QStringList names =
+        QDir(file.absolutePath())
+            .entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        // Only names this store makes: a random number in base 36 (ten to thirteen of its
+        // digits) or an inode; a name of the user's own ("pelmo.conf.old-backup") stays.
+        const QStringView suffix = QStringView(name).sliced(prefix.size());
+        const bool digitsOnly =
+            std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); });
+        const bool random = suffix.size() >= 10 && suffix.size() <= 13 &&
+                            std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+                                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                            });
+        if (random || (digitsOnly && !suffix.isEmpty() && std::strcmp(tag, ".copy-of-") == 0))
+            out.append(file.absolutePath() + QLatin1Char('/') + name);
+    }
+    return out;
+}
+
+int writeAllTo(int fd, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        bytes = bytes.sliced(n);
+    }
+    return 0;
 }
 
 QString whyNoFileCanBeMade(const QString& folder) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -65,13 +66,31 @@ struct ReplaceResult {
 };
 
 // Puts bytes in the place of the file `was` was read from, at once: a killed writer leaves
-// the old or the new file. Writers that take no lock (an editor, `echo >>`) may change the
+// the old or the new file. A file this user may not write is never changed: that fails,
+// saying so. A file with other names (hard links), or with an owner or group a new file
+// cannot be given, keeps them: its content is written in place, after a whole copy of it
+// beside it (NAME.copy-of-INODE), which puts the old content back should the writer end
+// half way (tidyAfterGoneWriters). Writers that take no lock (an editor, `echo >>`) may change the
 // file meanwhile: lines they append to the old file while it is replaced are appended to the
 // new one, waiting up to `settle` for them to finish. Any other change made since `was` was
 // read answers Changed with the file left as the other writer left it: read it and edit again.
 // A symbolic link stays a link and its target is replaced.
 ReplaceResult replaceSettingsFile(const QString& path, const SettingsFileRead& was,
                                   const QByteArray& bytes, std::chrono::milliseconds settle);
+
+// What writers that ended mid-way left beside the file of `path`, set right; only under the
+// file's lock, where no other writer is at work: an in-place write cut short gets its old
+// content back, and the files a swap was making (NAME.new-*, NAME.old-*) are removed.
+void tidyAfterGoneWriters(const QString& path);
+// Whether an in-place write of the file is under way, or was cut short.
+bool inPlaceWriteLeftOf(const QString& path);
+
+// A name beside `path` no other writer takes: path + tag + a random suffix.
+QString besideName(const QString& path, const char* tag);
+// The files beside `path` named by besideName with this tag.
+QStringList leftoversBeside(const QString& path, const char* tag);
+// 0, or the errno of a write that failed.
+int writeAllTo(int fd, QByteArrayView bytes);
 
 // Why no file can be made in a folder ("Read-only file system", "No space left on device"),
 // found by making one; empty when one can be made after all.

@@ -1,3 +1,4 @@
+#include "helpers/noexchange.h"
 #include "linux/inisettingsstore.h"
 #include "linux/settingsfile.h"
 
@@ -12,19 +13,16 @@
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <cstddef>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <sys/prctl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -76,6 +74,17 @@ struct StuckSwitch {
     void stick() const { writeFile(QFile::decodeName(marker.c_str()), {}); }
     void release() const { ::unlink(marker.c_str()); }
 };
+
+// The CPU time the calling thread takes for body, in milliseconds.
+double threadCpuMs(const std::function<void()>& body) {
+    timespec before{};
+    timespec after{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    body();
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return static_cast<double>(after.tv_sec - before.tv_sec) * 1e3 +
+           static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e6;
+}
 
 } // namespace
 
@@ -248,29 +257,42 @@ TEST(SettingsStore, TwoWritersAtOnceLoseNothing) {
     }
 }
 
-TEST(SettingsStore, AWriterKilledMidWayLeavesAWholeFile) {
-    QTemporaryDir dir;
-    for (int round = 0; round < 5; ++round) {
-        QProcess w;
-        w.start(writerPath(), {dir.path(), QStringLiteral("r%1_").arg(round), "100000"});
-        ASSERT_TRUE(w.waitForStarted());
-        // Killed once it is writing, however long a busy machine takes to start it, and at
-        // another point of its writing each round.
-        const QString first = QStringLiteral("r%1_0").arg(round);
-        QElapsedTimer waited;
-        waited.start();
-        while (IniSettingsStore(dir.path()).read("Quillet", "Reminders", first, "").isEmpty()) {
-            ASSERT_LT(waited.elapsed(), 60000) << "the writer never wrote";
-            QThread::msleep(5);
+TEST(SettingsStore, AWriterKilledMidWayLeavesAWholeFileAndTheNextCleansUpAfterIt) {
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchange" : "plain rename");
+        QTemporaryDir dir;
+        for (int round = 0; round < 5; ++round) {
+            QProcess w;
+            QStringList args{dir.path(), QStringLiteral("r%1_").arg(round), "100000"};
+            if (!exchange)
+                args << "no-exchange";
+            w.start(writerPath(), args);
+            ASSERT_TRUE(w.waitForStarted());
+            // Killed once it is writing, however long a busy machine takes to start it, and at
+            // another point of its writing each round.
+            const QString first = QStringLiteral("r%1_0").arg(round);
+            QElapsedTimer waited;
+            waited.start();
+            while (IniSettingsStore(dir.path()).read("Quillet", "Reminders", first, "").isEmpty()) {
+                ASSERT_LT(waited.elapsed(), 60000) << "the writer never wrote";
+                QThread::msleep(5);
+            }
+            QThread::msleep(70 * round);
+            w.kill(); // SIGKILL
+            w.waitForFinished();
+            IniSettingsStore store(dir.path());
+            const auto pairs = store.listSection("Quillet", "Reminders");
+            EXPECT_TRUE(setAside(dir.path()).isEmpty()) << "round " << round;
+            for (const auto& [k, v] : pairs)
+                EXPECT_TRUE(v.startsWith("value ")) << k.toStdString();
+            // What the killed writer left beside the file goes with the next write.
+            ASSERT_TRUE(store.write("Quillet", "Reminders", "after", "value after"));
+            EXPECT_EQ(QDir(dir.path())
+                          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot),
+                      QStringList{"quillet.conf"})
+                << "round " << round;
         }
-        QThread::msleep(70 * round);
-        w.kill(); // SIGKILL
-        w.waitForFinished();
-        IniSettingsStore store(dir.path());
-        const auto pairs = store.listSection("Quillet", "Reminders");
-        EXPECT_TRUE(setAside(dir.path()).isEmpty()) << "round " << round;
-        for (const auto& [k, v] : pairs)
-            EXPECT_TRUE(v.startsWith("value ")) << k.toStdString();
     }
 }
 
@@ -729,8 +751,11 @@ TEST(SettingsStore, AStoppedWritersLockFailsAWholeSaveOnceAndAnEndedOnesIsTakenO
         save.append({"Fonts", QStringLiteral("%1N").arg(i), "Arial"});
     QElapsedTimer clock;
     clock.start();
-    const platform::WriteResult w = store.writeAll("Pelmo", save);
+    platform::WriteResult w;
+    const double cpuMs = threadCpuMs([&] { w = store.writeAll("Pelmo", save); });
     const qint64 waited = clock.elapsed();
+    // The wait sleeps: a wait that spun would take the whole wait in CPU time.
+    EXPECT_LT(cpuMs, kSmallLimit.wait.count() / 5.0);
     EXPECT_FALSE(w);
     EXPECT_TRUE(w.reason.contains(QString::number(holder.processId()))) << w.reason.toStdString();
     // One wait for the whole save, not one for each key.
@@ -742,6 +767,26 @@ TEST(SettingsStore, AStoppedWritersLockFailsAWholeSaveOnceAndAnEndedOnesIsTakenO
     EXPECT_TRUE(store.writeAll("Pelmo", save));
     IniSettingsStore reopened(dir.path());
     EXPECT_EQ(reopened.listSection("Pelmo", "Fonts").size(), save.size());
+}
+
+TEST(SettingsStore, WaitingOnALockWithoutANameThatALiveWriterHoldsSleeps) {
+    // As a writer of an older version holds it just as it begins: made, locked, not named yet.
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path(), kSmallLimit);
+    const QString lock = store.fileFor("Pelmo") + ".lock";
+    writeFile(lock, {});
+    const int held = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    platform::WriteResult w;
+    const double cpuMs = threadCpuMs([&] { w = store.write("Pelmo", "Options", "Timer", "5000"); });
+    ::close(held);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(w.reason, "Another program holds the settings.");
+    EXPECT_LT(cpuMs, kSmallLimit.wait.count() / 5.0);
+    EXPECT_FALSE(QFile::exists(store.fileFor("Pelmo")));
+    // Once its holder lets go, it is taken over.
+    EXPECT_TRUE(store.write("Pelmo", "Options", "Timer", "5000"));
 }
 
 TEST(SettingsStore, AFolderThatRefusesFilesIsNamedWithItsRealReason) {
@@ -855,21 +900,10 @@ TEST(SettingsFile, ALineFromAnEditorHeldUpOnItsWayInIsKept) {
 
 namespace {
 
-// Runs `body` on a thread that sees a file system without RENAME_EXCHANGE (as NFS, or many
-// FUSE ones): the call fails with EINVAL, as such a file system answers.
+// Runs `body` on a thread that sees a file system without RENAME_EXCHANGE.
 void withoutExchange(const std::function<void()>& body) {
     std::thread thread([&] {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 3),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
-            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-        ASSERT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
-        ASSERT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+        ASSERT_TRUE(refuseRenameExchange());
         body();
     });
     thread.join();
@@ -1004,4 +1038,270 @@ TEST(SettingsStore, AFileLinkedIntoAMountThatDoesNotAnswerIsNeverTouched) {
     EXPECT_TRUE(store.write("PelmoBar", "Options", "Timer", "1000")); // its file answers
     EXPECT_EQ(readFile(elsewhere), "[Options]\nTimer=5000\n");
     EXPECT_TRUE(QFileInfo(folder + "/pelmo.conf").isSymLink());
+}
+
+namespace {
+
+// What a user keeps of a file: its bytes and the file itself.
+struct FileFacts {
+    QByteArray bytes;
+    ino_t inode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    nlink_t links = 0;
+    bool operator==(const FileFacts&) const = default;
+};
+
+FileFacts factsOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return {readFile(path), st.st_ino, st.st_uid, st.st_gid, st.st_mode, st.st_nlink};
+}
+
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A user other than root, for tests run as root.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+QString protectedReason(const QString& path) {
+    return "The settings file " + path + " is write-protected, so it was not changed.";
+}
+
+bool stoppedProcess(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end > 0 && line.mid(end + 2, 1) == "T";
+}
+
+} // namespace
+
+TEST(SettingsStore, AFileTheUserMayNotWriteIsNeverChanged) {
+    // Read-only by its mode: a user freezing their settings. The mode is the rule for root
+    // too, whom the kernel lets write anything.
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path(), kSmallLimit);
+    const QString path = store.fileFor("Pelmo");
+    writeFile(path, "; frozen\n[Options]\nTimer=5000\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0400), 0);
+    const FileFacts before = factsOf(path);
+
+    const platform::WriteResult one = store.write("Pelmo", "Options", "Graph", "2");
+    EXPECT_FALSE(one);
+    EXPECT_EQ(one.reason, protectedReason(path));
+    const platform::WriteResult all =
+        store.writeAll("Pelmo", {{"Options", "Timer", "1000"}, {"Drives", " 0", "C"}});
+    EXPECT_FALSE(all);
+    EXPECT_EQ(all.reason, protectedReason(path));
+    store.deleteKey("Pelmo", "Options", "Timer");
+    store.deleteSection("Pelmo", "Options");
+
+    EXPECT_EQ(factsOf(path), before);
+    EXPECT_EQ(everythingIn(dir.path()), QStringList{"pelmo.conf"});
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", ""), "5000");
+    EXPECT_TRUE(store.takeSetAside().isEmpty());
+}
+
+TEST(SettingsStore, AnotherOwnersFileIsChangedOnlyWhereItsModeLetsTheUserAndKeepsItsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another owner takes root";
+    // The writer runs as an ordinary user in a folder of its own; the file is root's, as a
+    // kiosk set-up leaves it: group-writable for the user's group, or for nobody but root.
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool written;
+    } cases[] = {{"root's, 0644", 0644, false}, {"root's, writable by the group", 0664, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        ASSERT_EQ(::chown(folder.constData(), kOtherUser, kOtherGroup), 0);
+        const QString path = IniSettingsStore(dir.path()).fileFor("Quillet");
+        writeFile(path, "[Reminders]\nfirst=kept\n");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, kOtherGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const FileFacts before = factsOf(path);
+
+        QProcess writer;
+        writer.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 ||
+                ::setuid(kOtherUser) != 0)
+                ::_exit(3);
+        });
+        writer.start(writerPath(), {dir.path(), "k", "1"});
+        ASSERT_TRUE(writer.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(writer.readAllStandardError()).trimmed();
+        const FileFacts after = factsOf(path);
+        if (c.written) {
+            EXPECT_EQ(writer.exitCode(), 0) << said.toStdString();
+            EXPECT_EQ(after.bytes, "[Reminders]\nfirst=kept\nk0=value 0 of k\n");
+            FileFacts same = after;
+            same.bytes = before.bytes;
+            EXPECT_EQ(same, before); // the same file, owner, group and mode
+        } else {
+            EXPECT_EQ(writer.exitCode(), 1);
+            EXPECT_EQ(said, protectedReason(path));
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(everythingIn(dir.path()), QStringList{"quillet.conf"});
+    }
+}
+
+TEST(SettingsStore, RootWritingAnotherUsersFileKeepsItsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another owner takes root";
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QString path = store.fileFor("Pelmo");
+    writeFile(path, "[Options]\nTimer=5000\n");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_TRUE(store.write("Pelmo", "Options", "Graph", "2"));
+    const FileFacts after = factsOf(path);
+    EXPECT_EQ(after.bytes, "[Options]\nTimer=5000\nGraph=2\n");
+    EXPECT_EQ(after.owner, kOtherUser);
+    EXPECT_EQ(after.group, kOtherGroup);
+    EXPECT_EQ(after.mode & 07777, 0666U);
+}
+
+TEST(SettingsStore, AFileWithAnotherNameKeepsItAndBothNamesHoldTheWrite) {
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchange" : "plain rename");
+        QTemporaryDir dir;
+        IniSettingsStore store(dir.path());
+        const QString path = store.fileFor("Pelmo");
+        const QString other = dir.filePath("dotfiles-pelmo.conf");
+        writeFile(path, "; mine\n[Options]\nTimer=5000\n");
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                  0);
+        const FileFacts before = factsOf(path);
+        const auto write = [&] { EXPECT_TRUE(store.write("Pelmo", "Options", "Graph", "2")); };
+        if (exchange)
+            write();
+        else
+            withoutExchange(write);
+        FileFacts after = factsOf(path);
+        EXPECT_EQ(after.bytes, "; mine\n[Options]\nTimer=5000\nGraph=2\n");
+        EXPECT_EQ(factsOf(other), after);
+        after.bytes = before.bytes;
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(everythingIn(dir.path()), (QStringList{"dotfiles-pelmo.conf", "pelmo.conf"}));
+        EXPECT_EQ(IniSettingsStore(dir.path()).read("Pelmo", "Options", "Graph", ""), "2");
+    }
+}
+
+TEST(SettingsStore, AnInPlaceWriteCutShortGetsItsOldContentBackBeforeAnyRead) {
+    // As a writer killed in the middle of writing a linked file in place leaves it: the whole
+    // old content in a copy beside it, the file itself half written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pelmo.conf");
+    const QByteArray old = "; mine\n[Options]\nTimer=5000\n";
+    writeFile(path, old);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(dir.filePath("backup.conf")).constData()),
+              0);
+    const FileFacts before = factsOf(path);
+    writeFile(path + ".copy-of-" + QString::number(before.inode), old);
+    writeFile(path + ".copy-of-1", "[Options]\nTimer=1\n"); // of a file no longer there
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "[Opt", 4), 4);
+        ::close(fd);
+    }
+    IniSettingsStore store(dir.path());
+    EXPECT_EQ(store.read("Pelmo", "Options", "Timer", "default"), "5000");
+    EXPECT_EQ(factsOf(path), before);
+    EXPECT_EQ(everythingIn(dir.path()), (QStringList{"backup.conf", "pelmo.conf"}));
+}
+
+TEST(SettingsStore, WhatGoneWritersLeftBesideTheFileGoesWithTheNextWriteAndNothingElse) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    ASSERT_TRUE(store.write("Quillet", "Reminders", "first", "kept"));
+    const QString path = store.fileFor("Quillet");
+    const QStringList gone = {".new-1b3k9xq0zt7m", ".old-k3j4h5g6f7d8", ".lock.new-0a9s8d7f6g5h"};
+    for (const QString& left : gone)
+        writeFile(path + left, "[Reminders]\nstale=1\n");
+    // The user's own names, and the file a writer taking the lock right now is making.
+    const QStringList kept = {".old-backup", ".new-mine", ".lock.new-9z8y7x6w5v4u"};
+    for (const QString& left : kept)
+        writeFile(path + left, "mine\n");
+    const int taking =
+        ::open(QFile::encodeName(path + ".lock.new-9z8y7x6w5v4u").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(taking, 0);
+    ASSERT_EQ(::flock(taking, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(store.write("Quillet", "Reminders", "second", "kept"));
+    ::close(taking);
+    QStringList left = {"quillet.conf"};
+    for (const QString& k : kept)
+        left.append("quillet.conf" + k);
+    left.sort();
+    EXPECT_EQ(everythingIn(dir.path()), left);
+    EXPECT_EQ(readFile(path), "[Reminders]\nfirst=kept\nsecond=kept\n");
+}
+
+TEST(SettingsStore, AWriterStoppedWhileTakingTheLockNeverSharesItOnceResumed) {
+    // Stopped with its name written but not yet in place, the others go on without it; in
+    // place, they wait for it and fail naming it. Resumed among writers at work, it writes
+    // with none of them at once: every key of every writer lands.
+    for (const char* step : {"named", "linked"}) {
+        SCOPED_TRACE(step);
+        QTemporaryDir dir;
+        QProcess stopped;
+        stopped.start(writerPath(), {dir.path(), "s", "20", step});
+        ASSERT_TRUE(stopped.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!stoppedProcess(stopped.processId())) {
+            ASSERT_LT(waited.elapsed(), 60000) << "the writer never stopped";
+            QThread::msleep(5);
+        }
+        const bool inPlace = std::string_view(step) == "linked";
+        const auto runWriters = [&](const QString& prefix, int expectedExit) {
+            std::array<QProcess, 3> writers;
+            for (std::size_t i = 0; i < writers.size(); ++i)
+                writers[i].start(writerPath(),
+                                 {dir.path(), prefix + QString::number(i) + "_", "20"});
+            for (QProcess& w : writers) {
+                ASSERT_TRUE(w.waitForFinished(120000));
+                const QString said = QString::fromLocal8Bit(w.readAllStandardError());
+                EXPECT_EQ(w.exitCode(), expectedExit) << said.toStdString();
+                if (expectedExit != 0) {
+                    EXPECT_TRUE(said.contains(QString::number(stopped.processId())))
+                        << said.toStdString();
+                }
+            }
+        };
+        runWriters("before", inPlace ? 1 : 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(stopped.processId()), SIGCONT), 0);
+        runWriters("after", 0);
+        ASSERT_TRUE(stopped.waitForFinished(120000));
+        EXPECT_EQ(stopped.exitCode(), 0) << stopped.readAllStandardError().toStdString();
+
+        IniSettingsStore store(dir.path());
+        QStringList prefixes = {"s"};
+        for (int i = 0; i < 3; ++i) {
+            prefixes << QStringLiteral("after%1_").arg(i);
+            if (!inPlace)
+                prefixes << QStringLiteral("before%1_").arg(i);
+        }
+        int lost = 0;
+        for (const QString& prefix : prefixes) {
+            for (int i = 0; i < 20; ++i)
+                lost +=
+                    store.read("Quillet", "Reminders", prefix + QString::number(i), "").isEmpty();
+        }
+        EXPECT_EQ(lost, 0);
+        EXPECT_EQ(store.listSection("Quillet", "Reminders").size(), 20 * prefixes.size());
+    }
 }
