@@ -40,8 +40,8 @@ class LoadStep {
     bool run();
 
   private:
-    QString read(Key id, int number = 0) const {
-        const settings::SettingDef& d = settings::def(id);
+    QString read(Key id, int number = 0) const { return read(settings::def(id), number); }
+    QString read(const settings::SettingDef& d, int number = 0) const {
         return f_.readSetting(QLatin1String(d.section), settings::keyName(d, number),
                               settings::defaultText(d, isBar_));
     }
@@ -65,7 +65,7 @@ class LoadStep {
     void applyDriveSlots();
     void applyPosition();
     void applyToggles();
-    void applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number);
+    void applyFonts(Element& e, const monitor::FontKeys& keys, int number);
     void applyColours();
     void applySlotColours();
     void report();
@@ -145,13 +145,13 @@ void LoadStep::applyStoredSettings() {
     applyDriveSlots();
     applyPosition();
     applyToggles();
-    for (const monitor::FigureDef& d : monitor::kFigures) {
-        applyFonts(*f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic,
-                   d.fontNumber());
-    }
-    for (int i = 0; i < f_.variant().slotCount; ++i) {
-        applyFonts(*f_.driveFree[i], Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold,
-                   Key::DriveFontItalic, i);
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        applyFonts(*f_.figures[d.index], d.fonts, d.fontNumber());
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        if (!part.fonts)
+            continue;
+        for (int i = 0; i < f_.variant().slotCount; ++i)
+            applyFonts(*(f_.*part.elements)[i], *part.fonts, i);
     }
     applyColours();
     f_.sizeWindow();
@@ -258,16 +258,16 @@ void LoadStep::applyToggles() {
     f_.changeSettings(settings_);
 }
 
-void LoadStep::applyFonts(Element& e, Key size, Key name, Key bold, Key italic, int number) {
+void LoadStep::applyFonts(Element& e, const monitor::FontKeys& keys, int number) {
     attempt([&] {
-        const QString s = read(size, number);
+        const QString s = read(keys.size, number);
         if (decode::number(s) < 8)
             e.setFontSizeText(s);
     });
-    attempt([&] { e.setFontName(read(name, number)); });
-    attempt([&] { e.setFontSizeText(read(size, number)); });
-    attempt([&] { e.setFontBold(decode::boolean(read(bold, number))); });
-    attempt([&] { e.setFontItalic(decode::boolean(read(italic, number))); });
+    attempt([&] { e.setFontName(read(keys.name, number)); });
+    attempt([&] { e.setFontSizeText(read(keys.size, number)); });
+    attempt([&] { e.setFontBold(decode::boolean(read(keys.bold, number))); });
+    attempt([&] { e.setFontItalic(decode::boolean(read(keys.italic, number))); });
 }
 
 void LoadStep::applyColours() {
@@ -277,16 +277,17 @@ void LoadStep::applyColours() {
         attempt([&] { f_.figures[d.index]->setBackColor(decode::colour(read(d.backColour))); });
 }
 
+// Each key for every used slot before the next.
 void LoadStep::applySlotColours() {
     const int used = f_.usedSlots();
-    for (int i = 0; i < used; ++i)
-        attempt([&] { f_.driveFree[i]->setForeColor(decode::colour(read(Key::DriveColour, i))); });
-    for (int i = 0; i < used; ++i)
-        attempt([&] { f_.driveFree[i]->setBackColor(decode::colour(read(Key::DriveBack, i))); });
-    for (int i = 0; i < used; ++i) {
-        attempt([&] {
-            f_.driveLetters[i]->setBackColor(decode::colour(read(Key::DriveLetterBack, i)));
-        });
+    const auto apply = [&](const std::optional<Key>& key, const std::vector<Element*>& elements,
+                           void (Element::*set)(std::uint32_t)) {
+        for (int i = 0; key && i < used; ++i)
+            attempt([&] { (elements[i]->*set)(decode::colour(read(*key, i))); });
+    };
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        apply(part.foreColour, f_.*part.elements, &Element::setForeColor);
+        apply(part.backColour, f_.*part.elements, &Element::setBackColor);
     }
 }
 

@@ -1,11 +1,70 @@
 #include "monitor/monitorwindow.h"
 
 #include "probes/processwalk.h"
+#include "reminders/reminderswindow.h"
 #include "text/datetimepattern.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace monitor {
+
+void MonitorWindow::run(Command command, Element* pressed, int slot) {
+    switch (command) {
+    case Command::Popup:
+        showElementPopup(pressed);
+        return;
+    case Command::DriveReport:
+        showDriveReport(driveRoot(slot));
+        return;
+    case Command::OpenFile:
+        openFileOrProgram(slot);
+        return;
+    default:
+        break;
+    }
+    using Runs = void (*)(MonitorWindow&);
+    static constexpr std::pair<Command, Runs> kRuns[] = {
+        {Command::RunTime, [](MonitorWindow& w) { w.showWindowsRunTime(); }},
+        {Command::HideWindow, [](MonitorWindow& w) { w.hideWindow(); }},
+        {Command::ShowWindow, [](MonitorWindow& w) { w.showWindowNow(); }},
+        {Command::NextMemoryFigure, [](MonitorWindow& w) { w.nextMemoryFigure(); }},
+        {Command::RunningProcesses, [](MonitorWindow& w) { w.showRunningProcesses(); }},
+        {Command::NextGraphSource, [](MonitorWindow& w) { w.nextGraphSource(); }},
+        {Command::ToggleOnTop, [](MonitorWindow& w) { w.toggleStayOnTop(); }},
+        {Command::ShutDown, [](MonitorWindow& w) { w.exitWindows(ExitCommand::ShutDown); }},
+        {Command::ForcedShutDown,
+         [](MonitorWindow& w) { w.exitWindows(ExitCommand::ForcedShutDown); }},
+        {Command::Restart, [](MonitorWindow& w) { w.exitWindows(ExitCommand::RestartButton); }},
+        {Command::LogOff, [](MonitorWindow& w) { w.exitWindows(ExitCommand::LogOffButton); }},
+        {Command::RestartFromTray,
+         [](MonitorWindow& w) { w.exitWindows(ExitCommand::RestartTray); }},
+        {Command::LogOffFromTray, [](MonitorWindow& w) { w.exitWindows(ExitCommand::LogOffTray); }},
+        {Command::Reminders,
+         [](MonitorWindow& w) {
+             w.remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User);
+         }},
+        {Command::Quit, [](MonitorWindow& w) { w.quitProgram(); }},
+        {Command::SwitchProgram, [](MonitorWindow& w) { w.switchProgram(); }},
+        {Command::NextInterval, [](MonitorWindow& w) { w.nextUpdateInterval(); }},
+        {Command::Options, [](MonitorWindow& w) { w.showOptionsWindow(); }},
+        {Command::Features, [](MonitorWindow& w) { w.showFeaturesWindow(); }},
+        {Command::Info, [](MonitorWindow& w) { w.showInfoWindow(); }},
+        {Command::SaveSettings, [](MonitorWindow& w) { w.showSaveSettingsWindow(); }},
+        {Command::DeferScreenSaver, [](MonitorWindow& w) { w.deferScreenSaver(); }},
+        {Command::ScreenSaver, [](MonitorWindow& w) { w.startScreenSaver(); }},
+        {Command::HangUp, [](MonitorWindow& w) { w.hangUpDialUp(); }},
+        {Command::SetTime, [](MonitorWindow& w) { w.setTimeDialog(); }},
+        {Command::SetDate, [](MonitorWindow& w) { w.setDateDialog(); }},
+        {Command::ToggleStopwatch, [](MonitorWindow& w) { w.toggleStopwatch(); }},
+    };
+    for (const auto& [c, runs] : kRuns) {
+        if (c == command) {
+            runs(*this);
+            return;
+        }
+    }
+}
 
 void MonitorWindow::exitWindows(ExitCommand c) {
     const bool sent = actions_.exitWindows(c, settings_.warnExit);

@@ -1,8 +1,6 @@
 #include "monitor/driverow.h"
 
-#include "monitor/monitorwindow.h"
-
-#include "text/numberpattern.h"
+#include "monitor/figuretext.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -11,11 +9,6 @@
 namespace monitor {
 
 namespace {
-
-constexpr double kMiB = 1048576.0;
-using palette::DarkBlue;
-using palette::DarkGreen;
-using palette::DarkRed;
 
 QString rootOf(const QString& letter) {
     return letter + QStringLiteral(":\\");
@@ -27,21 +20,6 @@ std::int64_t saturated(std::uint64_t v) {
 }
 
 } // namespace
-
-FreeSpaceClass freeSpaceClass(std::int64_t v) {
-    if (v <= 0)
-        return {QStringLiteral("XXX"), DarkRed};
-    const double mb = static_cast<double>(v) / kMiB;
-    if (v >= 1048523572)
-        return {text::formatNumber(mb, u"#####M"), DarkBlue};
-    if (v >= 52376372)
-        return {text::formatNumber(mb, u"#####.0M"), DarkBlue};
-    if (v >= 10433332)
-        return {text::formatNumber(mb, u"#####.0M"), DarkGreen};
-    if (v > 2097152)
-        return {text::formatNumber(mb, u"#####.0M"), DarkRed};
-    return {text::formatNumber(static_cast<double>(v) / 1024.0, u"#####K"), DarkRed};
-}
 
 void DriveRow::assign(std::vector<DriveSlot> list) {
     const DriveSlots before = slots_;

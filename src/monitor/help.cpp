@@ -5,14 +5,6 @@
 
 namespace monitor {
 
-namespace {
-
-// The help page's anchors of the one-letter buttons, in CommandButton order.
-constexpr std::array<const char*, 8> kButtonSections{
-    "button-t", "button-x", "button-r", "button-q", "button-5", "button-o", "button-m", "button-s"};
-
-} // namespace
-
 void MonitorWindow::watchHelpTopics() {
     for (Element* e : allElements())
         e->installEventFilter(this);
@@ -33,23 +25,10 @@ void MonitorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QString MonitorWindow::helpSection(const Element* e) const {
-    const auto in = [e](const auto& list) {
-        return std::find(list.begin(), list.end(), e) != list.end();
-    };
     if (e == nullptr)
         return QStringLiteral("monitor");
-    for (const FigureDef& d : kFigures) {
-        if (e == figures[d.index])
-            return QLatin1String(d.helpSection);
-    }
-    if (e == graphView)
-        return QStringLiteral("graph");
-    if (in(driveLetters) || in(driveFree))
-        return QStringLiteral("drives");
-    const auto button = std::find(buttons.begin(), buttons.end(), e);
-    if (button != buttons.end())
-        return QLatin1String(kButtonSections[static_cast<std::size_t>(button - buttons.begin())]);
-    return QStringLiteral("buttons");
+    const PlacedElement* p = placed(e);
+    return p != nullptr ? QLatin1String(p->def->helpSection) : QStringLiteral("buttons");
 }
 
 void MonitorWindow::showHelp() {

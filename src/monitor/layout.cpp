@@ -61,8 +61,6 @@ constexpr std::array<TowerSize, 11> kTowerSizes = {{
     {-55, 5, 1930, 9, CountPlace::UnderTime},
 }};
 
-constexpr std::array<int, 7> kBarWidths = {6345, 7310, 8275, 9240, 10200, 11160, 12125};
-
 // Hiding and showing the tower's buttons rearranges it by drive count, one row per count below.
 // The date's top and the time's left never move in the tower, so rows give them as fixed twips
 // (row(1), kRight); every other place a row names is read as it is when the row is applied.
@@ -256,8 +254,9 @@ void MonitorWindow::placeDefaultTop() {
 
 void MonitorWindow::sizeForDrives(int n) {
     if (variant_.isBar) {
-        if (n <= static_cast<int>(kBarWidths.size()) - 1)
-            setWidthTwips(kBarWidths[static_cast<std::size_t>(std::max(n, 0))]);
+        const QList<int>& widths = variant_.design.widthForDrives;
+        if (n < widths.size())
+            setWidthTwips(widths[std::max(n, 0)]);
         markSlots(n);
         return;
     }

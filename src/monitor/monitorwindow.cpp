@@ -1,5 +1,6 @@
 #include "monitor/monitorwindow.h"
 
+#include "monitor/figuretext.h"
 #include "monitor/windowstyle.h"
 #include "reminders/reminderswindow.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMoveEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace monitor {
 
@@ -34,7 +36,8 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
     styleWindow(*this, platform_.display);
     createElements();
     wireTrayMenu();
-    wireMouse();
+    for (const PlacedElement& p : elements_)
+        wire(p);
     watchHelpTopics();
     setWindowTitle(caption_);
     applyWindowFlags();
@@ -54,56 +57,52 @@ Element* MonitorWindow::addElement(QWidget* parent, const QString& caption, std:
     return e;
 }
 
+Element* MonitorWindow::addElement(QWidget* parent, const ElementDef& def, std::uint32_t fore,
+                                   const TwipRect& where, int index) {
+    Element* e =
+        addElement(parent, QLatin1String(def.caption), fore, where, def.tipText(variant_.isBar));
+    elements_.push_back({e, &def, index});
+    return e;
+}
+
 void MonitorWindow::createElements() {
     const DesignGeometry& g = variant_.design;
     graphView = new GraphElement(this, platform_.display, graph_.state().bars(), captionFonts_);
     graphView->setTwips(g.graph);
-    graphView->setToolTip(QStringLiteral(
-        "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"));
+    graphView->setToolTip(ElementTables::graph.tipText(variant_.isBar));
+    elements_.push_back({graphView, &ElementTables::graph, 1});
 
+    const bool isBar = variant_.isBar;
     for (const FigureDef& d : kFigures) {
-        const auto fore =
-            static_cast<std::uint32_t>(settings::defaultNumber(d.foreColour, variant_.isBar));
-        figures[d.index] = addElement(this, QLatin1String(d.caption), fore, d.place(variant_.isBar),
-                                      QLatin1String(d.tip));
+        const auto fore = static_cast<std::uint32_t>(settings::defaultNumber(d.foreColour, isBar));
+        figures[d.index] = addElement(this, d.element, fore, d.place(isBar), d.fontNumber());
         figures[d.index]->setBackColor(
-            static_cast<std::uint32_t>(settings::defaultNumber(d.backColour, variant_.isBar)));
+            static_cast<std::uint32_t>(settings::defaultNumber(d.backColour, isBar)));
     }
 
     firstButtonRow = addElement(this, QStringLiteral(" "), 0, g.firstButtonRow);
     secondButtonRow = addElement(this, QStringLiteral(" "), 0, g.secondButtonRow);
     firstButtonRow->setBordered(false);
     secondButtonRow->setBordered(false);
-    const QString saveTip =
-        QStringLiteral("Left= Save Current Settings  Right=Activate Screen Saver Now");
-    const QString tips[8] = {
-        QStringLiteral("Click to Toggle Stay On Top Setting"),
-        QStringLiteral("Left=Shut Down Computer  Right=Forced ShutDown"),
-        QStringLiteral("Left=ReStart (Alt Re-Logon)  Right=See Reminders"),
-        QStringLiteral("Left=Quit %1  Right=Switch to %2")
-            .arg(variant_.programName, variant_.partnerName),
-        QStringLiteral("Click to Adjust Pelmo Update Interval"),
-        QStringLiteral("Click to Change Options"),
-        QStringLiteral("Left=Quick Access to More Features  Right=More Info Window"),
-        variant_.isBar ? saveTip + QLatin1Char(' ') : saveTip,
-    };
-    const char* const captions = "TXRQ5OMS";
-    for (int i = 0; i < 8; ++i) {
-        const TwipRect where{240 * (i % 4), 0, 255, 255};
-        buttons[i] = addElement(i < 4 ? firstButtonRow : secondButtonRow,
-                                QString(QLatin1Char(captions[i])), 0, where, tips[i]);
+    for (const ButtonDef& b : kButtons) {
+        buttons[b.index] = addElement(b.row == 0 ? firstButtonRow : secondButtonRow, b.element, 0,
+                                      b.place(), static_cast<int>(b.index));
     }
 
     for (int i = 0; i < variant_.slotCount; ++i) {
-        driveLetters.push_back(
-            addElement(this, QStringLiteral("C"), palette::DarkBlue, g.driveLetter[i],
-                       QStringLiteral("Left=Drive Info  Right=Properties and Drive Info")));
-        driveFree.push_back(addElement(
-            this, QStringLiteral("FREE"), palette::DarkBlue, g.driveFree[i],
-            QStringLiteral("Left=Open a File or Run A Program  Right=Properties and Drive Info")));
+        driveLetters.push_back(addElement(this, kSlotParts[LetterPart].element, palette::DarkBlue,
+                                          g.driveLetter[i], i));
+        driveFree.push_back(addElement(this, kSlotParts[FreeSpacePart].element, palette::DarkBlue,
+                                       g.driveFree[i], i));
         driveLetters.back()->hide();
         driveFree.back()->hide();
     }
+}
+
+const MonitorWindow::PlacedElement* MonitorWindow::placed(const Element* e) const {
+    const auto found = std::find_if(elements_.begin(), elements_.end(),
+                                    [e](const PlacedElement& p) { return p.widget == e; });
+    return found == elements_.end() ? nullptr : &*found;
 }
 
 QString MonitorWindow::readSetting(const QString& section, const QString& key,
@@ -216,11 +215,6 @@ void MonitorWindow::changeSettings(const MonitorSettings& s) {
 void MonitorWindow::applyTickInterval() {
     // The stopwatch, and a screen saver start waiting for its tick, need every second.
     tickTimer.setInterval(stopwatch_.running() || saverPending_ ? 1000 : settings_.updateMs);
-}
-
-QString intervalCaption(int ms) {
-    const double seconds = ms / 1000.0;
-    return seconds > 9 ? QStringLiteral("H") : QString::number(seconds);
 }
 
 void MonitorWindow::setDrives(std::vector<DriveSlot> list) {

@@ -4,7 +4,7 @@
 #include "monitor/dialupactivity.h"
 #include "monitor/driverow.h"
 #include "monitor/element.h"
-#include "monitor/figures.h"
+#include "monitor/elements.h"
 #include "monitor/graph.h"
 #include "monitor/graphelement.h"
 #include "monitor/graphstate.h"
@@ -33,19 +33,6 @@ class RemindersWindow;
 namespace monitor {
 
 using actions::ExitCommand;
-
-// The one-letter buttons, as indices of MonitorWindow::buttons: T X R Q in the first button row,
-// 5 O M S in the second.
-enum CommandButton : std::size_t {
-    OnTopButton,
-    ShutDownButton,
-    RestartButton,
-    QuitButton,
-    IntervalButton,
-    OptionsButton,
-    FeaturesButton,
-    SaveButton
-};
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
@@ -186,6 +173,19 @@ class MonitorWindow : public QWidget {
     void showWindowNow();
     void showRunningProcesses();
 
+    // Runs a command of the element table or the tray menu; the element and the slot are those
+    // pressed, where a press runs it.
+    void run(Command command, Element* pressed = nullptr, int slot = 0);
+    // An element of the window, with its row of the element table and its index in its array
+    // (a slot's elements their drive slot, the graph 1).
+    struct PlacedElement {
+        Element* widget;
+        const ElementDef* def;
+        int index;
+    };
+    // The element's row; null for one not in the table (the button rows).
+    const PlacedElement* placed(const Element* e) const;
+
     // The tray icon's messages (TrayMessage).
     void trayCallback(int message);
     Tray& tray() { return tray_; }
@@ -215,8 +215,8 @@ class MonitorWindow : public QWidget {
     // The elements, public since other windows set their fonts and colours. driveLetters[i] and
     // driveFree[i] show the letter and the free space of drive slot i; the two button rows hold
     // buttons[0..3] and buttons[4..7].
-    std::array<Element*, 4> figures{};
-    std::array<Element*, 8> buttons{};
+    std::array<Element*, FigureCount> figures{};
+    std::array<Element*, ButtonCount> buttons{};
     std::vector<Element*> driveFree;
     std::vector<Element*> driveLetters;
     GraphElement* graphView = nullptr;
@@ -235,6 +235,14 @@ class MonitorWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The figures' tick code, which the element table names.
+    friend struct ElementTables;
+    bool tickTime();
+    bool tickDate();
+    bool tickProcesses();
+    bool tickMemory();
+    bool tickFigures(TickPhase phase);
+
     // Commands and steps only the window itself runs.
     void setWidthTwips(double width);
     // Opens the help file in the desktop's browser at the section of the element last pointed
@@ -259,8 +267,7 @@ class MonitorWindow : public QWidget {
     void showSaveSettingsWindow();
 
     void placeInside();
-    void wireMouse();
-    void wireHints();
+    void wire(const PlacedElement& p);
     void watchHelpTopics();
     QString helpSection(const Element* e) const;
     void wireTrayMenu();
@@ -281,11 +288,15 @@ class MonitorWindow : public QWidget {
 
     Element* addElement(QWidget* parent, const QString& caption, std::uint32_t fore,
                         const TwipRect& where, const QString& tip = {});
+    Element* addElement(QWidget* parent, const ElementDef& def, std::uint32_t fore,
+                        const TwipRect& where, int index);
     void createElements();
     void applyWindowFlags();
 
     platform::Platform platform_;
     const Variant& variant_;
+    // Every element of the table, in the order they were made.
+    std::vector<PlacedElement> elements_;
     // The fields' glyph tables, shared by every field of the window.
     std::shared_ptr<CaptionFonts> captionFonts_ = std::make_shared<CaptionFonts>();
     Windows windows_;
@@ -303,6 +314,8 @@ class MonitorWindow : public QWidget {
 
     MonitorSettings settings_;
     std::int16_t processCount_ = 0;
+    // The clock's reading the tick shows.
+    QDateTime tickTime_;
     text::DateTimeText timeText_;
     text::DateTimeText dateText_;
     std::int8_t winVersion_ = 0;
@@ -322,23 +335,5 @@ class MonitorWindow : public QWidget {
     bool yieldInTick_ = true;
     bool minimisedForLack_ = false;
 };
-
-// The next update interval in seconds after one of x seconds.
-int nextIntervalSeconds(double seconds);
-// The update button's hint for an interval.
-QString intervalHint(int ms);
-// The update button's caption: the interval in seconds ("2.5"), or "H" above 9 seconds.
-QString intervalCaption(int ms);
-
-// The stopwatch reading of a number of seconds: "0:59", "1:00", "100:00".
-QString stopwatchText(std::int64_t seconds);
-// The free-memory figure: "M 0K", "512B", "7812K".
-QString freeMemoryText(std::uint64_t bytes);
-// The free-space text of a drive slot and its letter colour.
-struct FreeSpaceClass {
-    QString text;
-    std::uint32_t colour;
-};
-FreeSpaceClass freeSpaceClass(std::int64_t bytes);
 
 } // namespace monitor

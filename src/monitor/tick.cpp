@@ -1,5 +1,7 @@
 #include "monitor/monitorwindow.h"
 
+#include "monitor/figuretext.h"
+
 #include "probes/processwalk.h"
 #include "probes/statistics.h"
 #include "text/datetimepattern.h"
@@ -29,24 +31,6 @@ class TickGuard {
 
 } // namespace
 
-QString stopwatchText(std::int64_t seconds) {
-    if (seconds >= 60) {
-        const std::int64_t minutes = seconds / 60; // whole minutes only
-        return text::formatNumber(static_cast<double>(minutes), u"##0") + QLatin1Char(':') +
-               text::formatNumber(static_cast<double>(seconds % 60), u"0#");
-    }
-    return QStringLiteral("0:") + text::formatNumber(static_cast<double>(seconds), u"0#");
-}
-
-QString freeMemoryText(std::uint64_t bytes) {
-    if (bytes == 0)
-        return QStringLiteral("M 0K");
-    if (bytes < 1024)
-        return text::formatNumber(static_cast<double>(bytes), u"####B");
-    const std::uint64_t kilobytes = bytes / 1024; // the fraction is dropped, not rounded
-    return text::formatNumber(static_cast<double>(kilobytes), u"####K");
-}
-
 void MonitorWindow::monitorTick() {
     // Events let through below may fire the timer again; that tick is dropped, not nested.
     if (ticking_)
@@ -60,39 +44,67 @@ void MonitorWindow::monitorTick() {
     if (reminderFirst && settings_.remindMinutes != 0)
         checkReminders(settings_.remindMinutes);
 
-    const QDateTime now = platform_.clock.now();
-    if (stopwatch_.running()) {
-        showStopwatch();
-        if (!stopwatch_.countTick(settings_.updateMs))
-            return;
-    } else {
-        figures[Time]->setCaption(
-            timeText_.format(now, settings_.clock24 ? u"HH:MM" : u"h:mm A/P"));
-    }
-    figures[Date]->setCaption(
-        dateText_.format(now, settings_.dayFirst ? u"dd/mm/yy" : u"mm/dd/yy"));
+    tickTime_ = platform_.clock.now();
+    if (!tickFigures(TickPhase::BeforeTitle))
+        return;
     if (hasTitleBar())
         setCaption(QStringLiteral("Pelmo"));
     if (!reminderFirst && settings_.remindMinutes != 0)
         checkReminders(settings_.remindMinutes);
-
-    const auto processes = probes::countProcesses(platform_.processes);
-    if (!processes)
+    if (!tickFigures(TickPhase::AfterTitle))
         return;
-    if (*processes != processCount_) {
-        processCount_ = *processes;
-        figures[Tasks]->setCaption(QString::number(processCount_));
-    }
 
     if (graph_.state().tickCount() != 0)
         updateGraph();
     if (yieldInTick_)
         letEventsRunUnpainted();
-    showMemoryFigure();
+    tickFigures(TickPhase::AfterGraph);
     graph_.countTick();
     refreshDriveRow();
     graph_.wrapTickCount();
     paintTickChanges();
+}
+
+bool MonitorWindow::tickFigures(TickPhase phase) {
+    for (const FigureDef& d : kFigures) {
+        if (d.phase == phase && !(this->*d.tick)())
+            return false;
+    }
+    return true;
+}
+
+// While the stopwatch runs, the rest of the tick waits for its full refresh.
+bool MonitorWindow::tickTime() {
+    if (stopwatch_.running()) {
+        showStopwatch();
+        return stopwatch_.countTick(settings_.updateMs);
+    }
+    figures[Time]->setCaption(
+        timeText_.format(tickTime_, settings_.clock24 ? u"HH:MM" : u"h:mm A/P"));
+    return true;
+}
+
+bool MonitorWindow::tickDate() {
+    figures[Date]->setCaption(
+        dateText_.format(tickTime_, settings_.dayFirst ? u"dd/mm/yy" : u"mm/dd/yy"));
+    return true;
+}
+
+// A tick that cannot count the processes goes no further.
+bool MonitorWindow::tickProcesses() {
+    const auto processes = probes::countProcesses(platform_.processes);
+    if (!processes)
+        return false;
+    if (*processes != processCount_) {
+        processCount_ = *processes;
+        figures[Tasks]->setCaption(QString::number(processCount_));
+    }
+    return true;
+}
+
+bool MonitorWindow::tickMemory() {
+    showMemoryFigure();
+    return true;
 }
 
 void MonitorWindow::firstTick() {

@@ -34,6 +34,7 @@ DesignGeometry barDesign() {
         g.driveLetter.append({6240 + 960 * i, 0, 255, 255});
         g.driveFree.append({6480 + 960 * i, 0, 735, 255});
     }
+    g.widthForDrives = {6345, 7310, 8275, 9240, 10200, 11160, 12125};
     const int xs[] = {2840, 2753, 2667, 2581, 2495, 2409, 2323, 2237, 2151, 2065, 1980};
     for (std::size_t i = 0; i < g.bars.size(); ++i)
         g.bars[i] = {xs[i], 0, 215, 5};

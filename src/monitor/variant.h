@@ -8,12 +8,15 @@
 namespace monitor {
 
 // Where the monitor window's parts sit before the layout moves them; the figures' places are
-// in kFigures.
+// in kFigures, the buttons' in kButtons.
 struct DesignGeometry {
     TwipRect window, graph, firstButtonRow, secondButtonRow;
+    // By drive slot.
     QList<TwipRect> driveLetter;
     QList<TwipRect> driveFree;
     GraphBars bars;
+    // The bar's width by the number of used drive slots; the tower's sizes are its layout's.
+    QList<int> widthForDrives;
 };
 
 // What makes the tower and the bar different; everything else is shared.

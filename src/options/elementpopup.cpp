@@ -89,38 +89,27 @@ void ElementPopup::showFor(Element* element, int index, Kind kind) {
 }
 
 void ElementPopup::openFor(Element* e) {
+    const monitor::MonitorWindow::PlacedElement* placed = f_.placed(e);
+    if (placed == nullptr || placed->def->popup.kind == Kind::None)
+        return;
+    const monitor::PopupDef& popup = placed->def->popup;
     const auto caption = [this](Command c, const char* text) {
         commands[c]->setText(QLatin1String(text));
     };
-    for (std::size_t i = 0; i < f_.driveFree.size(); ++i) {
-        if (e == f_.driveFree[i] || e == f_.driveLetters[i]) {
-            showFor(e, static_cast<int>(i), Kind::Drive);
-            caption(FontOrTitle, "Change Font");
-            caption(ColourOrButtons, "Change Background Color");
-            caption(Own, "Show Drive Info");
-            showCommands(3);
-            return;
-        }
-    }
-    if (e == f_.graphView) {
-        showFor(e, 1, Kind::Graph);
+    own_ = popup.runs;
+    fourth_ = popup.fourth;
+    showFor(e, placed->index, popup.kind);
+    if (popup.kind == Kind::Graph) {
         caption(FontOrTitle, f_.hasTitleBar() ? "Hide Title Bar" : "Show Title Bar");
         caption(ColourOrButtons, f_.flags().buttonsHidden() ? "Show Buttons" : "Hide Buttons");
-        caption(Own, "Graph Clicked");
-        showCommands(2);
-        return;
-    }
-    for (const monitor::FigureDef& d : monitor::kFigures) {
-        if (e != f_.figures[d.index])
-            continue;
-        showFor(e, static_cast<int>(d.index), Kind::Figure);
+    } else {
         caption(FontOrTitle, "Change Font");
         caption(ColourOrButtons, "Change Background Color");
-        caption(Own, d.popupCommand);
-        if (d.index == monitor::Time)
-            caption(StopwatchCommand, f_.stopwatch().running() ? "Stop Timer" : "Use Timer");
-        showCommands(d.popupCommands);
     }
+    caption(Own, popup.command);
+    if (fourth_ == monitor::Command::ToggleStopwatch)
+        caption(StopwatchCommand, f_.stopwatch().running() ? "Stop Timer" : "Use Timer");
+    showCommands(popup.commands);
 }
 
 void ElementPopup::run(Command c) {
@@ -138,26 +127,16 @@ void ElementPopup::run(Command c) {
             changeColour();
         break;
     case Own:
-        ownCommand();
+        // A drive's command reads the slot's letter, also when the free-space label was pressed.
+        f_.run(own_, element_, index_);
         break;
     case StopwatchCommand:
-        f_.toggleStopwatch();
+        f_.run(fourth_, element_, index_);
         break;
     case Spare:
         break;
     }
     close();
-}
-
-void ElementPopup::ownCommand() {
-    if (kind_ == Kind::Drive) {
-        // The slot's letter, also when the free-space label was pressed.
-        f_.showDriveReport(f_.driveRoot(index_));
-    } else if (kind_ == Kind::Figure && index_ == monitor::Time) {
-        f_.setTimeDialog();
-    } else if (kind_ == Kind::Figure && index_ == monitor::Date) {
-        f_.setDateDialog();
-    }
 }
 
 double ElementPopup::dotsPerInch() const {

@@ -17,7 +17,7 @@ double pointsOf(int pixels, double dpi);
 // The "Properties" pop-up of one element of the monitor window.
 class ElementPopup : public QWidget {
   public:
-    enum class Kind { Drive, Graph, Figure };
+    using Kind = monitor::PopupDef::Kind;
     enum Command : std::size_t { FontOrTitle, ColourOrButtons, Own, StopwatchCommand, Spare };
 
     explicit ElementPopup(monitor::MonitorWindow& form);
@@ -36,7 +36,6 @@ class ElementPopup : public QWidget {
     void run(Command c);
     void changeFont();
     void changeColour();
-    void ownCommand();
     double dotsPerInch() const;
     bool isDriveLetter() const;
 
@@ -44,6 +43,9 @@ class ElementPopup : public QWidget {
     monitor::Element* element_ = nullptr;
     int index_ = 0;
     Kind kind_ = Kind::Figure;
+    // What the element's own button and its fourth one run.
+    monitor::Command own_ = monitor::Command::None;
+    monitor::Command fourth_ = monitor::Command::None;
     int visible_ = 3;
 };
 

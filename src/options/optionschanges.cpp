@@ -268,17 +268,17 @@ void OptionsWindow::changeReminders() {
 void OptionsWindow::resetFonts() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Fonts"));
     const bool isBar = f_.variant().isBar;
-    const auto reset = [isBar](monitor::Element* e, Key size, Key name, Key bold, Key italic) {
-        e->setFontName(settings::defaultText(settings::def(name), isBar));
-        e->setFontBold(settings::defaultNumber(bold, isBar) != 0);
-        e->setFontItalic(settings::defaultNumber(italic, isBar) != 0);
-        e->setFontSize(settings::defaultNumber(size, isBar));
+    const auto reset = [isBar](monitor::Element* e, const monitor::FontKeys& keys) {
+        e->setFontName(settings::defaultText(settings::def(keys.name), isBar));
+        e->setFontBold(settings::defaultNumber(keys.bold, isBar) != 0);
+        e->setFontItalic(settings::defaultNumber(keys.italic, isBar) != 0);
+        e->setFontSize(settings::defaultNumber(keys.size, isBar));
     };
     for (const monitor::FigureDef& d : monitor::kFigures)
-        reset(f_.figures[d.index], d.fontSize, Key::FontName, Key::FontBold, Key::FontItalic);
-    for (int j = 0; j < f_.usedSlots(); ++j) {
-        reset(f_.driveFree[static_cast<std::size_t>(j)], Key::DriveFontSize, Key::DriveFontName,
-              Key::DriveFontBold, Key::DriveFontItalic);
+        reset(f_.figures[d.index], d.fonts);
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        for (int j = 0; part.fonts && j < f_.usedSlots(); ++j)
+            reset((f_.*part.elements)[static_cast<std::size_t>(j)], *part.fonts);
     }
     const settings::SettingDef& show = settings::def(settings::Key::ErrorShow);
     platform::Platform p = f_.platform();
@@ -299,18 +299,21 @@ void OptionsWindow::resetFonts() {
 void OptionsWindow::resetColours() {
     f_.platform().store.deleteSection(programStoreName(), QStringLiteral("Colors2"));
     const bool isBar = f_.variant().isBar;
-    const auto colour = [isBar](Key id) {
-        return static_cast<std::uint32_t>(settings::defaultNumber(id, isBar));
+    const auto colour = [isBar](const settings::SettingDef& d) {
+        return static_cast<std::uint32_t>(settings::defaultNumber(d, isBar));
     };
     for (const monitor::FigureDef& d : monitor::kFigures) {
         f_.figures[d.index]->setBackColor(colour(d.backColour));
         f_.figures[d.index]->setForeColor(colour(d.foreColour));
     }
-    for (int j = 0; j < f_.usedSlots(); ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        f_.driveFree[k]->setBackColor(colour(Key::DriveBack));
-        f_.driveFree[k]->setForeColor(colour(Key::DriveColour));
-        f_.driveLetters[k]->setBackColor(colour(Key::DriveLetterBack));
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        for (int j = 0; j < f_.usedSlots(); ++j) {
+            monitor::Element* e = (f_.*part.elements)[static_cast<std::size_t>(j)];
+            if (part.backColour)
+                e->setBackColor(colour(settings::def(*part.backColour)));
+            if (part.foreColour)
+                e->setForeColor(colour(settings::def(*part.foreColour)));
+        }
     }
     setWindowTitle(QStringLiteral("Colors Were Reset"));
 }

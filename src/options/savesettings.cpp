@@ -18,9 +18,15 @@ class SettingsWriter {
 
   private:
     // writeSetting: one key under the running program's application.
-    void writeSetting(Key id, int number, const QString& value);
+    void writeSetting(Key id, int number, const QString& value) {
+        writeSetting(settings::def(id), number, value);
+    }
+    void writeSetting(const settings::SettingDef& d, int number, const QString& value);
     void writeNumber(Key id, int number, double value) {
-        writeSetting(id, number, settings::storedNumber(settings::def(id).storedAs, value));
+        writeNumber(settings::def(id), number, value);
+    }
+    void writeNumber(const settings::SettingDef& d, int number, double value) {
+        writeSetting(d, number, settings::storedNumber(d.storedAs, value));
     }
     void writeFlag(Key id, bool on) { writeSetting(id, 0, on ? QStringLiteral("INT") : QString()); }
     void writeBool(Key id, int number, bool on) {
@@ -31,15 +37,14 @@ class SettingsWriter {
     void writeDrives();
     void writePlace();
     void writeBarHeight();
-    void writeFonts(const Element& e, Key name, Key size, Key bold, Key italic, int number);
+    void writeFonts(const Element& e, const monitor::FontKeys& keys, int number);
     void writeColours();
 
     monitor::MonitorWindow& f_;
     QList<platform::SettingWrite> writes_;
 };
 
-void SettingsWriter::writeSetting(Key id, int number, const QString& value) {
-    const settings::SettingDef& d = settings::def(id);
+void SettingsWriter::writeSetting(const settings::SettingDef& d, int number, const QString& value) {
     writes_.append({QLatin1String(d.section), settings::keyName(d, number), value});
 }
 
@@ -55,13 +60,11 @@ bool SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeSetting(Key::OnTop, 0, f_.settings().onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
     writeNumber(Key::Mem, 0, f_.settings().memMode);
     writeSetting(Key::Caption, 0, f_.caption());
-    for (const monitor::FigureDef& d : monitor::kFigures) {
-        writeFonts(*f_.figures[d.index], Key::FontName, d.fontSize, Key::FontBold, Key::FontItalic,
-                   d.fontNumber());
-    }
-    for (int i = 0; i < f_.usedSlots(); ++i) {
-        writeFonts(*f_.driveFree[static_cast<std::size_t>(i)], Key::DriveFontName,
-                   Key::DriveFontSize, Key::DriveFontBold, Key::DriveFontItalic, i);
+    for (const monitor::FigureDef& d : monitor::kFigures)
+        writeFonts(*f_.figures[d.index], d.fonts, d.fontNumber());
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        for (int i = 0; part.fonts && i < f_.usedSlots(); ++i)
+            writeFonts(*(f_.*part.elements)[static_cast<std::size_t>(i)], *part.fonts, i);
     }
     writeColours();
     // One change of the file: a save lands whole or not at all, and a store that refuses is
@@ -133,12 +136,11 @@ void SettingsWriter::writeBarHeight() {
     writeNumber(Key::Height2, 0, frame);
 }
 
-void SettingsWriter::writeFonts(const Element& e, Key name, Key size, Key bold, Key italic,
-                                int number) {
-    writeSetting(name, number, e.fontName());
-    writeNumber(size, number, e.fontSize());
-    writeBool(bold, number, e.fontBold());
-    writeBool(italic, number, e.fontItalic());
+void SettingsWriter::writeFonts(const Element& e, const monitor::FontKeys& keys, int number) {
+    writeSetting(keys.name, number, e.fontName());
+    writeNumber(keys.size, number, e.fontSize());
+    writeBool(keys.bold, number, e.fontBold());
+    writeBool(keys.italic, number, e.fontItalic());
 }
 
 void SettingsWriter::writeColours() {
@@ -146,14 +148,14 @@ void SettingsWriter::writeColours() {
         writeNumber(d.foreColour, 0, f_.figures[d.index]->foreColor());
     for (const monitor::FigureDef& d : monitor::kFigures)
         writeNumber(d.backColour, 0, f_.figures[d.index]->backColor());
+    // Each key for every used slot before the next.
     const int used = f_.usedSlots();
-    for (int i = 0; i < used; ++i)
-        writeNumber(Key::DriveColour, i, f_.driveFree[static_cast<std::size_t>(i)]->foreColor());
-    for (int i = 0; i < used; ++i)
-        writeNumber(Key::DriveBack, i, f_.driveFree[static_cast<std::size_t>(i)]->backColor());
-    for (int i = 0; i < used; ++i) {
-        writeNumber(Key::DriveLetterBack, i,
-                    f_.driveLetters[static_cast<std::size_t>(i)]->backColor());
+    for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
+        const std::vector<Element*>& elements = f_.*part.elements;
+        for (int i = 0; part.foreColour && i < used; ++i)
+            writeNumber(*part.foreColour, i, elements[static_cast<std::size_t>(i)]->foreColor());
+        for (int i = 0; part.backColour && i < used; ++i)
+            writeNumber(*part.backColour, i, elements[static_cast<std::size_t>(i)]->backColor());
     }
 }
 

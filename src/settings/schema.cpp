@@ -39,22 +39,6 @@ constexpr std::array kSchema{
                S::Text, false},
     SettingDef{Key::DriveFontBold, "Fonts", "DB%1", "1", "1", D::Boolean, S::TrueFalse, false},
     SettingDef{Key::DriveFontItalic, "Fonts", "DI%1", "0", "0", D::Boolean, S::TrueFalse, false},
-    SettingDef{Key::TimeColour, "Colors2", "Time", "16711680", "16711680", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::DateColour, "Colors2", "Date", "8388608", "8388608", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::MemColour, "Colors2", "Mem", "8388608", "8388608", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::TasksColour, "Colors2", "Tasks", "8388608", "8388608", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::TimeBack, "Colors2", "TimeBack", "12632256", "12632256", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::DateBack, "Colors2", "DateBack", "12632256", "12632256", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::MemBack, "Colors2", "MemBack", "12632256", "12632256", D::Colour, S::BlankLed,
-               false},
-    SettingDef{Key::TasksBack, "Colors2", "TasksBack", "12632256", "12632256", D::Colour,
-               S::BlankLed, false},
     SettingDef{Key::DriveColour, "Colors2", "Drive%1", "8388608", "8388608", D::Colour, S::BlankLed,
                false},
     SettingDef{Key::DriveBack, "Colors2", "DriveBack%1", "12632256", "12632256", D::Colour,
@@ -97,7 +81,11 @@ QString defaultText(const SettingDef& d, bool isBar) {
 }
 
 double defaultNumber(Key id, bool isBar) {
-    return text::readNumber(defaultText(def(id), isBar));
+    return defaultNumber(def(id), isBar);
+}
+
+double defaultNumber(const SettingDef& d, bool isBar) {
+    return text::readNumber(defaultText(d, isBar));
 }
 
 QString storedNumber(StoredAs form, double value) {

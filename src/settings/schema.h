@@ -45,14 +45,6 @@ enum class Key {
     DriveFontName,
     DriveFontBold,
     DriveFontItalic,
-    TimeColour,
-    DateColour,
-    MemColour,
-    TasksColour,
-    TimeBack,
-    DateBack,
-    MemBack,
-    TasksBack,
     DriveColour,
     DriveBack,
     DriveLetterBack,
@@ -66,6 +58,8 @@ enum class Key {
     WebSite,
 };
 
+// A key of the schema, or one an element's row keeps for itself (the figures' colours), whose id
+// then says nothing.
 struct SettingDef {
     Key id;
     const char* section;
@@ -83,6 +77,7 @@ QString keyName(const SettingDef& d, int number = 0);
 QString defaultText(const SettingDef& d, bool isBar);
 // The default of a number, colour or true/false setting ("1" is true).
 double defaultNumber(Key id, bool isBar);
+double defaultNumber(const SettingDef& d, bool isBar);
 
 // The text the save command stores for a number in the given form.
 QString storedNumber(StoredAs form, double value);

@@ -1,5 +1,7 @@
 #include "monitor.h"
 
+#include "monitor/figuretext.h"
+
 #include "fakes/sharedvolumes.h"
 #include "info/drivereport.h"
 #include "linux/mountdrives.h"

@@ -1,4 +1,6 @@
 #include "monitor.h"
+
+#include "monitor/figuretext.h"
 #include "reminders/reminderswindow.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #include "monitor.h"
 
+#include "monitor/figuretext.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
