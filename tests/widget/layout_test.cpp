@@ -228,3 +228,79 @@ TEST(Layout, AShownWindowKeepsItsTitleBarWhileItsDrivesChange) {
     EXPECT_FALSE(m.form.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(m.form.windowHandle()->title(), "Pelmo");
 }
+
+namespace {
+
+// Where an element is drawn within its window, in pixels.
+QRect drawnIn(const monitor::MonitorWindow& w, const QWidget* e) {
+    return {e->mapTo(&w, QPoint(0, 0)), e->size()};
+}
+
+// The elements a user sees: the figures, the graph, the used slots and, while they show, the
+// buttons.
+std::vector<const QWidget*> meantToShow(const monitor::MonitorWindow& f) {
+    std::vector<const QWidget*> out(f.figures.begin(), f.figures.end());
+    out.push_back(f.graphView);
+    for (int i = 0; i < f.usedSlots(); ++i) {
+        out.push_back(f.driveLetters[static_cast<std::size_t>(i)]);
+        out.push_back(f.driveFree[static_cast<std::size_t>(i)]);
+    }
+    if (!f.flags().buttonsHidden())
+        out.insert(out.end(), f.buttons.begin(), f.buttons.end());
+    return out;
+}
+
+// Neighbours share their one-pixel border; anything more covers part of the other. Where the
+// right column is short of room, a slot's free space is drawn in over its own letter's right
+// border, a pixel further.
+bool covers(const QRect& a, const QRect& b, int border = 1) {
+    const QRect both = a.intersected(b);
+    return both.width() > border && both.height() > 1;
+}
+
+const QWidget* letterOf(const monitor::MonitorWindow& f, const QWidget* freeSpace) {
+    const auto at = std::find(f.driveFree.begin(), f.driveFree.end(), freeSpace);
+    return at == f.driveFree.end() ? nullptr : f.driveLetters[at - f.driveFree.begin()];
+}
+
+void expectTidy(const monitor::MonitorWindow& f) {
+    const QRect window(QPoint(0, 0), f.size());
+    const std::vector<const QWidget*> shown = meantToShow(f);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRect a = drawnIn(f, shown[i]);
+        EXPECT_TRUE(shown[i]->isVisibleTo(&f)) << i;
+        EXPECT_TRUE(window.contains(a))
+            << i << " at " << a.x() << "," << a.y() << " " << a.width() << "x" << a.height();
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const bool ownLetter = shown[i] == letterOf(f, shown[j]);
+            EXPECT_FALSE(covers(a, drawnIn(f, shown[j]), ownLetter ? 2 : 1)) << i << " and " << j;
+        }
+    }
+    // Hidden buttons are out of sight, not under another element.
+    if (f.flags().buttonsHidden()) {
+        for (const monitor::Element* b : f.buttons)
+            EXPECT_FALSE(window.intersects(drawnIn(f, b)));
+    }
+}
+
+} // namespace
+
+TEST(Layout, EveryShownElementLiesInsideTheWindowAndClearOfTheOthers) {
+    for (const Variant* v : {&Variant::tower(), &Variant::bar()}) {
+        for (int n = 1; n <= v->slotCount; ++n) {
+            SCOPED_TRACE((v->programName + QString::number(n)).toStdString());
+            Monitor m(*v);
+            m.useSlots(letters(n));
+            m.form.placeWindow();
+            {
+                SCOPED_TRACE("buttons shown");
+                expectTidy(m.form);
+            }
+            m.form.toggleButtons();
+            {
+                SCOPED_TRACE("buttons hidden");
+                expectTidy(m.form);
+            }
+        }
+    }
+}
