@@ -192,7 +192,7 @@ struct SlotPartDef {
     std::optional<settings::Key> backColour;
 };
 
-// The tables, defined beside the code that reads them, and allowed the window's figure code.
+// The tables, whose rows are in monitor/elementrows.cpp; they may name the window's figure code.
 struct ElementTables {
     static const std::array<FigureDef, FigureCount> figures;
     static const std::array<ButtonDef, ButtonCount> buttons;
