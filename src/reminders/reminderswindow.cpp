@@ -3,8 +3,10 @@
 #include "platform/palette.h"
 #include "text/numbertext.h"
 
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +59,9 @@ RemindersWindow::RemindersWindow(const platform::Platform& platform)
     createDuePage();
     createMainPage();
     fitButtonTexts();
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
     showPage(MainPage);
 }
 
@@ -107,6 +112,7 @@ void RemindersWindow::createListPage() {
     connect(actionButton, &QPushButton::clicked, this, [this] { pressAction(); });
     connect(listCancelButton, &QPushButton::clicked, this, [this] { cancelList(); });
     connect(reminderList, &QListWidget::itemDoubleClicked, this, [this] { openLine(); });
+    reminderList->setAccessibleName(QStringLiteral("Reminders"));
 }
 
 void RemindersWindow::createEditorPage() {
@@ -114,6 +120,8 @@ void RemindersWindow::createEditorPage() {
     QFont heading = font();
     heading.setPointSizeF(9.75);
     const std::array<const char*, 5> names = {"Month", "Day", "Year", "Hour", "Min"};
+    // What a screen reader says for each bar, whose heading is a word apart from it.
+    const std::array<const char*, 5> spoken = {"Month", "Day", "Year", "Hour", "Minute"};
     const std::array<std::array<int, 3>, 5> ranges = {
         {{1, 12, 1}, {1, 31, 1}, {kFirstYear, kFirstYear, kFirstYear}, {0, 23, 8}, {0, 55, 0}}};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -124,15 +132,24 @@ void RemindersWindow::createEditorPage() {
         fieldBoxes[i] = place<QLineEdit>(p, twips(240 + col, 720, 495, 495));
         fieldBoxes[i]->setReadOnly(true);
         fieldBoxes[i]->setAlignment(Qt::AlignCenter);
+        // The bar below sets the value: Tab goes there, and the box only shows it.
+        fieldBoxes[i]->setFocusPolicy(Qt::NoFocus);
         fieldBars[i] = place<QScrollBar>(p, twips(240 + col, 1200, 495, 375), Qt::Horizontal);
         fieldBars[i]->setRange(ranges[i][0], ranges[i][1]);
+        // Arrows, Page Up and Down, Home and End move a bar that has the focus.
+        fieldBars[i]->setFocusPolicy(Qt::StrongFocus);
+        fieldBars[i]->setAccessibleName(QLatin1String(spoken[i]));
         const auto field = static_cast<Field>(i);
         connect(fieldBars[i], &QScrollBar::valueChanged, this,
-                [this, field](int v) { fieldBoxes[field]->setText(fieldText(field, v)); });
+                [this, field](int v) { showField(field, v); });
         fieldBars[i]->setValue(ranges[i][2]);
-        fieldBoxes[i]->setText(fieldText(field, ranges[i][2]));
+        showField(field, ranges[i][2]);
     }
     setField(Year, kFirstYear); // its range reaches ahead of today
+    // A bar draws no focus of its own.
+    focusFrame_ = new QFocusFrame(p);
+    for (QScrollBar* bar : fieldBars)
+        bar->installEventFilter(this);
     fieldBars[Minute]->setSingleStep(5);
     fieldBars[Minute]->setPageStep(5);
 
@@ -202,12 +219,75 @@ QString RemindersWindow::fieldText(Field field, int value) {
     }
 }
 
+void RemindersWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (page_ == EditorPage)
+            enterButton->click();
+        else if (page_ == ListPage && reminderList->hasFocus())
+            actionButton->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        const std::array<QPushButton*, 4> back{listCancelButton, editorCancelButton,
+                                               dueCancelButton, doneButton};
+        back[page_]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// A scroll bar's keys are turned for scrolling a page (Right and Page Up lower its value, as
+// its wheel does): a value goes up with Right, Up and Page Up here, and the wheel stays.
+std::optional<QAbstractSlider::SliderAction> valueKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepSub;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool RemindersWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto action = valueKey(*static_cast<QKeyEvent*>(event))) {
+            static_cast<QScrollBar*>(watched)->triggerAction(*action);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn)
+        focusFrame_->setWidget(qobject_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::FocusOut)
+        focusFrame_->setWidget(nullptr);
+    return QWidget::eventFilter(watched, event);
+}
+
 void RemindersWindow::showPage(Page p) {
     // Pages are see-through frames: the ones behind are hidden, not just covered.
     page_ = p;
     for (std::size_t i = 0; i < pages.size(); ++i)
         pages[i]->setVisible(static_cast<int>(i) == p);
     pages[p]->raise();
+    // The keyboard goes on in the page shown: its first control takes the focus.
+    for (QWidget* w = pages[p]->nextInFocusChain(); w != pages[p]; w = w->nextInFocusChain()) {
+        if (pages[p]->isAncestorOf(w) && w->isVisibleTo(pages[p]) &&
+            (w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void RemindersWindow::setField(Field field, int value) {
@@ -222,7 +302,14 @@ void RemindersWindow::setField(Field field, int value) {
         bar->setRange(std::min(bar->minimum(), value), std::max(bar->maximum(), value));
     }
     bar->setValue(value);
-    fieldBoxes[field]->setText(fieldText(field, value));
+    showField(field, value);
+}
+
+void RemindersWindow::showField(Field field, int value) {
+    const QString text = fieldText(field, value);
+    fieldBoxes[field]->setText(text);
+    // A screen reader hears the bar's value as the box shows it ("05 P"), not as a number.
+    fieldBars[field]->setAccessibleDescription(text);
 }
 
 void RemindersWindow::setFieldsFromKey(const QString& key) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QFocusFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,6 +75,12 @@ class RemindersWindow : public QWidget {
     // The text a field's box shows for a value: "08 A", "1997", "05".
     static QString fieldText(Field field, int value);
 
+  protected:
+    // Return enters the reminder on the editor page, as "Enter Reminder" is its default;
+    // Escape is each page's way back (Cancel, or Done on the main page).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void createMainPage();
     void createListPage();
@@ -84,6 +91,7 @@ class RemindersWindow : public QWidget {
     // Fills the list with these reminder lines, in the list's order.
     void showLines(QStringList lines);
     void setField(Field field, int value);
+    void showField(Field field, int value);
     void setFieldsFromKey(const QString& key);
     // The description the editor starts with, and what Enter writes: the text as it was
     // stored unless the user changed it.
@@ -122,6 +130,7 @@ class RemindersWindow : public QWidget {
         bool repeats = false;
     };
     std::optional<DueReminder> due_;
+    QFocusFrame* focusFrame_ = nullptr;
     QString keptDescription_;
     // The reminder put to sleep that the editor holds: it stays stored, and due, until the
     // editor writes its replacement, so an end of the program meanwhile loses nothing.

@@ -1,6 +1,7 @@
 #include "monitor.h"
 #include "reminders/reminderswindow.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -557,4 +558,69 @@ TEST(Reminders, DeletingAndCancellingTheList) {
     r.w().seeButton->click();
     r.w().listCancelButton->click();
     EXPECT_TRUE(r.w().isVisible());
+}
+
+TEST(Reminders, AReminderIsMadeWithTheKeyboardAlone) {
+    Reminders r;
+    r.at(10, 0);
+    r.w().showDueReminders(RemindersWindow::Asker::User);
+    r.w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    const auto box = [&r](RemindersWindow::Field f) { return r.w().fieldBoxes[f]->text(); };
+
+    ASSERT_EQ(QApplication::focusWidget(), r.w().addButton);
+    key(Qt::Key_Return);
+    ASSERT_EQ(r.w().page(), RemindersWindow::EditorPage);
+    // The bars take the focus in turn, and their boxes show what the keys make of them.
+    ASSERT_EQ(QApplication::focusWidget(), r.w().fieldBars[RemindersWindow::Month]);
+    key(Qt::Key_Home);
+    EXPECT_EQ(box(RemindersWindow::Month), "01");
+    key(Qt::Key_Right);
+    EXPECT_EQ(box(RemindersWindow::Month), "02");
+    key(Qt::Key_Tab);
+    key(Qt::Key_PageUp); // ten days on
+    EXPECT_EQ(box(RemindersWindow::Day), "23");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_End);
+    EXPECT_EQ(box(RemindersWindow::Hour), "11 P");
+    key(Qt::Key_Left);
+    EXPECT_EQ(box(RemindersWindow::Hour), "10 P");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
+    EXPECT_EQ(box(RemindersWindow::Minute), "05");
+    key(Qt::Key_Tab); // the repeat choice
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r.w().descriptionBox);
+    QTest::keyClicks(r.w().descriptionBox, "dentist");
+    key(Qt::Key_Return);
+    EXPECT_EQ(r.stored("202602232205"), "Ndentist");
+    EXPECT_EQ(r.w().page(), RemindersWindow::MainPage);
+    EXPECT_EQ(QApplication::focusWidget(), r.w().addButton);
+}
+
+TEST(Reminders, EscapeLeavesEachPageAsItsCancelDoes) {
+    Reminders r;
+    r.at(10, 0);
+    r.store("202612130900", "Npast");
+    r.w().showDueReminders(RemindersWindow::Asker::User);
+    r.w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.w()));
+    const std::pair<std::function<void()>, RemindersWindow::Page> pages[] = {
+        {[&r] { r.w().addButton->click(); }, RemindersWindow::EditorPage},
+        {[&r] { r.w().seeButton->click(); }, RemindersWindow::ListPage},
+        {[&r] { r.openDue("202612130900", "Npast"); }, RemindersWindow::DuePage},
+    };
+    for (const auto& [open, page] : pages) {
+        open();
+        ASSERT_EQ(r.w().page(), page);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(r.w().page(), RemindersWindow::MainPage) << page;
+        EXPECT_TRUE(r.w().isVisible());
+    }
+    EXPECT_EQ(r.stored("202612130900"), "Npast");
+    // On the main page it is "Done": the window hides and keeps what it holds.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(r.w().isVisible());
 }
