@@ -2,6 +2,9 @@
 
 #include "platform/palette.h"
 
+#include <QPushButton>
+#include <QShortcut>
+
 namespace monitor {
 
 namespace {
@@ -42,6 +45,18 @@ void styleWindow(QWidget& w, platform::Display& display) {
     f.setBold(true);
     w.setFont(f);
 }
+
+void closeOnEscape(QWidget& w) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &w);
+    QObject::connect(escape, &QShortcut::activated, &w, &QWidget::close);
+}
+
+void pressFocusedOnEnter(QWidget& w) {
+    // Outside a dialog Qt leaves Enter to the window; an auto-default button takes it.
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+}
+
 void bringBack(QWidget& w) {
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();

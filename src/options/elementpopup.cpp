@@ -39,7 +39,7 @@ ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Properties"));
     f_.addHelpKey(*this, QStringLiteral("element-properties"));
-    closeOnEscape(*this);
+    monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     const std::array<const char*, 5> captions{"Change Font", "Change Background Color", "Do This",
                                               "Do That", "Do the Other"};
@@ -49,6 +49,7 @@ ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
         connect(commands[i], &QPushButton::clicked, this,
                 [this, i] { run(static_cast<Command>(i)); });
     }
+    monitor::pressFocusedOnEnter(*this);
     showCommands(kDesignCommands);
     place();
 }

@@ -101,7 +101,7 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
                    Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Options"));
     f_.addHelpKey(*this, QStringLiteral("options"));
-    closeOnEscape(*this);
+    monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, layout_.width, layout_.height).size());
     for (QGroupBox*& page : pages) {
@@ -116,6 +116,10 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
         for (QGroupBox* f : page->findChildren<QGroupBox*>())
             fitIntoFrame(f);
     }
+    // Made after the pages, it comes after their choices and "Change" buttons in Tab's order.
+    closeButton = button(this, QStringLiteral("Close This Window"), {0, 5280, 4335, 615});
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    monitor::pressFocusedOnEnter(*this);
     load();
 }
 
@@ -162,8 +166,6 @@ void OptionsWindow::createPageButtons() {
             openSaveSettings_();
         close();
     });
-    closeButton = button(this, QStringLiteral("Close This Window"), {0, 5280, 4335, 615});
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void OptionsWindow::createDrivesPage() {
@@ -184,6 +186,9 @@ void OptionsWindow::createDrivesPage() {
     localDrives = list({0, 840, 1815, 2730});
     networkDrives = list({2280, 840, 1935, 2730});
     networkDrives->hide();
+    // Their headings stand apart from them: a screen reader hears what each list holds.
+    localDrives->setAccessibleName(QStringLiteral("Local Drives"));
+    networkDrives->setAccessibleName(QStringLiteral("Network Drives"));
     disableNetBox = new QCheckBox(QStringLiteral("Disable Net Drives"), p);
     // Above the Change button, where its caption has the width it needs.
     place(disableNetBox, {120, 3660, 4095, 255});

@@ -8,8 +8,8 @@
 #include "settings/schema.h"
 #include "text/numbertext.h"
 
-#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,10 +34,11 @@ SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) 
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Save Settings"));
     f_.addHelpKey(*this, QStringLiteral("save-settings"));
-    closeOnEscape(*this);
+    monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
     setFixedSize(pixels(0, 0, 4440, 4185).size());
     createControls();
+    monitor::pressFocusedOnEnter(*this);
     load();
 }
 
@@ -55,6 +56,8 @@ void SaveSettingsWindow::createControls() {
     webSiteLink->setToolTip(QStringLiteral("Click To Check Web Site For Updates"));
     webSiteLink->setCursor(Qt::PointingHandCursor);
     webSiteLink->setMouseTracking(true);
+    // Tab reaches it too, where it turns blue as under the pointer; Enter or Space opens it.
+    webSiteLink->setFocusPolicy(Qt::TabFocus);
     webSiteLink->installEventFilter(this);
 
     auto* frame = new QGroupBox(QStringLiteral(" "), this);
@@ -118,7 +121,15 @@ void SaveSettingsWindow::openWebSite() {
 
 bool SaveSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == webSiteLink) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space)) {
+            openWebSite();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter ||
+            event->type() == QEvent::FocusIn) {
             QPalette p = webSiteLink->palette();
             p.setColor(QPalette::WindowText, palette::toQColor(palette::Blue));
             webSiteLink->setPalette(p);

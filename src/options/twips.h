@@ -20,7 +20,4 @@ inline void place(QWidget* w, int left, int top, int width, int height) {
 // Centres a window on a screen of this size (logical pixels).
 void centre(QWidget& w, QSize screen);
 
-// Escape closes the window, as it does a dialog.
-void closeOnEscape(QWidget& w);
-
 } // namespace options

@@ -170,6 +170,38 @@ TEST(Options, TabReachesOnlyTheControlsOfThePageShown) {
     }
 }
 
+TEST(Options, TabGoesThroughThePageBeforeCloseAndEnterPressesTheFocusedButton) {
+    Monitor m;
+    options::OptionsWindows windows(m.form);
+    OptionsWindow& w = windows.showOptions();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (std::size_t shown = 0; shown < w.pages.size(); ++shown) {
+        SCOPED_TRACE(shown);
+        w.showPage(static_cast<OptionsWindow::Page>(shown));
+        w.saveButton->setFocus(Qt::TabFocusReason);
+        int onThePage = 0;
+        while (QApplication::focusWidget() != w.closeButton && onThePage < 60) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            onThePage += w.pages[shown]->isAncestorOf(QApplication::focusWidget()) ? 1 : 0;
+        }
+        EXPECT_GT(onThePage, 0);
+        QTest::keyClick(w.closeButton, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.pageButtons[OptionsWindow::Drives]);
+    }
+
+    // A choice made with the arrows, then its "Change" pressed with Enter.
+    w.showPage(OptionsWindow::Timing);
+    w.memoryChoices[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.memoryChoices[0], Qt::Key_Down);
+    ASSERT_TRUE(w.memoryChoices[1]->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.memoryChangeButton);
+    QTest::keyClick(w.memoryChangeButton, Qt::Key_Return);
+    EXPECT_EQ(w.windowTitle(), "Memory Display Changed Changed");
+    EXPECT_EQ(m.form.settings().memMode, 2);
+}
+
 TEST(Options, EveryCaptionShowsWholeInsideItsFrame) {
     for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
         Monitor m(*v);
