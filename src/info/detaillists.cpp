@@ -91,6 +91,7 @@ void openDetail(DetailListWindow& window, Detail detail, const platform::Platfor
         listDesktopSettings(window, p.machine);
         break;
     }
+    window.speakRows();
 }
 
 void listStartUp(DetailListWindow& window, platform::MachineFacts& machine) {

@@ -2,6 +2,7 @@
 
 #include "info/detailrows.h"
 #include "info/drivereport.h"
+#include "monitor/elementaccessible.h"
 #include "monitor/windowstyle.h"
 #include "platform/palette.h"
 #include "text/oneline.h"
@@ -79,6 +80,9 @@ DetailListWindow::DetailListWindow(const platform::Platform& platform)
         w->hide();
     closeButton->show();
     closeButton->setGeometry(pixels(kCloseButton));
+    monitor::speakShownChildrenOnly(*this, monitor::ChildOrder::Place);
+    monitor::closeOnEscape(*this);
+    monitor::pressFocusedOnEnter(*this);
     setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
 }
 
@@ -116,6 +120,43 @@ void DetailListWindow::setHeaders(const QStringList& upper, const QStringList& l
         upperHeaders[static_cast<std::size_t>(i)]->setCaption(upper[i]);
     for (qsizetype i = 0; i < lower.size() && i < qsizetype(lowerHeaders.size()); ++i)
         lowerHeaders[static_cast<std::size_t>(i)]->setCaption(lower[i]);
+    // A list is named by the header over it.
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->setAccessibleName(header(static_cast<ListIndex>(i))->caption());
+}
+
+monitor::Element* DetailListWindow::header(ListIndex list) const {
+    return list <= UpperRight ? upperHeaders[list] : lowerHeaders[list - LowerLeft];
+}
+
+void DetailListWindow::speakRows() {
+    const auto inStep = [this](std::initializer_list<ListIndex> group) {
+        std::vector<ListIndex> shown;
+        for (const ListIndex l : group) {
+            if (!lists[l]->isHidden() && count(l) == count(*group.begin()))
+                shown.push_back(l);
+        }
+        for (int row = 0; row < count(*group.begin()); ++row) {
+            QStringList columns;
+            for (const ListIndex l : shown)
+                columns.append(header(l)->caption().trimmed() + QStringLiteral(": ") +
+                               lists[l]->item(row)->text());
+            const QString spoken = columns.join(QStringLiteral(", "));
+            for (const ListIndex l : shown)
+                lists[l]->item(row)->setData(Qt::AccessibleTextRole, spoken);
+        }
+    };
+    // A process's modules, and a drive's report, stand beside the first list, not in step.
+    if (marker_ == Marker::Mod) {
+        inStep({UpperLeft});
+        inStep({UpperMiddle, UpperRight});
+    } else if (marker_ == Marker::Disk) {
+        inStep({UpperLeft, UpperMiddle});
+        inStep({UpperRight});
+    } else {
+        inStep({UpperLeft, UpperMiddle, UpperRight});
+    }
+    inStep({LowerLeft, LowerRight});
 }
 
 void DetailListWindow::fill(ListIndex list, const QStringList& rows) {
@@ -200,6 +241,7 @@ void DetailListWindow::listDriveReport(const QString& root) {
     fill(UpperRight, report.lines);
     for (int row = first; row < list->count(); ++row)
         list->item(row)->setToolTip(list->item(row)->text());
+    speakRows();
 }
 
 void DetailListWindow::listModules() {
@@ -215,6 +257,7 @@ void DetailListWindow::listModules() {
         return;
     fill(UpperMiddle, rows->names);
     fill(UpperRight, rows->figures);
+    speakRows();
 }
 
 void DetailListWindow::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,9 @@ class DetailListWindow : public QWidget {
     void listDriveReport(const QString& root);
     // The modules of the process in the selected row of the first list.
     void listModules();
+    // Each row of lists that stand in step is read with its columns: "Process Name: bash,
+    // Path of Program: /usr/bin".
+    void speakRows();
 
     std::array<QListWidget*, 5> lists{};
     std::array<monitor::Element*, 3> upperHeaders{};
@@ -53,6 +56,7 @@ class DetailListWindow : public QWidget {
     void select(ListIndex list, int row);
     void selectInStep(ListIndex partner, ListIndex clicked, int row);
     int count(ListIndex list) const;
+    monitor::Element* header(ListIndex list) const;
 
     platform::Platform platform_;
     Marker marker_ = Marker::Ok;

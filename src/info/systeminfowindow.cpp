@@ -1,6 +1,7 @@
 #include "info/systeminfowindow.h"
 
 #include "info/detailrows.h"
+#include "monitor/elementaccessible.h"
 #include "monitor/windowstyle.h"
 #include "probes/statistics.h"
 
@@ -67,36 +68,45 @@ struct CommandLabel {
     const char* text;
     TwipRect where;
     const char* tip;
+    // The value it names, where it stands beside one row that has no caption of its own.
+    std::optional<SystemInfoWindow::Row> names;
 };
 constexpr std::array<CommandLabel, SystemInfoWindow::CommandCount> kCommands = {{
     {SystemInfoWindow::DesktopCommand,
      "Desktop",
      {0, 960, kCaptionWidth, kRowHeight},
-     "Click to Show Some Common Desktop Settings"},
+     "Click to Show Some Common Desktop Settings",
+     SystemInfoWindow::Shell},
     {SystemInfoWindow::KeyboardCommand,
      "Keyboard",
      {0, 1200, kCaptionWidth, kRowHeight},
-     "Click to See If Your Keyboard Settings are Registering Correctly"},
+     "Click to See If Your Keyboard Settings are Registering Correctly",
+     SystemInfoWindow::Keyboard},
     {SystemInfoWindow::MemoryCommand,
      "Memory",
      {0, 4080, kGroupWidth, 375},
-     "Click to Get More Memory Details"},
+     "Click to Get More Memory Details",
+     {}},
     {SystemInfoWindow::StartUpCommand,
      "StartUp",
      {0, 4440, kGroupWidth, 375},
-     "Click to Get a List of Programs That Automatically Run When The Computer Starts "},
+     "Click to Get a List of Programs That Automatically Run When The Computer Starts ",
+     {}},
     {SystemInfoWindow::ProcessesCommand,
      "Running Processes",
      {0, 4800, kCaptionWidth, kRowHeight},
-     "Click for More Info on Running Processes"},
+     "Click for More Info on Running Processes",
+     SystemInfoWindow::Processes},
     {SystemInfoWindow::DrivesCommand,
      "Disk Drives",
      {0, 5040, kCaptionWidth, kRowHeight},
-     "Click for More Detailed Disk Drive Info"},
+     "Click for More Detailed Disk Drive Info",
+     SystemInfoWindow::DiskDrives},
     {SystemInfoWindow::TimeCommand,
      "Time and Date",
      {0, 5280, kCaptionWidth, kRowHeight},
-     "Click for Date/Time Info"},
+     "Click for Date/Time Info",
+     SystemInfoWindow::TimeAndDate},
 }};
 
 // The resource rows: their bar and the free-resources selector they show.
@@ -132,6 +142,9 @@ SystemInfoWindow::SystemInfoWindow(monitor::MonitorWindow& form)
     closeButton = new QPushButton(QStringLiteral("Click To Close This Window"), this);
     closeButton->setGeometry(palette::toPixels(0, 5520, 7455, 495));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    monitor::speakShownChildrenOnly(*this, monitor::ChildOrder::Place);
+    monitor::closeOnEscape(*this);
+    monitor::pressFocusedOnEnter(*this);
     refreshTimer.setInterval(kRefreshMs);
     connect(&refreshTimer, &QTimer::timeout, this, [this] { refreshInfo(); });
 }
@@ -146,26 +159,43 @@ Element* SystemInfoWindow::label(const QString& caption, std::uint32_t colour,
 }
 
 void SystemInfoWindow::createRows() {
+    // A screen reader hears each value under its caption ("Computer Name", "Video Driver"): the
+    // captions themselves stay out of its tree.
+    std::array<QString, RowCount> names;
     for (const Caption& c : kCaptions) {
         label(QLatin1String(c.text), palette::DarkBlue,
               c.beside ? TwipRect{kSubLeft, rowTop(c.row), kSubWidth, kRowHeight}
-                       : TwipRect{0, rowTop(c.row), kCaptionWidth, kRowHeight});
+                       : TwipRect{0, rowTop(c.row), kCaptionWidth, kRowHeight})
+            ->setSpokenRole(QAccessible::NoRole);
+        names[c.row] = QLatin1String(c.text);
     }
     // Three rows high, the leading blanks wrapped the word onto the group's middle row; a
     // caption centred in the group's height stands there by itself.
     const int groupHeight = kRowHeight + 2 * kRowPitch;
-    label(QStringLiteral("               Video").trimmed(), palette::DarkBlue,
-          {0, rowTop(VideoDriver), kGroupWidth, groupHeight});
-    label(QStringLiteral("               FSR").trimmed(), palette::DarkBlue,
-          {0, rowTop(UserResources), kGroupWidth, groupHeight});
+    const auto group = [&](const QString& caption, Row first, Row last) {
+        label(caption, palette::DarkBlue, {0, rowTop(first), kGroupWidth, groupHeight})
+            ->setSpokenRole(QAccessible::NoRole);
+        for (std::size_t row = first; row <= last; ++row)
+            names[row] = caption + QLatin1Char(' ') + names[row];
+    };
+    group(QStringLiteral("               Video").trimmed(), VideoDriver, Colors);
+    group(QStringLiteral("               FSR").trimmed(), UserResources, TotalResources);
     // The bars lie behind the see-through value labels of their rows.
     for (const ResourceRow& r : kResources) {
         bars[r.bar] = label({}, palette::Black, {kValueLeft, rowTop(r.row), 15, kRowHeight});
+        // Its length is the figure in front of it, which says it.
+        bars[r.bar]->setSpokenRole(QAccessible::NoRole);
     }
     bars[2]->setBackColor(palette::White);
+    for (const CommandLabel& c : kCommands) {
+        if (c.names)
+            names[*c.names] = QLatin1String(c.text);
+    }
     for (std::size_t row = 0; row < RowCount; ++row) {
         values[row] = label(QStringLiteral("Unknown"), palette::DarkBlue, valueAt(row));
         values[row]->setSeeThrough(true);
+        // Read by its row's caption: "Computer Name", then what it shows.
+        values[row]->setAccessibleName(names[row]);
     }
 }
 
@@ -177,6 +207,8 @@ void SystemInfoWindow::createCommands() {
             tip += QLatin1Char(' ');
         e->setToolTip(tip);
         e->setCursor(Qt::PointingHandCursor);
+        e->setKeyboardPressable(true);
+        e->setSpokenRole(QAccessible::PushButton);
         commands[c.command] = e;
     }
     const auto on = [this](Command c, std::function<void()> f) {

@@ -1,11 +1,14 @@
 #include "monitor/element.h"
 
+#include "monitor/elementaccessible.h"
 #include "platform/display.h"
 #include "settings/failure.h"
 #include "text/numbertext.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -22,8 +25,7 @@ Element::Element(QWidget* parent, platform::Display& display, QString caption,
     setFontName(QStringLiteral("MS Sans Serif"));
     setFontBold(true);
     setMouseTracking(true);
-    // Screen readers (and the end-to-end tests) read what an element shows by its name.
-    setAccessibleName(caption_);
+    installAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent); // the window need not paint what a field covers
 }
 
@@ -105,14 +107,93 @@ void Element::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void Element::pressAndClick(int button, int keys) {
+    // The press may end this element (a window closed, the program quitting).
+    const QPointer<Element> alive(this);
+    if (onPress)
+        onPress(button, keys);
+    if (alive && onClick)
+        onClick();
+}
+
+void Element::setKeyboardPressable(bool on) {
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Element::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool left = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool right = key == Qt::Key_Menu || (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    if (!left && !right) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down presses once: each press of T or 5 changes the window.
+    if (event->isAutoRepeat())
+        return;
+    if (left)
+        pressAndClick(1, keyState(mods));
+    else
+        pressAndClick(2, key == Qt::Key_Menu ? keyState(mods) : 0);
+}
+
+void Element::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        keyboardFocus_ = true;
+        break;
+    case Qt::MouseFocusReason:
+        keyboardFocus_ = false;
+        break;
+    default: // back to the window, or from a menu: as it was
+        break;
+    }
+    if (keyboardFocus_) {
+        if (onMove)
+            onMove();
+        update();
+    }
+    QWidget::focusInEvent(event);
+}
+
+void Element::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+QString Element::spokenDescription() const {
+    const QString said = hint ? hint() : QString();
+    const QString tip = toolTip();
+    if (said.isEmpty() || tip.isEmpty())
+        return said + tip;
+    return said + QStringLiteral(". ") + tip;
+}
+
+void Element::tellCaptionChange(const QString& before) {
+    if (!QAccessible::isActive())
+        return;
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    QAccessibleTextUpdateEvent text(this, 0, before, caption_);
+    QAccessible::updateAccessibility(&text);
+}
+
 void Element::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     const QRect before = captionRect();
     const std::optional<CaptionGlyphs::Line> oldLine = layoutDirty_ ? std::nullopt : line_;
     const QPointF oldAt = captionAt();
+    const QString old = caption_;
     caption_ = caption;
-    setAccessibleName(caption_);
+    tellCaptionChange(old);
     layoutDirty_ = true;
     // Only the old and the new text are repainted: the border, the rest of the field and the
     // neighbours that share its border pixels stay as they are, since no caption is drawn on
@@ -348,6 +429,25 @@ void Element::paintEvent(QPaintEvent* event) {
     // Last, as a caption wider than the field reaches onto it.
     if (bordered_ && !inside().contains(dirty))
         drawFrame(p, rect(), QColor(128, 128, 128));
+    if (keyboardFocus_ && hasFocus())
+        paintFocusFrame(p);
+}
+
+void Element::paintFocusFrame(QPainter& p) {
+    // A dotted line in the caption's colour just inside the border, as the classic desktop
+    // marks the control that has the keyboard.
+    const QRect r = inside().adjusted(1, 1, -1, -1);
+    if (r.width() < 3 || r.height() < 3)
+        return;
+    const QColor ink = toQColor(fore_);
+    for (int x = r.left(); x <= r.right(); x += 2) {
+        p.fillRect(x, r.top(), 1, 1, ink);
+        p.fillRect(x, r.bottom(), 1, 1, ink);
+    }
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        p.fillRect(r.left(), y, 1, 1, ink);
+        p.fillRect(r.right(), y, 1, 1, ink);
+    }
 }
 
 void Element::paintCaption(QPainter& p) {

@@ -3,12 +3,14 @@
 #include "monitor/captionglyphs.h"
 #include "monitor/geometry.h"
 
+#include <QAccessible>
 #include <QStaticText>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Display;
@@ -61,6 +63,23 @@ class Element : public QWidget {
     std::function<void(int button, int keys)> onPress;
     std::function<void()> onClick;
     std::function<void()> onMove;
+    // The press and the click a mouse button gives.
+    void pressAndClick(int button, int keys);
+
+    // Tab reaches it, and a focus frame shows it has the keyboard (never for the mouse, which
+    // gives no focus). Enter or Space gives the left press and click, with Shift, Ctrl and Alt
+    // as their key bits; the menu key or Shift+F10 the right ones. Focus from the keyboard
+    // points at it as the pointer does (onMove).
+    void setKeyboardPressable(bool on);
+
+    // What a screen reader is told: its role, its name (the caption when it has none), the
+    // caption as its text, and the hint and tooltip as its description.
+    QAccessible::Role spokenRole() const { return role_; }
+    void setSpokenRole(QAccessible::Role role) { role_ = role; }
+    std::function<QString()> hint;
+    virtual QString spokenDescription() const;
+    // A reading in percent, given as its value (the graph's).
+    virtual std::optional<double> reading() const { return std::nullopt; }
 
   protected:
     QRect inside() const; // what is within the border
@@ -68,6 +87,9 @@ class Element : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Fills what a repaint covers with the field's face, before its border and caption.
     virtual void paintFace(class QPainter& painter, const QRect& dirty, const QColor& face);
     void changeEvent(QEvent* event) override;
@@ -94,6 +116,8 @@ class Element : public QWidget {
     QRect pixelsOf(const QRectF& ink) const; // of a caption's glyphs, as drawn here
     std::optional<QColor> faceColour() const;
     void paintCaption(QPainter& p);
+    void paintFocusFrame(QPainter& p);
+    void tellCaptionChange(const QString& before);
     std::shared_ptr<CaptionFonts> fonts_;
     std::map<int, CaptionGlyphs*> glyphs_; // by pixel size, 0 the element's own font
     std::map<qreal, int> fittedPixels_;    // by the caption's width at the element's font; 0 fits
@@ -102,8 +126,11 @@ class Element : public QWidget {
     QStaticText layout_;
     QSizeF captionSize_;
 
+    QAccessible::Role role_ = QAccessible::StaticText;
     bool layoutDirty_ = true;
     bool pressed_ = false;
+    // The focus came from the keyboard: the focus frame is drawn.
+    bool keyboardFocus_ = false;
     int basePixels_ = 0;
 };
 

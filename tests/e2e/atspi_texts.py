@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints the name of every accessible object under the windows of program ARGV[1] whose
-title is ARGV[2], one per line, as a screen reader would find them."""
+title is ARGV[2], one per line, as a screen reader would find them; an object whose text is
+not its name (a figure named "Time") gives its text on a line of its own after it."""
 import sys
 
 import pyatspi
@@ -11,6 +12,13 @@ def walk(node, depth=0):
         return
     if node.name:
         print(node.name)
+    try:
+        text = node.queryText()
+        shown = text.getText(0, text.characterCount)
+        if shown and shown != node.name:
+            print(shown)
+    except NotImplementedError:
+        pass
     for child in node:
         walk(child, depth + 1)
 

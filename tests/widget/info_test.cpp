@@ -4,6 +4,7 @@
 #include "linux/qtdialogs.h"
 #include "monitor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -466,4 +467,31 @@ TEST(InfoWindows, AMessageTallerThanTheScreenScrollsInAList) {
         "\n" + paths.join("\n"), platform::mb::Style::OkOnly, " 3000 Running Processes");
     EXPECT_EQ(answer, platform::mb::Answer::Ok);
     EXPECT_EQ(listed, 3001);
+}
+
+TEST(InfoWindows, KeysOpenAListWhoseRowsAreReadWithTheirColumnsAndEscapeLeavesIt) {
+    InfoMonitor m;
+    m.machine.machine.startup = {{"Mail Checker", "/usr/bin/mailcheck --quiet"}};
+    SystemInfoWindow& s = m.summary();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.commands[SystemInfoWindow::StartUpCommand]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s.commands[SystemInfoWindow::StartUpCommand], Qt::Key_Return);
+    DetailListWindow* w = s.detailList();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Programs Loading At StartUp");
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->lists[0]);
+    EXPECT_EQ(list->text(QAccessible::Name), "Program Name");
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+              "Program Name: Mail Checker, Name of Program File: /usr/bin/mailcheck --quiet");
+    // What the window shows stays the column's own text.
+    EXPECT_EQ(rows(w->lists[0]), QStringList{"Mail Checker"});
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(s.detailList(), nullptr);
+    EXPECT_TRUE(s.isVisible());
 }
