@@ -58,7 +58,8 @@ e2e_await_drawn "$l"
 # Read whole, then searched: grep -q ending the pipe early fails the reader under pipefail.
 texts=$(e2e_await_texts pelmo 'Programs Loading At StartUp' Clock) ||
     e2e_fail "the StartUp list lost its good entry: $(e2e_texts pelmo 'Programs Loading At StartUp')"
-grep -qx Clock <<<"$texts" || e2e_fail "the StartUp list lost its good entry: $texts"
+# A row is read with its columns.
+grep -q "^Program Name: Clock, " <<<"$texts" || e2e_fail "the StartUp list lost its good entry: $texts"
 xdotool mousemove --window "$l" 200 228 click 1
 await_named "DOS and Windows Information" >/dev/null
 
