@@ -1,6 +1,7 @@
 #include "options/optionswindow.h"
 
 #include "monitor/windowstyle.h"
+#include "options/frames.h"
 #include "options/twips.h"
 #include "settings/schema.h"
 
@@ -10,8 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace options {
@@ -56,43 +55,7 @@ void keepTitlesInside(QWidget* page) {
     }
 }
 
-// The design's places assume a frame whose title sits on its line and captions of its font's
-// widths: here the line runs below the title, and a caption may be wider. What the frame holds
-// moves down together below the line, as far as the frame has room, and a choice takes the
-// width of its caption, moving left where the frame's edge is near.
-void fitIntoFrame(QGroupBox* frame) {
-    const QRect inside = insideOf(frame);
-    const QList<QWidget*> held = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    int top = inside.bottom();
-    int bottom = inside.top();
-    for (const QWidget* w : held) {
-        top = std::min(top, w->y());
-        bottom = std::max(bottom, w->geometry().bottom());
-    }
-    const int down = std::clamp(inside.top() - top, 0, std::max(0, inside.bottom() - bottom));
-    for (QWidget* w : held) {
-        QRect r = w->geometry().translated(0, down);
-        if (qobject_cast<QAbstractButton*>(w) != nullptr && !qobject_cast<QPushButton*>(w)) {
-            r.setWidth(std::min(std::max(r.width(), w->sizeHint().width()), inside.width()));
-            if (r.right() > inside.right())
-                r.moveRight(inside.right());
-        }
-        w->setGeometry(r);
-    }
-}
-
 } // namespace
-
-// Where a frame's line and title leave room for what it holds.
-QRect insideOf(const QGroupBox* frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.lineWidth = 1;
-    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
-                                          frame);
-}
 
 OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()> openSaveSettings)
     : f_(form), layout_(form.variant().isBar ? OptionsLayout::bar() : OptionsLayout::tower()),

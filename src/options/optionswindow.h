@@ -110,7 +110,4 @@ class OptionsWindow : public QWidget {
     Page page_ = Drives;
 };
 
-// Where a frame's line and title leave room for what it holds.
-QRect insideOf(const QGroupBox* frame);
-
 } // namespace options

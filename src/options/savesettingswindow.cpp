@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include "monitor/windowstyle.h"
+#include "options/frames.h"
 #include "options/savesettings.h"
 #include "options/twips.h"
 #include "settings/schema.h"
@@ -78,6 +79,7 @@ void SaveSettingsWindow::createControls() {
     noButton = new QPushButton(QStringLiteral("No"), frame);
     place(noButton, 2400, 1800, 1815, 495);
     noButton->setToolTip(QStringLiteral("Click No To Cancel"));
+    fitIntoFrame(frame);
     connect(yesButton, &QPushButton::clicked, this, [this] { saveAllSettings(); });
     connect(noButton, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -1,4 +1,5 @@
 #include "monitor.h"
+#include "options/frames.h"
 #include "options/optionswindows.h"
 #include "reminders/reminderswindow.h"
 

@@ -3,6 +3,7 @@
 #include "options/savesettingswindow.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,17 @@ QString stored(Monitor& m, const char* section, const QString& key) {
                                 QStringLiteral("<none>"));
 }
 
+// The first row of a picture with a dark pixel, as a text's ink is; -1 for none.
+int firstDarkRow(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 96)
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST(SaveSettings, OpensWithItsControlsAndTheStoredStartChoice) {
@@ -40,6 +52,31 @@ TEST(SaveSettings, OpensWithItsControlsAndTheStoredStartChoice) {
     EXPECT_EQ(w.noButton->toolTip(), "Click No To Cancel");
     EXPECT_TRUE(w.buttonsAtStart[SaveSettingsWindow::ButtonsHidden]->isChecked());
     EXPECT_EQ(&windows.showSaveSettings(), &w); // a second press raises the same window
+}
+
+TEST(SaveSettings, TheFramesLineRunsAboveItsFirstLine) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        SCOPED_TRACE(v->programName.toStdString());
+        Monitor m(*v);
+        options::OptionsWindows windows(m.form);
+        SaveSettingsWindow& w = windows.showSaveSettings();
+        auto* frame = w.findChild<QGroupBox*>();
+        ASSERT_NE(frame, nullptr);
+        const QImage shot = frame->grab().toImage();
+        // Left of everything the frame holds, the first row unlike the face is the line.
+        const QRgb face = shot.pixel(4, shot.height() / 2);
+        int line = 0;
+        while (line < shot.height() && shot.pixel(4, line) == face)
+            ++line;
+        while (line < shot.height() && shot.pixel(4, line + 1) != face)
+            ++line; // its lowest row
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().toStdString());
+            const int ink = firstDarkRow(label->grab().toImage());
+            ASSERT_GE(ink, 0) << "no text drawn";
+            EXPECT_GT(label->y() + ink, line);
+        }
+    }
 }
 
 TEST(SaveSettings, TitleAndVersionPutABlankBeforeEachNumber) {
