@@ -55,6 +55,15 @@ QGroupBox* effectsOf(QFontDialog& dialog) {
     return boxes.isEmpty() ? nullptr : qobject_cast<QGroupBox*>(boxes.first()->parentWidget());
 }
 
+// The sample line is the one edit that sits in a group of its own.
+QLineEdit* sampleOf(const QFontDialog& dialog) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QGroupBox*>(edit->parentWidget()) != nullptr)
+            return edit;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FontDialog::FontDialog(FontRequest request, QWidget* parent)
@@ -73,9 +82,17 @@ FontDialog::FontDialog(FontRequest request, QWidget* parent)
     setCurrentFont(start);
     effects_ = effectsOf(*this);
     if (effects_ != nullptr && !request_.effects)
-        effects_->hide();
+        leaveOutEffects();
     else if (effects_ != nullptr)
         addColours();
+}
+
+void FontDialog::leaveOutEffects() {
+    // The sample beside the effects took its height from them: without them it keeps that
+    // height, or it would shrink to its frame alone.
+    if (QLineEdit* sample = sampleOf(*this))
+        sample->parentWidget()->setMinimumHeight(effects_->sizeHint().height());
+    effects_->hide();
 }
 
 void FontDialog::addColours() {
@@ -100,14 +117,11 @@ void FontDialog::addColours() {
     showColourInSample();
 }
 
-// The sample line is the one edit that sits in a group of its own.
 void FontDialog::showColourInSample() {
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (qobject_cast<QGroupBox*>(edit->parentWidget()) == nullptr)
-            continue;
-        QPalette p = edit->palette();
+    if (QLineEdit* sample = sampleOf(*this)) {
+        QPalette p = sample->palette();
         p.setColor(QPalette::Text, palette::toQColor(choice().colour));
-        edit->setPalette(p);
+        sample->setPalette(p);
     }
 }
 

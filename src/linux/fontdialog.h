@@ -25,6 +25,7 @@ class FontDialog : public QFontDialog {
 
   private:
     void addColours();
+    void leaveOutEffects();
     void showColourInSample();
 
     FontRequest request_;

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -184,6 +185,33 @@ TEST(FontDialog, OffersTheEffectsWithTheTextColourOnlyWhenAsked) {
     platform::FontDialog custom(request);
     EXPECT_EQ(custom.colourBox()->currentText(), "Custom");
     EXPECT_EQ(custom.choice().colour, 0x123456u);
+}
+
+TEST(FontDialog, TheSampleShowsWithOrWithoutTheEffects) {
+    platform::FontRequest request;
+    request.font = QFont("DejaVu Sans", 10);
+    for (bool effects : {false, true}) {
+        SCOPED_TRACE(effects);
+        request.effects = effects;
+        platform::FontDialog dialog(request);
+        dialog.show();
+        QApplication::processEvents();
+        const auto edits = dialog.findChildren<QLineEdit*>();
+        const auto sample = std::find_if(edits.begin(), edits.end(), [](const QLineEdit* e) {
+            return qobject_cast<QGroupBox*>(e->parentWidget()) != nullptr;
+        });
+        ASSERT_NE(sample, edits.end());
+        ASSERT_GE((*sample)->height(), (*sample)->fontMetrics().height());
+        // Its text is drawn in the dialog's picture.
+        const QImage shot = dialog.grab().toImage();
+        const QRect where((*sample)->mapTo(&dialog, QPoint(0, 0)), (*sample)->size());
+        int ink = 0;
+        for (int y = where.top(); y <= where.bottom(); ++y) {
+            for (int x = where.left(); x <= where.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 96 ? 1 : 0;
+        }
+        EXPECT_GT(ink, 20);
+    }
 }
 
 TEST(FontDialog, ASizeOutsideTheRangeIsRefusedAndTheDialogStays) {
