@@ -70,4 +70,14 @@ time_changed() {
 }
 e2e_wait_for time_changed || e2e_fail "the time's font did not change on screen"
 e2e_window_shot "$w" time-font-changed
+
+# A drive letter's font dialog offers no effects, and still shows its sample.
+click "$w" 8 8 3
+p=$(await_named Properties)
+click "$p" 120 12
+f=$(await_named 'Select Font')
+e2e_await_drawn "$f"
+e2e_window_shot "$f" font-drive-letter
+xdotool windowactivate --sync "$f" key Escape
+e2e_wait_for "[ -z \"\$(named 'Select Font')\" ]" || e2e_fail "the drive letter's font dialog stayed"
 e2e_pass
