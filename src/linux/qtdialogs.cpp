@@ -8,12 +8,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -109,6 +111,22 @@ mb::Answer listBox(const QString& text, mb::Style style, const QString& title) {
     return answer;
 }
 
+// A box is as narrow as its text, and window managers cut a longer title short. It takes the
+// width its title needs in a bold face, with room for a frame's icon and three buttons.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    int needed = title.horizontalAdvance(box.windowTitle()) + 5 * title.lineSpacing();
+    if (const QScreen* screen = box.screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QString& title) {
@@ -122,6 +140,7 @@ mb::Answer QtDialogs::messageBox(const QString& text, mb::Style style, const QSt
         if (i == mb::defaultButton(style))
             box.setDefaultButton(b);
     }
+    widenForTitle(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const mb::Answer a : answers) {

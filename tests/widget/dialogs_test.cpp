@@ -110,6 +110,34 @@ TEST(QtDialogs, BoxesShowTheirButtonsIconAndDefaultAndReturnThePressedOne) {
     }
 }
 
+TEST(QtDialogs, ABoxIsWideEnoughForItsTitleAndTheFramesButtons) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Too Many Drives Selected",
+         "This Version Can Monitor 10 Drives\n\rPlease Select 10 or Less"},
+        {"Recurring Reminder", "Copied to Next Year"},
+        {"Nothing Selected", "x"},
+    };
+    for (const auto& [title, text] : boxes) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics m(bold);
+            // The title as a window manager writes it, beside at least three buttons.
+            needed = m.horizontalAdvance(box->windowTitle()) + 3 * m.lineSpacing();
+            width = box->width();
+            box->accept();
+        });
+        platform::QtDialogs dialogs;
+        dialogs.messageBox(QLatin1String(text), platform::mb::Style::OkOnly, QLatin1String(title));
+        EXPECT_GE(width, needed);
+    }
+}
+
 TEST(QtDialogs, SetTimeAndDatePromptsStartEveryLineAtTheMargin) {
     fakes::FakePlatform m;
     platform::QtDialogs dialogs;
