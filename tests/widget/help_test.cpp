@@ -113,6 +113,17 @@ TEST(Help, F1InEveryOtherWindowOpensThePageAtThatWindowsSection) {
     }
 }
 
+TEST(Help, TheOpenFileSectionRunsOnlyWhatStartsAsAProgram) {
+    const QString page = helpPage();
+    const qsizetype start = page.indexOf(QStringLiteral("id=\"open-file\""));
+    ASSERT_GE(start, 0);
+    const QString section = page.mid(start, page.indexOf(QStringLiteral("<h2"), start) - start);
+    // The run bit alone makes no program: FAT drives give it to every file.
+    EXPECT_TRUE(section.contains(QStringLiteral("starts as a program")));
+    EXPECT_TRUE(section.contains(QStringLiteral("<code>#!</code>")));
+    EXPECT_TRUE(section.contains(QStringLiteral("has the permission but is no program")));
+}
+
 TEST(Help, EveryLinkOfThePageLeadsToOneOfItsSections) {
     const QString page = helpPage();
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
