@@ -63,18 +63,6 @@ QStringList pluginFolders(const std::optional<QString>& pluginPath) {
     return folders;
 }
 
-// Waits until the descriptor can be read (or written), at most until the deadline.
-bool await(int fd, short events, std::chrono::steady_clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        const int ready = poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-        if (ready >= 0 || errno != EINTR)
-            return ready > 0;
-    }
-}
-
 std::chrono::steady_clock::time_point answerDeadline() {
     return std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
 }
@@ -146,7 +134,7 @@ bool probeWayland(const QString& socketPath) {
         std::array<char, 64> reply{};
         answers =
             send(fd, sync.data(), sizeof sync, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof sync) &&
-            await(fd, POLLIN, deadline) && recv(fd, reply.data(), reply.size(), 0) >= 8;
+            awaitReadable(fd, deadline) && recv(fd, reply.data(), reply.size(), 0) >= 8;
     }
     close(fd);
     return answers;
@@ -238,6 +226,17 @@ QStringList candidates(const DisplaySetting& s) {
 }
 
 } // namespace
+
+bool awaitReadable(int fd, std::chrono::steady_clock::time_point deadline) {
+    pollfd p{fd, POLLIN, 0};
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready = poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
 
 XProbeAhead::XProbeAhead(const CommandLine& line)
     : name_(line.xDisplay.value_or(environment("DISPLAY"))) {

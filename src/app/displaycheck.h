@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -34,6 +35,9 @@ struct DisplayProbes {
     std::function<bool(const QString& socketPath)> wayland;
 };
 inline constexpr int kAnswerMs = 3000;
+
+// Waits until the descriptor can be read (or has hung up), at most until the deadline.
+bool awaitReadable(int fd, std::chrono::steady_clock::time_point deadline);
 
 // The X display the program would start on, asked at once: it answers while the program gets
 // on with its start, and the check takes that answer when it asks the same display.

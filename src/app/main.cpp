@@ -3,6 +3,7 @@
 #include "app/catalogues.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
+#include "app/foldercheck.h"
 
 #include "actions/hangup.h"
 #include "actions/openfile.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTextStream>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -103,10 +105,14 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     const CommandLine line = readCommandLine(argc, argv);
     if (const std::optional<int> answer = answerCommandLine(line, program))
         return *answer;
-    // These three run while the display answers; the workers are forked while the program is
-    // small.
-    XProbeAhead display(line);
+    // The folders are asked before anything of the program or of Qt looks into them; the
+    // workers, which do not, are forked meanwhile, while the program is small.
+    FolderCheck folders(environmentFolders(), std::chrono::milliseconds(kAnswerMs));
     platform::SpareStatWorkers statWorkers(2);
+    if (!allAnswer(folders, program))
+        return 1;
+    // These two run while the display answers.
+    XProbeAhead display(line);
     platform::FontConfigPreload fonts;
     const std::optional<QString> platform = usablePlatform(line, program, display);
     if (!platform)

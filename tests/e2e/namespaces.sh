@@ -47,6 +47,9 @@ e2e_stuck_fuse() {
     E2E_FUSE_LOG=$E2E_OUT/$1_fuse.log
     mkdir -p "$E2E_FUSE"
     trap 'umount -l "$E2E_FUSE" 2>/dev/null || true; e2e_cleanup' EXIT
+    # Emptied first: the server empties it only once it runs, and the wait below must not take
+    # the word of an earlier run's server.
+    : >"$E2E_FUSE_LOG"
     "$PELMO_BIN/tests/stuck_fuse" "$E2E_FUSE" ${2:+"$2"} >"$E2E_FUSE_LOG" 2>&1 &
     E2E_FUSE_PID=$!
     E2E_PIDS+=("$E2E_FUSE_PID")
