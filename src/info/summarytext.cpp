@@ -3,6 +3,7 @@
 #include "platform/palette.h"
 #include "text/datetimepattern.h"
 #include "text/numberpattern.h"
+#include "text/oneline.h"
 
 namespace info {
 
@@ -60,11 +61,12 @@ QString colourText(std::optional<int> bits) {
 }
 
 QString shellText(const std::optional<QString>& shell) {
-    return QStringLiteral("Shell=") + shell.value_or(kUnknownValue);
+    return QStringLiteral("Shell=") + text::oneLine(shell.value_or(kUnknownValue));
 }
 
 QString tempText(const QString& folder) {
-    return folder.isEmpty() ? QStringLiteral("No TEMP Environment Variable Exists") : folder;
+    return folder.isEmpty() ? QStringLiteral("No TEMP Environment Variable Exists")
+                            : text::oneLine(folder);
 }
 
 QString percentText(int percent) {

@@ -1,6 +1,7 @@
 #include "text/datetimepattern.h"
 #include "text/numberpattern.h"
 #include "text/numbertext.h"
+#include "text/oneline.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,29 @@ TEST(DateTimePattern, KeptTextFollowsEveryFieldItShows) {
     for (const auto& s : steps)
         EXPECT_EQ(kept.format(s.when, QString::fromLatin1(s.pattern)), QLatin1String(s.expected))
             << s.pattern << " " << s.when.toString().toStdString();
+}
+
+TEST(OneLine, WhatBreaksTheLineOrHidesItselfShowsAsTheReplacementCharacter) {
+    const QString r(QChar::ReplacementCharacter);
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("tab\tnew\nline\r"), "tab" + r + "new" + r + "line" + r},
+        {QStringLiteral("line\u2028paragraph\u2029"), "line" + r + "paragraph" + r},
+        // A right-to-left override would show evil\u202Eexe.txt as "eviltxt.exe".
+        {QStringLiteral("evil\u202Eexe.txt"), "evil" + r + "exe.txt"},
+        {QStringLiteral("\u2066a\u2067b\u2068c\u2069\u200Fd"),
+         r + "a" + r + "b" + r + "c" + r + r + "d"},
+        {QStringLiteral("zero\u200Bwidth\u200Djoin\uFEFFmark\u00ADhyphen"),
+         "zero" + r + "width" + r + "join" + r + "mark" + r + "hyphen"},
+        // A tag character lies beyond the first plane: one replacement for its two halves.
+        {QString::fromUcs4(U"tag\U000E0041s"), "tag" + r + "s"},
+        // Letters of any script or plane, right-to-left ones too, are kept.
+        {QString::fromUcs4(U"caf\u00E9 \U0001D11E \u65E5\u672C \u0645\u0631\u062D\u0628\u0627"),
+         QString::fromUcs4(U"caf\u00E9 \U0001D11E \u65E5\u672C \u0645\u0631\u062D\u0628\u0627")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(oneLine(c.text), c.shown) << c.text.toStdString();
 }

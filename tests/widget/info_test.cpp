@@ -278,13 +278,17 @@ TEST(InfoWindows, ADetailListTakesTheSummarysPlaceUntilItCloses) {
 TEST(InfoWindows, RunningProcessesListNamesAndFoldersInStep) {
     InfoMonitor m;
     m.machine.processes.list = std::vector<platform::ProcessRecord>{
-        {"/sbin/init", 1, 1}, {"/usr/bin/my editor", 4, 42}, {"/tmp/odd\nname", 1, 50}};
+        {"/sbin/init", 1, 1},
+        {"/usr/bin/my editor", 4, 42},
+        {"/tmp/odd\nname", 1, 50},
+        {QStringLiteral("/tmp/\u2067x/evil\u202Eexe.txt"), 1, 60}};
     DetailListWindow& w = m.open(SystemInfoWindow::ProcessesCommand);
     EXPECT_EQ(w.windowTitle(), "Running Processes");
     EXPECT_EQ(rows(w.lists[DetailListWindow::UpperLeft]),
-              (QStringList{"init", "my editor", QStringLiteral("odd\uFFFDname")}));
+              (QStringList{"init", "my editor", QStringLiteral("odd\uFFFDname"),
+                           QStringLiteral("evil\uFFFDexe.txt")}));
     EXPECT_EQ(rows(w.lists[DetailListWindow::UpperMiddle]),
-              (QStringList{"/sbin/", "/usr/bin/", "/tmp/"}));
+              (QStringList{"/sbin/", "/usr/bin/", "/tmp/", QStringLiteral("/tmp/\uFFFDx/")}));
     click(w, DetailListWindow::UpperLeft, 1);
     EXPECT_EQ(w.lists[DetailListWindow::UpperMiddle]->currentRow(), 1);
     click(w, DetailListWindow::UpperMiddle, 2);
