@@ -58,9 +58,11 @@ QString LinuxSystem::programFolder() {
 
 QString programCommandFor(const QString& binaryFolder, const QString& fileName,
                           const QString& pathVariable) {
-    // Empty entries of PATH mean the current folder, which never counts.
+    // Empty entries of PATH mean the current folder, which never counts. Qt searches the
+    // process's own PATH when given no folders, so no folders is asked for no file.
     const QStringList path = pathVariable.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    const QString onPath = QStandardPaths::findExecutable(fileName, path);
+    const QString onPath =
+        path.isEmpty() ? QString() : QStandardPaths::findExecutable(fileName, path);
     const QFileInfo beside(binaryFolder + QLatin1Char('/') + fileName);
     if (!beside.isFile() || !beside.isExecutable())
         return onPath.isEmpty() ? QString() : fileName;

@@ -72,9 +72,13 @@ TEST(ProgramCommand, NamesTheProgramFileNotTheFolderOfItsPictures) {
     // A program file that is missing, or no program, beside this one.
     EXPECT_EQ(platform::programCommandFor(other, QStringLiteral("pelmobar"), bin),
               QStringLiteral("pelmobar"));
+    // An empty PATH finds nothing, whatever the test's own PATH finds (an installed copy).
+    const QByteArray testPath = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
     EXPECT_EQ(platform::programCommandFor(root.path() + QStringLiteral("/plain"),
                                           QStringLiteral("pelmobar"), QString()),
               QString());
+    qputenv("PATH", testPath);
 }
 
 } // namespace
