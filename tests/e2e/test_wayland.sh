@@ -28,6 +28,8 @@ cat "$E2E_OUT/wayland.$$.log"
     e2e_fail "it did not say once what Wayland does not allow"
 grep 'pelmo: on Wayland' "$E2E_OUT/wayland.$$.log" | grep -q 'stay on top' ||
     e2e_fail "the line does not name stay on top"
+# No tray icon without a StatusNotifier host: Qt's XEmbed fallback would only warn.
+! grep -q systemTrayWindowChanged "$E2E_OUT/wayland.$$.log" || e2e_fail "Qt warned of the tray"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
