@@ -18,6 +18,13 @@ trap e2e_cleanup EXIT
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The session e2e_start makes, each part chosen by a variable; the defaults are the session
+# every test runs in. The matrix (README.md here) runs its scenario in the others.
+E2E_WM=${E2E_WM:-openbox}         # openbox, xfwm4, mutter or icewm
+E2E_TRAY=${E2E_TRAY:-xembed}      # xembed (trayer), sni (sni_host.py) or none
+E2E_PALETTE=${E2E_PALETTE:-light} # light, or dark (qt6ct's "darker" scheme)
+E2E_SCREENS=${E2E_SCREENS:-1}     # 1, or 2 side by side (1280 x 800 each)
+
 e2e_start() {
     E2E_HOME=$(mktemp -d)
     export HOME=$E2E_HOME XDG_CONFIG_HOME=$E2E_HOME/.config XDG_RUNTIME_DIR=$E2E_HOME/run
@@ -28,26 +35,79 @@ e2e_start() {
     local fifo=$E2E_HOME/displayfd
     mkfifo "$fifo"
     # Without -noreset the server resets whenever its last client leaves, and a client that
-    # connects during the reset (the tray host, racing the first xdotool) is turned away.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+    # connects during the reset (the tray host, racing the first xdotool) is turned away; it
+    # would also forget the monitors set below.
+    Xvfb -displayfd 3 -screen 0 $((1280 * E2E_SCREENS))x800x24 -nolisten tcp -noreset \
+        3>"$fifo" 2>/dev/null &
     E2E_PIDS+=($!)
     local n
     read -r n <"$fifo"
     export DISPLAY=:$n
-    openbox --sm-disable >/dev/null 2>&1 &
+    if [ "$E2E_SCREENS" = 2 ]; then
+        # Qt sees one QScreen per monitor; Xvfb's +xinerama would stack both at 0,0.
+        xrandr --setmonitor LEFT 1280/338x800/211+0+0 screen >/dev/null
+        xrandr --setmonitor RIGHT 1280/338x800/211+1280+0 none >/dev/null
+    fi
+    [ "$E2E_PALETTE" = dark ] && e2e_dark_palette
+    # mutter and xfwm4 (its settings come from xfconfd) want a session bus, as the host does.
+    if [ "$E2E_WM" = mutter ] || [ "$E2E_WM" = xfwm4 ] || [ "$E2E_TRAY" = sni ]; then
+        e2e_session_bus
+    fi
+    e2e_window_manager
+    case $E2E_TRAY in
+    xembed)
+        trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        e2e_wait_for 'xdotool search --class trayer' || true
+        ;;
+    sni)
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni_host.py" watch "$E2E_HOME/sni-ready" &
+        E2E_PIDS+=($!)
+        e2e_wait_for "[ -e '$E2E_HOME/sni-ready' ]" || e2e_fail "the StatusNotifier host did not start"
+        ;;
+    esac
+}
+
+# Starts the window manager and waits until it has taken the screen.
+e2e_window_manager() {
+    case $E2E_WM in
+    openbox) openbox --sm-disable ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable ;;
+    mutter) mutter --x11 --replace --sm-disable ;;
+    icewm)
+        # Without its task bar, where its tray lives, icewm holds no tray: the row has none.
+        mkdir -p "$HOME/.icewm"
+        printf 'TaskBarShowTray=0\nShowTaskBar=0\n' >"$HOME/.icewm/preferences"
+        icewm
+        ;;
+    esac >"$E2E_OUT/$E2E_WM.$$.log" 2>&1 &
     E2E_PIDS+=($!)
-    trayer --edge top --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_for 'xdotool search --class trayer' || true
+    e2e_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        e2e_fail "$E2E_WM did not start"
+}
+
+# A private session bus (once), for a StatusNotifier host, mutter and the accessibility bus.
+e2e_session_bus() {
+    [ -n "${E2E_BUS:-}" ] && return 0
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
+    E2E_BUS=${out##*$'\n'}
+    E2E_PIDS+=("$E2E_BUS")
+}
+
+# A desktop whose colour scheme is dark, as qt6ct gives Qt programs.
+e2e_dark_palette() {
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        /usr/share/qt6ct/colors/darker.conf >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+    export QT_QPA_PLATFORMTHEME=qt6ct
 }
 
 # A private session bus with the accessibility bus on it, so a test reads the texts of a
 # window as a screen reader finds them (e2e_texts). Call before starting the programs.
 e2e_accessibility() {
-    local out
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
-    E2E_PIDS+=("${out##*$'\n'}")
+    e2e_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
