@@ -11,6 +11,8 @@ from collections import Counter
 
 import pyatspi
 
+from atspi_windows import windows
+
 ROLES = {"label", "push button", "check box", "radio button", "panel"}
 # A check box's or option button's own box comes first on its line: its text follows it.
 BOXED = {"check box", "radio button"}
@@ -69,24 +71,19 @@ def main():
     program, title, path = sys.argv[1:4]
     shot = picture(path)
     found, bad = 0, 0
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != program:
-            continue
-        for window in app:
-            if window is None or window.name != title:
-                continue
-            for node in texts(window):
-                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                box = [e.x, e.y, e.width, e.height]
-                if node.getRoleName() in BOXED:
-                    box[0] += e.height
-                    box[2] -= e.height
-                if node.getRoleName() == "panel":
-                    box[3] = min(e.height, 16)  # a frame's title runs along its top
-                ratio = text_contrast(shot, box)
-                found += 1
-                bad += ratio < 3
-                print(f"{ratio:5.2f} {node.getRoleName()}: {node.name}")
+    for window in windows(program, title):
+        for node in texts(window):
+            e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            box = [e.x, e.y, e.width, e.height]
+            if node.getRoleName() in BOXED:
+                box[0] += e.height
+                box[2] -= e.height
+            if node.getRoleName() == "panel":
+                box[3] = min(e.height, 16)  # a frame's title runs along its top
+            ratio = text_contrast(shot, box)
+            found += 1
+            bad += ratio < 3
+            print(f"{ratio:5.2f} {node.getRoleName()}: {node.name}")
     if found == 0:
         print("no text found")
     return 1 if bad or not found else 0

@@ -8,6 +8,8 @@ import sys
 
 import pyatspi
 
+from atspi_windows import windows
+
 
 def matches(node, wanted):
     role, _, name = wanted.rpartition(":")
@@ -32,21 +34,16 @@ def find(node, wanted, depth=0):
 
 def main():
     program, title, path = sys.argv[1], sys.argv[2], sys.argv[3:]
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != program:
-            continue
-        for window in app:
-            if window is None or window.name != title:
-                continue
-            group, node = window, None
-            for wanted in path:
-                node = find(group, wanted)
-                if node is None:
-                    return 1
-                group = node.parent
-            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(box.x + box.width // 2, box.y + box.height // 2)
-            return 0
+    for window in windows(program, title):
+        group, node = window, None
+        for wanted in path:
+            node = find(group, wanted)
+            if node is None:
+                return 1
+            group = node.parent
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x + box.width // 2, box.y + box.height // 2)
+        return 0
     return 1
 
 
