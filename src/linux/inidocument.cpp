@@ -1,8 +1,9 @@
 #include "linux/inidocument.h"
 
-#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace platform {
 
@@ -320,55 +321,117 @@ qsizetype valueEnd(QByteArrayView line, qsizetype from) {
     return line.size();
 }
 
-} // namespace
+// Where a line's parts lie: what kind of line it is, its name as written, and its value.
+struct LineParts {
+    int kind = 0; // IniDocument's Kind
+    QByteArrayView name;
+    qsizetype valueFrom = 0;
+    qsizetype valueTo = 0;
+};
 
-IniDocument::Line IniDocument::parseLine(QByteArray raw) {
-    Line line;
-    line.raw = std::move(raw);
-    QByteArrayView body(line.raw);
+constexpr int kOther = 0;
+constexpr int kHeader = 1;
+constexpr int kEntry = 2;
+
+LineParts partsOf(QByteArrayView raw) {
+    LineParts out;
+    QByteArrayView body = raw;
     if (body.endsWith('\n'))
         body.chop(1);
     const QByteArrayView text = trimmed(body);
     if (text.isEmpty() || text.front() == ';' || text.front() == '#')
-        return line;
+        return out;
     if (text.front() == '[') {
         const qsizetype close = text.lastIndexOf(']');
         if (close < 0)
-            return line;
-        line.kind = Kind::Header;
-        const QByteArrayView name = trimmed(text.sliced(1, close - 1));
-        line.name = unescapeName(name, isUtf8(name));
-    } else {
-        const qsizetype equals = body.indexOf('=');
-        const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(body.first(equals));
-        if (key.isEmpty())
-            return line;
-        line.kind = Kind::Entry;
-        line.name = unescapeName(key, isUtf8(key));
-        qsizetype from = equals + 1;
-        while (from < body.size() && isBlank(body[from]))
-            ++from;
-        qsizetype to = valueEnd(body, from);
-        while (to > from && (isBlank(body[to - 1]) || body[to - 1] == '\r'))
-            --to;
-        line.valueFrom = from;
-        line.valueTo = to;
-        const QByteArrayView value = body.sliced(from, to - from);
-        line.value = ValueReader(value, isUtf8(value)).read();
+            return out;
+        out.kind = kHeader;
+        out.name = trimmed(text.sliced(1, close - 1));
+        return out;
     }
-    line.folded = line.name.toLower();
+    const qsizetype equals = body.indexOf('=');
+    const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(body.first(equals));
+    if (key.isEmpty())
+        return out;
+    out.kind = kEntry;
+    out.name = key;
+    qsizetype from = equals + 1;
+    while (from < body.size() && isBlank(body[from]))
+        ++from;
+    qsizetype to = valueEnd(body, from);
+    while (to > from && (isBlank(body[to - 1]) || body[to - 1] == '\r'))
+        --to;
+    out.valueFrom = from;
+    out.valueTo = to;
+    return out;
+}
+
+QString nameText(QByteArrayView name) {
+    return unescapeName(name, isUtf8(name));
+}
+
+quint32 hashOf(const QString& folded) {
+    return static_cast<quint32>(qHash(folded, 0));
+}
+
+} // namespace
+
+IniDocument::Line IniDocument::lineAt(quint32 at, QByteArrayView raw, bool edited) {
+    const LineParts parts = partsOf(raw);
+    Line line;
+    line.at = at;
+    line.size = static_cast<quint32>(raw.size());
+    line.kind = static_cast<Kind>(parts.kind);
+    line.edited = edited;
+    line.valueFrom = static_cast<quint32>(parts.valueFrom);
+    line.valueTo = static_cast<quint32>(parts.valueTo);
+    if (line.kind != Kind::Other)
+        line.hash = hashOf(nameText(parts.name).toLower());
     return line;
+}
+
+QByteArrayView IniDocument::raw(const Line& line) const {
+    if (line.edited)
+        return edits_[line.at];
+    return QByteArrayView(text_).sliced(line.at, line.size);
+}
+
+QString IniDocument::nameOf(int i) const {
+    return nameText(partsOf(raw(lines_[i])).name);
+}
+
+QString IniDocument::foldedOf(int i) const {
+    return nameOf(i).toLower();
+}
+
+QString IniDocument::valueOf(int i) const {
+    const Line& line = lines_[i];
+    const QByteArrayView value = raw(line).sliced(line.valueFrom, line.valueTo - line.valueFrom);
+    return ValueReader(value, isUtf8(value)).read();
+}
+
+void IniDocument::edit(int i, QByteArray raw) {
+    edits_.push_back(std::move(raw));
+    lines_[i] = lineAt(static_cast<quint32>(edits_.size() - 1), edits_.back(), true);
+}
+
+void IniDocument::append(QByteArray raw) {
+    edits_.push_back(std::move(raw));
+    lines_.push_back(lineAt(static_cast<quint32>(edits_.size() - 1), edits_.back(), true));
 }
 
 IniDocument IniDocument::parse(const QByteArray& bytes) {
     IniDocument doc;
+    doc.text_ = bytes; // shared, not copied
+    doc.lines_.reserve(static_cast<std::size_t>(bytes.count('\n')) + 2);
     qsizetype from = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
     if (from > 0)
-        doc.lines_.push_back(parseLine(bytes.first(3)));
+        doc.lines_.push_back(lineAt(0, bytes.first(3), false));
     while (from < bytes.size()) {
         const qsizetype nl = bytes.indexOf('\n', from);
         const qsizetype to = nl < 0 ? bytes.size() : nl + 1;
-        doc.lines_.push_back(parseLine(bytes.sliced(from, to - from)));
+        doc.lines_.push_back(lineAt(static_cast<quint32>(from),
+                                    QByteArrayView(bytes).sliced(from, to - from), false));
         from = to;
     }
     doc.index();
@@ -377,33 +440,63 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
 
 void IniDocument::index() {
     sections_.clear();
-    const QString* current = nullptr; // keys above the first section belong to none
+    Section* current = nullptr; // keys above the first section belong to none
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const Line& line = lines_[i];
         if (line.kind == Kind::Header) {
-            current = &line.folded;
-            sections_[*current].headers.push_back(i);
+            current = &sections_[foldedOf(i)];
+            current->headers.push_back(i);
         } else if (line.kind == Kind::Entry && current != nullptr) {
-            Section& s = sections_[*current];
-            s.entries.push_back(i);
-            s.byKey.insert(line.folded, i);
+            current->entries.push_back(i);
         }
     }
 }
 
 const IniDocument::Section* IniDocument::find(const QString& section) const {
-    const auto it = sections_.constFind(section.toLower());
-    return it == sections_.cend() ? nullptr : &*it;
+    const auto it = sections_.find(section.toLower());
+    return it == sections_.end() ? nullptr : &it->second;
+}
+
+const std::vector<std::pair<quint32, int>>& IniDocument::byHash(const Section& s) const {
+    if (s.byHash.empty()) {
+        s.byHash.reserve(s.entries.size());
+        for (const int i : s.entries)
+            s.byHash.emplace_back(lines_[i].hash, i);
+        std::sort(s.byHash.begin(), s.byHash.end());
+    }
+    return s.byHash;
+}
+
+int IniDocument::lastOf(const Section& s, const QString& folded) const {
+    // A short section is searched from its end; a long one (a reminder store) by the hash.
+    constexpr std::size_t kShort = 32;
+    const quint32 hash = hashOf(folded);
+    if (s.entries.size() <= kShort) {
+        for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
+            if (lines_[*it].hash == hash && foldedOf(*it) == folded)
+                return *it;
+        }
+        return -1;
+    }
+    const auto& index = byHash(s);
+    const auto from = std::lower_bound(index.begin(), index.end(),
+                                       std::pair{hash, std::numeric_limits<int>::min()});
+    const auto to =
+        std::upper_bound(from, index.end(), std::pair{hash, std::numeric_limits<int>::max()});
+    for (auto it = to; it != from;) {
+        --it;
+        if (foldedOf(it->second) == folded)
+            return it->second;
+    }
+    return -1;
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
     const Section* s = find(section);
-    if (s == nullptr)
+    const int at = s == nullptr ? -1 : lastOf(*s, key.toLower());
+    if (at < 0)
         return std::nullopt;
-    const auto it = s->byKey.constFind(key.toLower());
-    if (it == s->byKey.cend())
-        return std::nullopt;
-    return lines_[*it].value;
+    return valueOf(at);
 }
 
 SettingPairs IniDocument::pairs(const QString& section) const {
@@ -411,49 +504,64 @@ SettingPairs IniDocument::pairs(const QString& section) const {
     const Section* s = find(section);
     if (s == nullptr)
         return out;
-    out.reserve(s->byKey.size());
+    // A key written twice counts once, with the value that is read: the last. Lines of the
+    // same hash are compared by name, and only those.
+    const auto& index = byHash(*s);
+    std::set<int> shadowed;
+    for (auto from = index.begin(); from != index.end();) {
+        auto to = from + 1;
+        while (to != index.end() && to->first == from->first)
+            ++to;
+        for (auto a = from; to - from > 1 && a != to; ++a) {
+            const QString folded = foldedOf(a->second);
+            if (std::any_of(a + 1, to, [&](const auto& b) { return foldedOf(b.second) == folded; }))
+                shadowed.insert(a->second);
+        }
+        from = to;
+    }
+    out.reserve(static_cast<qsizetype>(s->entries.size() - shadowed.size()));
     for (const int i : s->entries) {
-        // A key written twice counts once, with the value that is read.
-        const Line& line = lines_[i];
-        const int last = s->byKey.value(line.folded);
-        if (last == i)
-            out.append({line.name, line.value});
+        if (!shadowed.contains(i))
+            out.append({nameOf(i), valueOf(i)});
     }
     return out;
 }
 
 bool IniDocument::set(const QString& section, const QString& key, const QString& value) {
     const Section* s = find(section);
-    const int at = s == nullptr ? -1 : s->byKey.value(key.toLower(), -1);
+    const int at = s == nullptr ? -1 : lastOf(*s, key.toLower());
     if (at < 0) {
         insertEntry(section, key, value);
         return true;
     }
-    Line& line = lines_[at];
-    if (line.value == value)
+    if (valueOf(at) == value)
         return false;
-    const QByteArray raw =
-        line.raw.first(line.valueFrom) + escapeValue(value) + line.raw.sliced(line.valueTo);
-    line = parseLine(raw);
-    index();
+    const Line& line = lines_[at];
+    const QByteArrayView old = raw(line);
+    QByteArray changed = old.first(line.valueFrom).toByteArray();
+    changed += escapeValue(value);
+    changed += old.sliced(line.valueTo);
+    edit(at, std::move(changed));
     return true;
 }
 
 void IniDocument::insertEntry(const QString& section, const QString& key, const QString& value) {
-    const QByteArray entry = escapeName(key) + '=' + escapeValue(value) + '\n';
-    if (!lines_.empty() && !lines_.back().raw.endsWith('\n'))
-        lines_.back().raw += '\n';
+    QByteArray entry = escapeName(key) + '=' + escapeValue(value) + '\n';
+    if (!lines_.empty() && !raw(lines_.back()).endsWith('\n'))
+        edit(static_cast<int>(lines_.size()) - 1, raw(lines_.back()).toByteArray() + '\n');
     const Section* s = find(section);
     if (s == nullptr) {
-        if (!lines_.empty() && !trimmed(lines_.back().raw).isEmpty())
-            lines_.push_back(parseLine("\n"));
-        lines_.push_back(parseLine('[' + escapeName(section) + "]\n"));
-        lines_.push_back(parseLine(entry));
+        if (!lines_.empty() && !trimmed(raw(lines_.back())).isEmpty())
+            append("\n");
+        append('[' + escapeName(section) + "]\n");
+        append(std::move(entry));
     } else {
         // After the section's last key, so blank lines and comments before the next section
         // stay where they are.
         const int after = std::max(s->headers.back(), s->entries.empty() ? -1 : s->entries.back());
-        lines_.insert(lines_.begin() + after + 1, parseLine(entry));
+        edits_.push_back(std::move(entry));
+        lines_.insert(lines_.begin() + after + 1,
+                      lineAt(static_cast<quint32>(edits_.size() - 1), edits_.back(), true));
     }
     index();
 }
@@ -463,37 +571,32 @@ bool IniDocument::remove(const QString& section, const QString& key) {
     if (s == nullptr)
         return false;
     const QString folded = key.toLower();
-    QSet<int> gone;
+    const quint32 hash = hashOf(folded);
+    std::vector<bool> gone(lines_.size(), false);
+    bool any = false;
     for (const int i : s->entries) {
-        if (lines_[i].folded == folded)
-            gone.insert(i);
+        if (lines_[i].hash == hash && foldedOf(i) == folded)
+            any = gone[static_cast<std::size_t>(i)] = true;
     }
-    if (gone.isEmpty())
+    if (!any)
         return false;
-    std::vector<Line> kept;
-    kept.reserve(lines_.size());
-    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        if (!gone.contains(i))
-            kept.push_back(std::move(lines_[i]));
-    }
-    lines_ = std::move(kept);
+    std::erase_if(lines_, [&, i = std::size_t{0}](const Line&) mutable { return gone[i++]; });
     index();
     return true;
 }
 
 bool IniDocument::removeSection(const QString& section) {
-    const Section* s = find(section);
-    if (s == nullptr)
+    if (find(section) == nullptr)
         return false;
     const QString folded = section.toLower();
     std::vector<Line> kept;
     kept.reserve(lines_.size());
     bool inside = false;
-    for (Line& line : lines_) {
-        if (line.kind == Kind::Header)
-            inside = line.folded == folded;
+    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+        if (lines_[i].kind == Kind::Header)
+            inside = foldedOf(i) == folded;
         if (!inside)
-            kept.push_back(std::move(line));
+            kept.push_back(lines_[i]);
     }
     lines_ = std::move(kept);
     index();
@@ -504,10 +607,10 @@ QByteArray IniDocument::bytes() const {
     QByteArray out;
     qsizetype size = 0;
     for (const Line& line : lines_)
-        size += line.raw.size();
+        size += line.size;
     out.reserve(size);
     for (const Line& line : lines_)
-        out += line.raw;
+        out += raw(line);
     return out;
 }
 

@@ -3,8 +3,9 @@
 #include "platform/settingsstore.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,30 +33,46 @@ class IniDocument {
     QByteArray bytes() const;
 
   private:
-    enum class Kind { Other, Header, Entry };
+    enum class Kind : quint8 { Other, Header, Entry };
+    // A line of the file, where its bytes lie: in the file's own bytes, or, once edited or
+    // added, in edits_. Names and values are read from them when asked for, so a large file
+    // takes little more than its bytes (a reminder store of many short lines: under twice).
     struct Line {
-        QByteArray raw; // with its line end, if it had one
+        quint32 at = 0;   // where it starts in text_, or its place in edits_
+        quint32 size = 0; // with its line end, if it had one
+        // Where the value's text lies in the line: replacing it keeps the name and a comment.
+        quint32 valueFrom = 0;
+        quint32 valueTo = 0;
+        quint32 hash = 0; // of the name in lower case, for matching
         Kind kind = Kind::Other;
-        QString name;   // the section of a header, the key of an entry, as written
-        QString folded; // the name in lower case, for matching
-        QString value;
-        // Where the value's text lies in raw: replacing it keeps the name and a comment.
-        qsizetype valueFrom = 0;
-        qsizetype valueTo = 0;
+        bool edited = false;
     };
     struct Section {
         std::vector<int> headers;
-        std::vector<int> entries;  // in file order
-        QHash<QString, int> byKey; // the last line of each key
+        std::vector<int> entries; // in file order
+        // The entries by the hash of their name, then in file order: made at the first
+        // look-up in a section too long to search from its end.
+        mutable std::vector<std::pair<quint32, int>> byHash;
     };
 
-    static Line parseLine(QByteArray raw);
+    static Line lineAt(quint32 at, QByteArrayView raw, bool edited);
+    QByteArrayView raw(const Line& line) const;
+    QString nameOf(int i) const;
+    QString foldedOf(int i) const;
+    QString valueOf(int i) const;
+    // The line of the key that is read: the last of that name.
+    int lastOf(const Section& s, const QString& folded) const;
+    const std::vector<std::pair<quint32, int>>& byHash(const Section& s) const;
+    void edit(int i, QByteArray raw);
+    void append(QByteArray raw);
     void index();
     const Section* find(const QString& section) const;
     void insertEntry(const QString& section, const QString& key, const QString& value);
 
+    QByteArray text_;
+    std::vector<QByteArray> edits_;
     std::vector<Line> lines_;
-    QHash<QString, Section> sections_;
+    std::map<QString, Section> sections_;
 };
 
 } // namespace platform

@@ -319,8 +319,12 @@ PutBack putBack(const QByteArray& kept, const QByteArray& to, const QByteArray& 
     const bool back = exchange ? ::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, to.constData(),
                                              RENAME_EXCHANGE) == 0
                                : ::rename(kept.constData(), to.constData()) == 0;
-    if (!back)
-        return {false, QFile::decodeName(kept)};
+    if (!back) {
+        // Named apart from what writers leave, so the next write does not tidy it away.
+        const QString unsaved = besideName(QFile::decodeName(to), ".unsaved-");
+        const bool moved = ::rename(kept.constData(), QFile::encodeName(unsaved).constData()) == 0;
+        return {false, moved ? unsaved : QFile::decodeName(kept)};
+    }
     (void)carryAppends(ours.fd(), bytes, to, settle);
     if (exchange)
         ::unlink(kept.constData());

@@ -1305,3 +1305,39 @@ TEST(SettingsStore, AWriterStoppedWhileTakingTheLockNeverSharesItOnceResumed) {
         EXPECT_EQ(store.listSection("Quillet", "Reminders").size(), 20 * prefixes.size());
     }
 }
+
+TEST(SettingsStore, ALargeSectionFindsEveryKeyAndCountsAKeyWrittenTwiceOnce) {
+    // Many keys, as a large reminder store holds; some written again further down, in another
+    // case and another header of the same section: the later line is the one read.
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const int count = 100000;
+    QByteArray text = "[Reminders]\n";
+    for (int i = 0; i < count; ++i)
+        text += "Key" + QByteArray::number(i) + "=first " + QByteArray::number(i) + '\n';
+    text += "[REMINDERS]\n";
+    for (int i = 0; i < count; i += 1000)
+        text += "KEY" + QByteArray::number(i) + "=again " + QByteArray::number(i) + '\n';
+    writeFile(store.fileFor("Quillet"), text);
+
+    store.holdReads(true); // one look at the file for all these reads
+    const auto pairs = store.listSection("Quillet", "Reminders");
+    ASSERT_EQ(pairs.size(), count);
+    int wrong = 0;
+    for (const auto& [key, value] : pairs) {
+        const int i = key.mid(3).toInt();
+        const QString want = (i % 1000 == 0 ? "again " : "first ") + QString::number(i);
+        wrong += value != want || store.read("Quillet", "reminders", key.toLower(), "") != want;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(store.read("Quillet", "Reminders", "Key100000", "none"), "none");
+    store.holdReads(false);
+    ASSERT_TRUE(store.write("Quillet", "Reminders", "key5", "changed"));
+    ASSERT_TRUE(store.write("Quillet", "Reminders", "key5000", "changed"));
+    IniSettingsStore reopened(dir.path());
+    EXPECT_EQ(reopened.read("Quillet", "Reminders", "KEY5", ""), "changed");
+    EXPECT_EQ(reopened.read("Quillet", "Reminders", "Key5000", ""), "changed");
+    EXPECT_EQ(reopened.listSection("Quillet", "Reminders").size(), count);
+    // Only the line that is read changed: the first Key5000 stays as it was.
+    EXPECT_TRUE(readFile(store.fileFor("Quillet")).contains("\nKey5000=first 5000\n"));
+}
