@@ -26,15 +26,15 @@ void DialUpHangUp::hangUpDialUp() {
         return;
     const auto connections = dialUp_.activeConnections();
     if (!connections) {
-        dialogs_.messageBox(QStringLiteral("Can Not Find the Active Connection to Close It"),
-                            Style::OkOnly, programName_);
+        dialogs_.messageBox(tr("Can Not Find the Active Connection to Close It"), Style::OkOnly,
+                            programName_);
         return;
     }
     std::optional<platform::DialConnection> chosen;
     for (const platform::DialConnection& c : *connections) {
-        const Answer a = dialogs_.messageBox(
-            QStringLiteral("Disconnect from:  ") + c.name.trimmed(),
-            Style::YesNoCancel | Style::Question, QStringLiteral("Verify Connection To Close"));
+        const Answer a = dialogs_.messageBox(tr("Disconnect from:  %1").arg(c.name.trimmed()),
+                                             Style::YesNoCancel | Style::Question,
+                                             tr("Verify Connection To Close"));
         if (a == Answer::Cancel)
             return;
         if (a == Answer::Yes) {
@@ -46,10 +46,9 @@ void DialUpHangUp::hangUpDialUp() {
         return;
     if (chosen->id.isEmpty()) {
         // Only NetworkManager's connections can be taken down from here; say so, naming the link.
-        dialogs_.messageBox(QStringLiteral("NetworkManager does not manage the link ") +
-                                chosen->name.trimmed() +
-                                QStringLiteral(", so it cannot be hung up from here.\n\r"
-                                               "Close it with the program that started it."),
+        dialogs_.messageBox(tr("NetworkManager does not manage the link %1, so it cannot be hung "
+                               "up from here.\n\rClose it with the program that started it.")
+                                .arg(chosen->name.trimmed()),
                             Style::OkOnly | Style::Exclamation, programName_);
         return;
     }

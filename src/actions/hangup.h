@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/dialup.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,8 @@ void waitLettingEventsRun(int ms);
 // The dial-up disconnect: asks about each active connection in turn and hangs up the one the
 // user confirms.
 class DialUpHangUp {
+    Q_DECLARE_TR_FUNCTIONS(actions::DialUpHangUp)
+
   public:
     using Wait = std::function<void(int ms)>;
     DialUpHangUp(platform::DialUp& dialUp, platform::Dialogs& dialogs, QString programName,

@@ -1,5 +1,6 @@
 #include "actions/openfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -209,19 +210,26 @@ void openFileOrProgram(platform::System& system, platform::Dialogs& dialogs,
                        const QString& folder) {
     using platform::mb::Style;
     // The Linux patterns sit beside the design's, which mean little here.
-    const QStringList filters{QStringLiteral("All Files | *.* (*)"),
-                              QStringLiteral("Programs | *.exe *.lnk *.bat *.com "
-                                             "(*.exe *.lnk *.bat *.com *.desktop *.sh *.AppImage)"),
-                              QStringLiteral("Text Files | *.txt *.wri *.doc (*.txt *.wri *.doc)")};
-    const QStringList chosen = dialogs.openFiles(QStringLiteral("Open"), folder, filters);
+    const QStringList filters{
+        QCoreApplication::translate("actions::OpenFile", "All Files | *.* (*)"),
+        QCoreApplication::translate("actions::OpenFile",
+                                    "Programs | *.exe *.lnk *.bat *.com "
+                                    "(*.exe *.lnk *.bat *.com *.desktop *.sh *.AppImage)"),
+        QCoreApplication::translate("actions::OpenFile",
+                                    "Text Files | *.txt *.wri *.doc (*.txt *.wri *.doc)")};
+    const QStringList chosen = dialogs.openFiles(
+        QCoreApplication::translate("actions::OpenFile", "Open"), folder, filters);
     // Several files may be chosen; the first is opened.
     if (chosen.isEmpty())
         return;
     // The dialogs outlive every window, so a late answer of the opener may still use them.
     carryOut(system, planOpen(chosen.front()), [&dialogs] {
-        dialogs.messageBox(QStringLiteral("An Error Occurred While Trying to Run The Program\n\r"
-                                          "Check The File Name"),
-                           Style::OkOnly | Style::Critical, QStringLiteral("Error"));
+        dialogs.messageBox(
+            QCoreApplication::translate("actions::OpenFile",
+                                        "An Error Occurred While Trying to Run The Program\n\r"
+                                        "Check The File Name"),
+            Style::OkOnly | Style::Critical,
+            QCoreApplication::translate("actions::OpenFile", "Error"));
     });
 }
 

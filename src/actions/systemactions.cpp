@@ -21,21 +21,35 @@ ExitRow exitRow(ExitCommand c) {
     using namespace platform::exitflags;
     switch (c) {
     case ExitCommand::ShutDown:
-        return {"Are You Sure You Want to Shut Down the Computer?", ShutDown};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to Shut Down the Computer?"),
+                ShutDown};
     case ExitCommand::ForcedShutDown:
-        return {"Are You Sure You Want to Force a Shut Down of the Computer?", ShutDown | Force};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to Force a Shut Down of the Computer?"),
+                ShutDown | Force};
     case ExitCommand::RestartButton:
-        return {"Are You Sure You Want to Restart Computer?", Reboot};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to Restart Computer?"),
+                Reboot};
     case ExitCommand::RestartTray:
-        return {"Are You Sure You Want to ReStart Your Computer?", Reboot};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to ReStart Your Computer?"),
+                Reboot};
     case ExitCommand::RestartFeatures:
-        return {"Are You Sure You Want to Reboot Your Computer?", Reboot};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to Reboot Your Computer?"),
+                Reboot};
     case ExitCommand::LogOffButton:
-        return {"Are You Sure You Want to Log Off and Back On System?", LogOff};
+        return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                                  "Are You Sure You Want to Log Off and Back On System?"),
+                LogOff};
     case ExitCommand::LogOffTray:
         break;
     }
-    return {"Are You Sure You Want to Log Off and Back On as New User?", LogOff};
+    return {QT_TRANSLATE_NOOP("actions::SystemActions",
+                              "Are You Sure You Want to Log Off and Back On as New User?"),
+            LogOff};
 }
 
 // A two-digit year belongs to the century that puts it nearest to today.
@@ -82,20 +96,20 @@ QString runTimeText(std::uint32_t msSinceBoot) {
     const std::uint32_t m = msSinceBoot / 60000;
     if (m < 60)
         return text::blankLed(static_cast<qint64>(m)) +
-               QStringLiteral(" Minutes Since Windows Started");
-    return QStringLiteral("Windows has been running for") + kLfCr +
-           text::blankLed(static_cast<qint64>(m / 60)) + QStringLiteral(" Hours ") +
-           text::blankLed(static_cast<qint64>(m % 60)) + QStringLiteral(" Minutes");
+               SystemActions::tr(" Minutes Since Windows Started");
+    return SystemActions::tr("Windows has been running for") + kLfCr +
+           text::blankLed(static_cast<qint64>(m / 60)) + SystemActions::tr(" Hours ") +
+           text::blankLed(static_cast<qint64>(m % 60)) + SystemActions::tr(" Minutes");
 }
 
 bool SystemActions::exitWindows(ExitCommand c, bool confirm) {
     const ExitRow row = exitRow(c);
     if (confirm) {
         const platform::mb::Answer answer =
-            dialogs_.messageBox(QLatin1String(row.confirmation),
+            dialogs_.messageBox(tr(row.confirmation),
                                 platform::mb::Style::YesNo | platform::mb::Style::Critical |
                                     platform::mb::Style::DefaultButton2,
-                                QStringLiteral("Warning"));
+                                tr("Warning"));
         if (answer != platform::mb::Answer::Yes)
             return false;
     }
@@ -108,47 +122,44 @@ void SystemActions::startScreenSaver() {
 }
 
 void SystemActions::setTimeDialog() {
-    const QString prompt = QStringList{QStringLiteral("Enter new time in format:"),
-                                       QStringLiteral("12 hour clock:"),
+    const QString prompt = QStringList{tr("Enter new time in format:"),
+                                       tr("12 hour clock:"),
                                        QStringLiteral("hh:mm:ss am/pm"),
                                        QStringLiteral("hh:mm am/pm"),
-                                       QStringLiteral("         OR"),
-                                       QStringLiteral("24 hour clock:"),
+                                       tr("         OR"),
+                                       tr("24 hour clock:"),
                                        QStringLiteral("hh:mm:ss"),
                                        QStringLiteral("hh:mm ")}
                                .join(kLfCr);
     const QDateTime now = clock_.now();
     const QString answer =
-        dialogs_.inputBox(prompt, QStringLiteral("Set Time"), text::formatDateTime(now, u"hh:mm"));
+        dialogs_.inputBox(prompt, tr("Set Time"), text::formatDateTime(now, u"hh:mm"));
     if (answer.isEmpty())
         return;
     const QTime t = readTimeOfDay(answer);
     const QDate today = clock_.now().date(); // the user may have typed past midnight
     if (!t.isValid() || !session_.setLocalTime(QDateTime(today, t)))
-        dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
-                                QStringLiteral("You did not enter a valid time."),
-                            platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
+        dialogs_.messageBox(tr("ERROR") + kLfCr + kLfCr + tr("You did not enter a valid time."),
+                            platform::mb::Style::OkOnly, tr("Check Format"));
 }
 
 void SystemActions::setDateDialog() {
-    const QString prompt =
-        QStringLiteral("Enter new date in format:") + kLfCr + QStringLiteral("mm/dd/yy ");
+    const QString prompt = tr("Enter new date in format:") + kLfCr + QStringLiteral("mm/dd/yy ");
     const QDateTime now = clock_.now();
-    const QString answer = dialogs_.inputBox(prompt, QStringLiteral("Set Date"),
-                                             text::formatDateTime(now, u"mm/dd/yy"));
+    const QString answer =
+        dialogs_.inputBox(prompt, tr("Set Date"), text::formatDateTime(now, u"mm/dd/yy"));
     if (answer.isEmpty())
         return;
     const QDate d = readDate(answer, now.date().year());
     // The time of day is taken now, not when the dialog opened, so typing costs no seconds.
     if (!d.isValid() || !session_.setLocalTime(QDateTime(d, clock_.now().time())))
-        dialogs_.messageBox(QStringLiteral("ERROR") + kLfCr + kLfCr +
-                                QStringLiteral("You did not enter a valid date."),
-                            platform::mb::Style::OkOnly, QStringLiteral("Check Format"));
+        dialogs_.messageBox(tr("ERROR") + kLfCr + kLfCr + tr("You did not enter a valid date."),
+                            platform::mb::Style::OkOnly, tr("Check Format"));
 }
 
 void SystemActions::showWindowsRunTime() {
     dialogs_.messageBox(runTimeText(clock_.msSinceBoot()), platform::mb::Style::OkOnly,
-                        QStringLiteral("Windows Timer"));
+                        tr("Windows Timer"));
 }
 
 } // namespace actions

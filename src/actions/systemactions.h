@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/session.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -24,6 +25,8 @@ enum class ExitCommand {
 
 // The commands that change the machine or the session, each behind its question or prompt.
 class SystemActions {
+    Q_DECLARE_TR_FUNCTIONS(actions::SystemActions)
+
   public:
     SystemActions(platform::Session& session, platform::Dialogs& dialogs, platform::Clock& clock)
         : session_(session), dialogs_(dialogs), clock_(clock) {}

@@ -5,6 +5,7 @@
 #include "settings/schema.h"
 #include "text/numbertext.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace app {
@@ -18,8 +19,12 @@ namespace {
 
 const QLatin1String kCr("\r");
 const QLatin1String kLf("\n");
-const QLatin1String
-    kContactLine("For help, write to the Pelmo maintainers through the project's issue tracker.");
+
+QString contactLine() {
+    return QCoreApplication::translate(
+        "app::LoadStep",
+        "For help, write to the Pelmo maintainers through the project's issue tracker.");
+}
 
 void showTray(MonitorWindow& form, bool dialUp);
 
@@ -160,11 +165,14 @@ void LoadStep::applyStoredSettings() {
 }
 
 void LoadStep::showVersionMessage() {
-    const QString text = QLatin1String("This version of Pelmo is for Win 95/98 ONLY.") + kCr + kCr +
-                         kContactLine + kCr + kCr +
-                         QLatin1String("Some feature may not work correctly.");
-    f_.platform().dialogs.messageBox(text, platform::mb::Style::Information,
-                                     QStringLiteral("Wrong Version of Windows for This Pelmo"));
+    const QString text =
+        QCoreApplication::translate("app::LoadStep",
+                                    "This version of Pelmo is for Win 95/98 ONLY.") +
+        kCr + kCr + contactLine() + kCr + kCr +
+        QCoreApplication::translate("app::LoadStep", "Some feature may not work correctly.");
+    f_.platform().dialogs.messageBox(
+        text, platform::mb::Style::Information,
+        QCoreApplication::translate("app::LoadStep", "Wrong Version of Windows for This Pelmo"));
 }
 
 void LoadStep::applyOptions() {
@@ -297,10 +305,11 @@ void LoadStep::report() {
     if (failures_.last == LoadFailures::Kind::FontProblem) {
         if (read(Key::ErrorShow) == QLatin1String("No"))
             return;
-        const platform::mb::Answer answer =
-            dialogs.messageBox(fontProblemText(failures_.problemFonts),
-                               platform::mb::Style::YesNo | platform::mb::Style::Critical,
-                               QStringLiteral("Do You Want To Show This Message in The Future"));
+        const platform::mb::Answer answer = dialogs.messageBox(
+            fontProblemText(failures_.problemFonts),
+            platform::mb::Style::YesNo | platform::mb::Style::Critical,
+            QCoreApplication::translate("app::LoadStep",
+                                        "Do You Want To Show This Message in The Future"));
         // Unsaved, the question comes again at the next start: nothing is lost.
         (void)f_.platform().store.write(app, QStringLiteral("Error"), QStringLiteral("Show"),
                                         answer == platform::mb::Answer::No ? QStringLiteral("No")
@@ -308,7 +317,8 @@ void LoadStep::report() {
     } else if (failures_.last == LoadFailures::Kind::Other) {
         dialogs.messageBox(otherFailureText(f_.variant()),
                            platform::mb::Style::OkOnly | platform::mb::Style::Critical,
-                           QStringLiteral("Unknown ERROR Number ") + failures_.otherFailures);
+                           QCoreApplication::translate("app::LoadStep", "Unknown ERROR Number %1")
+                               .arg(failures_.otherFailures));
     }
 }
 
@@ -318,9 +328,10 @@ void LoadStep::tellUnreadSettings() {
         return;
     const QString& name = f_.variant().programName;
     f_.platform().dialogs.messageBox(
-        QStringLiteral("The settings could not be read:\r\n\r\n%1\r\n\r\n%2 goes on with its "
-                       "default settings; saving the settings now would write them over the "
-                       "stored ones.")
+        QCoreApplication::translate("app::LoadStep",
+                                    "The settings could not be read:\r\n\r\n%1\r\n\r\n%2 goes on "
+                                    "with its default settings; saving the settings now would "
+                                    "write them over the stored ones.")
             .arg(why, name),
         platform::mb::Style::OkOnly | platform::mb::Style::Exclamation, name);
 }
@@ -329,24 +340,40 @@ void LoadStep::tellUnreadSettings() {
 
 QString fontProblemText(const QString& problemFonts) {
     const QString lfcr = kLf + kCr;
-    return QLatin1String("Error") + kLf + QLatin1String("You Have a Missing or Corrupt Font") +
-           lfcr + QLatin1String("Font should be Reinstalled or Save Using Other Font") + lfcr +
-           QLatin1String("If Font is MS Sans Serif, It was deleted or Corrupt") + lfcr +
-           QLatin1String("MS Sans Serif is a Needed System Font") + lfcr +
-           QLatin1String("It Should Not be deleted and should be reinstalled!") + lfcr +
-           QLatin1String("Try Reinstalling it or Your Current Video Driver (Select New)") + lfcr +
-           QLatin1String("The Problem Fonts were: ") + lfcr + problemFonts;
+    return QCoreApplication::translate("app::LoadStep", "Error") + kLf +
+           QCoreApplication::translate("app::LoadStep", "You Have a Missing or Corrupt Font") +
+           lfcr +
+           QCoreApplication::translate("app::LoadStep",
+                                       "Font should be Reinstalled or Save Using Other Font") +
+           lfcr +
+           QCoreApplication::translate("app::LoadStep",
+                                       "If Font is MS Sans Serif, It was deleted or Corrupt") +
+           lfcr +
+           QCoreApplication::translate("app::LoadStep", "MS Sans Serif is a Needed System Font") +
+           lfcr +
+           QCoreApplication::translate("app::LoadStep",
+                                       "It Should Not be deleted and should be reinstalled!") +
+           lfcr +
+           QCoreApplication::translate(
+               "app::LoadStep", "Try Reinstalling it or Your Current Video Driver (Select New)") +
+           lfcr + QCoreApplication::translate("app::LoadStep", "The Problem Fonts were: ") + lfcr +
+           problemFonts;
 }
 
 QString otherFailureText(const monitor::Variant& variant) {
     const QString lfcr = kLf + kCr;
     const QString& name = variant.app;
-    return QLatin1String("Error") + kLf +
-           QStringLiteral("Try Deleting %1 section of Registry or Resetting Fonts Through The "
-                          "Save Window")
+    return QCoreApplication::translate("app::LoadStep", "Error") + kLf +
+           QCoreApplication::translate("app::LoadStep",
+                                       "Try Deleting %1 section of Registry or Resetting Fonts "
+                                       "Through The Save Window")
                .arg(name) +
-           lfcr + QLatin1String("Possibly Font No Longer Installed?,  ETC...") + lfcr +
-           QStringLiteral("Or Damaged %1 Registry Entry").arg(name) + lfcr + kContactLine;
+           lfcr +
+           QCoreApplication::translate("app::LoadStep",
+                                       "Possibly Font No Longer Installed?,  ETC...") +
+           lfcr +
+           QCoreApplication::translate("app::LoadStep", "Or Damaged %1 Registry Entry").arg(name) +
+           lfcr + contactLine();
 }
 
 void detectWindowsVersion(MonitorWindow& form) {

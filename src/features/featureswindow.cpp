@@ -42,35 +42,35 @@ constexpr std::array<ButtonPlace, 13> kPlaces{{
 QString caption(FeatureButton b, const monitor::MonitorWindow& form) {
     switch (b) {
     case RunProgramButton:
-        return QStringLiteral("Run A Program");
+        return FeaturesWindow::tr("Run A Program");
     case LogOffButton:
-        return QStringLiteral("Log Off and Back On");
+        return FeaturesWindow::tr("Log Off and Back On");
     case ProcessesButton:
-        return QStringLiteral("Show Processes");
+        return FeaturesWindow::tr("Show Processes");
     case SetTimeButton:
-        return QStringLiteral("Set Time");
+        return FeaturesWindow::tr("Set Time");
     case RebootButton:
-        return QStringLiteral("ReBoot Computer");
+        return FeaturesWindow::tr("ReBoot Computer");
     case SetDateButton:
-        return QStringLiteral("Set Date");
+        return FeaturesWindow::tr("Set Date");
     case MinimizeButton:
-        return QStringLiteral("Minimize ") + form.variant().programName;
+        return FeaturesWindow::tr("Minimize %1").arg(form.variant().programName);
     case RunTimeButton:
-        return QStringLiteral("Time Windows Running?");
+        return FeaturesWindow::tr("Time Windows Running?");
     case InfoButton:
-        return QStringLiteral("Open More Info Window");
+        return FeaturesWindow::tr("Open More Info Window");
     case CloseButton:
-        return QStringLiteral("Close This Window");
+        return FeaturesWindow::tr("Close This Window");
     case TimerButton:
-        return form.stopwatch().running() ? QStringLiteral("Stop Timer")
-                                          : QStringLiteral("Use Timer");
+        return form.stopwatch().running() ? FeaturesWindow::tr("Stop Timer")
+                                          : FeaturesWindow::tr("Use Timer");
     case SaverButton:
-        return QStringLiteral("Start Screen Saver");
+        return FeaturesWindow::tr("Start Screen Saver");
     case RemindersButton:
     case FeatureButtonCount:
         break;
     }
-    return QStringLiteral("Reminders");
+    return FeaturesWindow::tr("Reminders");
 }
 
 bool hidesFirst(FeatureButton b) {
@@ -85,7 +85,7 @@ bool hidesFirst(FeatureButton b) {
 
 FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), form_(form) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Use Features"));
+    setWindowTitle(tr("Use Features"));
     form_.addHelpKey(*this, QStringLiteral("features"));
     QFont f = font();
     f.setFamily(form.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));

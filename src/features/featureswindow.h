@@ -2,6 +2,7 @@
 
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <array>
@@ -29,6 +30,8 @@ enum FeatureButton : std::size_t {
 // The features window, centred on the screen: twelve of the monitor's commands as large
 // buttons and one to close. It closes after any button.
 class FeaturesWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(features::FeaturesWindow)
+
   public:
     explicit FeaturesWindow(monitor::MonitorWindow& form);
     QPushButton* button(FeatureButton b) const { return buttons_[b]; }

@@ -21,29 +21,36 @@ struct DetailLook {
 
 constexpr std::array<DetailLook, 5> kDetails = {{
     {Detail::StartUp,
-     "Programs Loading At StartUp",
+     QT_TRANSLATE_NOOP("info::DetailListWindow", "Programs Loading At StartUp"),
      Layout::TwoColumns,
-     {"Program Name", "Name of Program File", nullptr},
+     {QT_TRANSLATE_NOOP("info::DetailListWindow", "Program Name"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Name of Program File"), nullptr},
      Marker::Ok},
     {Detail::Memory,
-     "Memory Usage Info",
+     QT_TRANSLATE_NOOP("info::DetailListWindow", "Memory Usage Info"),
      Layout::Memory,
-     {"Thread Count of Process(Click)", "Module Name", "Use Count/Size Module"},
+     {QT_TRANSLATE_NOOP("info::DetailListWindow", "Thread Count of Process(Click)"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Module Name"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Use Count/Size Module")},
      Marker::Mod},
     {Detail::RunningProcesses,
-     "Running Processes",
+     QT_TRANSLATE_NOOP("info::DetailListWindow", "Running Processes"),
      Layout::TwoColumns,
-     {"Process Name", "Path of Program", nullptr},
+     {QT_TRANSLATE_NOOP("info::DetailListWindow", "Process Name"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Path of Program"), nullptr},
      Marker::Ok},
     {Detail::DiskDrives,
-     "Disk Drive Info (Click Letter for Details)",
+     QT_TRANSLATE_NOOP("info::DetailListWindow", "Disk Drive Info (Click Letter for Details)"),
      Layout::ThreeColumns,
-     {"Drive Letter ", "Type of Drive", "Drive Info"},
+     {QT_TRANSLATE_NOOP("info::DetailListWindow", "Drive Letter "),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Type of Drive"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Drive Info")},
      Marker::Disk},
     {Detail::Desktop,
-     "Some DeskTop Settings",
+     QT_TRANSLATE_NOOP("info::DetailListWindow", "Some DeskTop Settings"),
      Layout::TwoColumns,
-     {"Item", "Setting", nullptr},
+     {QT_TRANSLATE_NOOP("info::DetailListWindow", "Item"),
+      QT_TRANSLATE_NOOP("info::DetailListWindow", "Setting"), nullptr},
      Marker::Ok},
 }};
 
@@ -59,16 +66,17 @@ void openDetail(DetailListWindow& window, Detail detail, const platform::Platfor
                 const std::optional<platform::MemoryStatus>& memory) {
     const auto look = std::find_if(kDetails.begin(), kDetails.end(),
                                    [detail](const DetailLook& s) { return s.detail == detail; });
-    window.setWindowTitle(QLatin1String(look->caption));
+    window.setWindowTitle(DetailListWindow::tr(look->caption));
     window.arrange(look->layout);
     QStringList headers;
     for (const char* h : look->headers) {
         if (h != nullptr)
-            headers.append(QLatin1String(h));
+            headers.append(DetailListWindow::tr(h));
     }
-    window.setHeaders(headers, detail == Detail::Memory ? QStringList{QStringLiteral("Memory Info"),
-                                                                      QStringLiteral("Item")}
-                                                        : QStringList{});
+    window.setHeaders(headers, detail == Detail::Memory
+                                   ? QStringList{DetailListWindow::tr("Memory Info"),
+                                                 DetailListWindow::tr("Item")}
+                                   : QStringList{});
     window.setMarker(look->marker);
     switch (detail) {
     case Detail::StartUp:

@@ -62,7 +62,7 @@ DetailListWindow::DetailListWindow(const platform::Platform& platform)
     }
     // First in the focus chain: a list that took the focus on opening would select its first
     // row, and a drive's report or a process's modules would come up unasked.
-    closeButton = new QPushButton(QStringLiteral("Click to Close This Window"), this);
+    closeButton = new QPushButton(tr("Click to Close This Window"), this);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     const std::array<const char*, 5> names{"upperLeftList", "upperMiddleList", "upperRightList",
                                            "lowerLeftList", "lowerRightList"};

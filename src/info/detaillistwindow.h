@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "probes/processwalk.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -16,6 +17,8 @@ namespace info {
 // The detail list window: up to five lists whose rows correspond by position, with headers,
 // in one of three layouts. A mode marker decides what a click on a row of the first list does.
 class DetailListWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(info::DetailListWindow)
+
   public:
     enum ListIndex : std::size_t { UpperLeft, UpperMiddle, UpperRight, LowerLeft, LowerRight };
     enum class Layout { TwoColumns, ThreeColumns, Memory };

@@ -3,6 +3,7 @@
 #include "info/summarytext.h"
 #include "text/numbertext.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace info {
@@ -20,22 +21,29 @@ Columns memoryRows(const std::optional<platform::MemoryStatus>& m, std::int64_t 
                    std::int64_t swapInUseBytes) {
     Columns c;
     if (m) {
-        c.left << text::blankLed(static_cast<qint64>(m->memoryLoad)) + QStringLiteral(" Percent")
+        c.left << text::blankLed(static_cast<qint64>(m->memoryLoad)) +
+                      QCoreApplication::translate("info::DetailListWindow", " Percent")
                << kilobytesText(m->totalPhys, u"#,### K")
                << kilobytesText(m->availPhys, u"#,##0 K")
                // Without swap these are zero, shown as such rather than blank.
                << kilobytesText(m->totalPageFile, u"#,##0 K")
                << kilobytesText(m->availPageFile, u"#,##0 K");
-        c.right << QStringLiteral("Physical Memory Currently in Use")
-                << QStringLiteral("Total Physical Memory Being Managed by Windows")
-                << QStringLiteral("Total Physical Memory NOT in Use")
-                << QStringLiteral("Current Total Swap File Space Available")
-                << QStringLiteral("Available Swap File Space NOT in Use");
+        c.right << QCoreApplication::translate("info::DetailListWindow",
+                                               "Physical Memory Currently in Use")
+                << QCoreApplication::translate("info::DetailListWindow",
+                                               "Total Physical Memory Being Managed by Windows")
+                << QCoreApplication::translate("info::DetailListWindow",
+                                               "Total Physical Memory NOT in Use")
+                << QCoreApplication::translate("info::DetailListWindow",
+                                               "Current Total Swap File Space Available")
+                << QCoreApplication::translate("info::DetailListWindow",
+                                               "Available Swap File Space NOT in Use");
     }
     c.left << text::blankLed(static_cast<qint64>(swapBytes / 1024)) + QStringLiteral(" K")
            << text::blankLed(static_cast<qint64>(swapInUseBytes / 1024)) + QStringLiteral(" K");
-    c.right << QStringLiteral("Current Swap File Size")
-            << QStringLiteral("Swap File that is in Current Actual Use");
+    c.right << QCoreApplication::translate("info::DetailListWindow", "Current Swap File Size")
+            << QCoreApplication::translate("info::DetailListWindow",
+                                           "Swap File that is in Current Actual Use");
     return c;
 }
 
@@ -43,17 +51,17 @@ QString driveTypeText(platform::DriveType type) {
     using platform::DriveType;
     switch (type) {
     case DriveType::Removable:
-        return QStringLiteral("Floppy or other Removable");
+        return QCoreApplication::translate("info::DetailListWindow", "Floppy or other Removable");
     case DriveType::Fixed:
-        return QStringLiteral("Hard Drive or other Local");
+        return QCoreApplication::translate("info::DetailListWindow", "Hard Drive or other Local");
     case DriveType::Remote:
-        return QStringLiteral("Network or other Remote");
+        return QCoreApplication::translate("info::DetailListWindow", "Network or other Remote");
     case DriveType::CdRom:
-        return QStringLiteral("CD Rom");
+        return QCoreApplication::translate("info::DetailListWindow", "CD Rom");
     case DriveType::RamDisk:
-        return QStringLiteral("Ram Drive");
+        return QCoreApplication::translate("info::DetailListWindow", "Ram Drive");
     default:
-        return QStringLiteral("Unable to Determine");
+        return QCoreApplication::translate("info::DetailListWindow", "Unable to Determine");
     }
 }
 
@@ -62,7 +70,8 @@ QString driveRoot(const QString& entry) {
 }
 
 QString driveReportHeader(const QString& root) {
-    return QStringLiteral("Drive ") + root.left(2).toUpper() + QStringLiteral(" Info");
+    return QCoreApplication::translate("info::DriveReport", "Drive %1 Info")
+        .arg(root.left(2).toUpper());
 }
 
 Columns desktopRows(platform::MachineFacts& machine) {
@@ -83,7 +92,8 @@ Columns desktopRows(platform::MachineFacts& machine) {
     Columns c;
     for (const Row& r : rows) {
         c.left.append(QLatin1String(r.name));
-        c.right.append(machine.desktopSetting(r.value).value_or(QStringLiteral("Default")));
+        c.right.append(machine.desktopSetting(r.value).value_or(
+            QCoreApplication::translate("info::DetailListWindow", "Default")));
     }
     return c;
 }
@@ -93,28 +103,33 @@ namespace {
 // Only a lock that is on and whose key is not held down at the moment reads as on.
 QString lockText(const std::optional<platform::LockKey>& k) {
     if (!k)
-        return QStringLiteral("Unknown");
-    return k->on && !k->held ? QStringLiteral("ON") : QStringLiteral("OFF");
+        return QCoreApplication::translate("info::SystemInfoWindow", "Unknown");
+    return k->on && !k->held ? QCoreApplication::translate("info::SystemInfoWindow", "ON")
+                             : QCoreApplication::translate("info::SystemInfoWindow", "OFF");
 }
 
 } // namespace
 
 QString keyboardMessage(const platform::KeyboardState& k) {
-    QString delay = QStringLiteral("Unknown");
-    QString speed = QStringLiteral("Unknown");
+    QString delay = QCoreApplication::translate("info::SystemInfoWindow", "Unknown");
+    QString speed = QCoreApplication::translate("info::SystemInfoWindow", "Unknown");
     if (k.repeat && !k.repeat->enabled) {
-        delay = speed = QStringLiteral("Off");
+        delay = speed = QCoreApplication::translate("info::SystemInfoWindow", "Off");
     } else if (k.repeat) {
-        delay = QStringLiteral("%1 ms").arg(k.repeat->delayMs);
+        delay =
+            QCoreApplication::translate("info::SystemInfoWindow", "%1 ms").arg(k.repeat->delayMs);
         speed = k.repeat->intervalMs > 0
-                    ? QStringLiteral("%1 per second").arg(1000.0 / k.repeat->intervalMs, 0, 'g', 3)
-                    : QStringLiteral("Unknown");
+                    ? QCoreApplication::translate("info::SystemInfoWindow", "%1 per second")
+                          .arg(1000.0 / k.repeat->intervalMs, 0, 'g', 3)
+                    : QCoreApplication::translate("info::SystemInfoWindow", "Unknown");
     }
-    return QStringList{QStringLiteral("Caps Lock is   ") + lockText(k.caps),
-                       QStringLiteral("Num Lock is    ") + lockText(k.num),
-                       QStringLiteral("Scroll Lock is  ") + lockText(k.scroll),
-                       QStringLiteral("KeyBoard Delay is   ") + delay,
-                       QStringLiteral("KeyBoard Speed is  ") + speed}
+    return QStringList{
+        QCoreApplication::translate("info::SystemInfoWindow", "Caps Lock is   ") + lockText(k.caps),
+        QCoreApplication::translate("info::SystemInfoWindow", "Num Lock is    ") + lockText(k.num),
+        QCoreApplication::translate("info::SystemInfoWindow", "Scroll Lock is  ") +
+            lockText(k.scroll),
+        QCoreApplication::translate("info::SystemInfoWindow", "KeyBoard Delay is   ") + delay,
+        QCoreApplication::translate("info::SystemInfoWindow", "KeyBoard Speed is  ") + speed}
         .join(QStringLiteral("\n\r"));
 }
 

@@ -3,6 +3,7 @@
 #include "text/numberpattern.h"
 #include "text/numbertext.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace info {
@@ -14,14 +15,19 @@ constexpr double kMeg = 1048576.0;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLfCr = QStringLiteral("\n\r");
 
+QString checkNetwork() {
+    return QCoreApplication::translate("info::DriveReport", "Check Network Connection");
+}
+
 double roundedTo4(double v) {
     return std::round(v * 10000.0) / 10000.0;
 }
 
 QStringList volumeLines(const platform::VolumeInfo& v) {
-    return {v.label + QStringLiteral("     Volume Name"),
-            v.serial + QStringLiteral("     Drive Serial#"),
-            v.fileSystem + QStringLiteral("           File System")};
+    return {v.label + QCoreApplication::translate("info::DriveReport", "     Volume Name"),
+            v.serial + QCoreApplication::translate("info::DriveReport", "     Drive Serial#"),
+            v.fileSystem +
+                QCoreApplication::translate("info::DriveReport", "           File System")};
 }
 
 // The first eight lines. The FAT32 lines keep their own forms, but every figure is the
@@ -45,18 +51,22 @@ QStringList spaceLines(const platform::DiskSpace& s, bool fat32) {
     };
     const double clusterK = static_cast<double>(cluster) / 1024.0;
     return {
-        plain(s.bytesPerSector) + QStringLiteral("      Bytes Per Sector"),
-        plain(s.sectorsPerCluster) + QStringLiteral("         Sectors Per Cluster"),
+        plain(s.bytesPerSector) +
+            QCoreApplication::translate("info::DriveReport", "      Bytes Per Sector"),
+        plain(s.sectorsPerCluster) +
+            QCoreApplication::translate("info::DriveReport", "         Sectors Per Cluster"),
         text::formatNumber(static_cast<double>(total) / kMeg, u"##.0") +
-            QStringLiteral("      Total Meg"),
-        text::formatNumber(usedShare * 100, u"##.###") + QStringLiteral("   Used Percent"),
-        text::formatNumber(freeShare * 100, u"#0.###") + QStringLiteral("   Free Percent"),
+            QCoreApplication::translate("info::DriveReport", "      Total Meg"),
+        text::formatNumber(usedShare * 100, u"##.###") +
+            QCoreApplication::translate("info::DriveReport", "   Used Percent"),
+        text::formatNumber(freeShare * 100, u"#0.###") +
+            QCoreApplication::translate("info::DriveReport", "   Free Percent"),
         text::formatNumber(static_cast<double>(used) / kMeg, u"#0.0") +
-            QStringLiteral("      Used Meg"),
+            QCoreApplication::translate("info::DriveReport", "      Used Meg"),
         text::formatNumber(static_cast<double>(free) / kMeg, u"#0.0") +
-            QStringLiteral("      Free Meg"),
+            QCoreApplication::translate("info::DriveReport", "      Free Meg"),
         (fat32 ? QString::number(clusterK) : text::formatNumber(clusterK, u"#0.0")) +
-            QStringLiteral(" K      CLUSTER SIZE"),
+            QCoreApplication::translate("info::DriveReport", " K      CLUSTER SIZE"),
     };
 }
 
@@ -68,11 +78,15 @@ TypeStep typeStep(const platform::Platform& p, const QString& drive, const QStri
     namespace mb = platform::mb;
     switch (p.drives.driveType(drive)) {
     case DriveType::Removable:
-        return p.dialogs.messageBox(QStringLiteral("This Drive is a Floppy or Other Removable "
-                                                   "Drive") +
-                                        parting + QStringLiteral("Insert Disk to Get Info From"),
-                                    mb::Style::OkCancel,
-                                    QStringLiteral("Insert Disk")) == mb::Answer::Ok
+        return p.dialogs.messageBox(
+                   QCoreApplication::translate("info::DriveReport",
+                                               "This Drive is a Floppy or Other Removable Drive") +
+                       parting +
+                       QCoreApplication::translate("info::DriveReport",
+                                                   "Insert Disk to Get Info From"),
+                   mb::Style::OkCancel,
+                   QCoreApplication::translate("info::DriveReport", "Insert Disk")) ==
+                       mb::Answer::Ok
                    ? TypeStep::Go
                    : TypeStep::Stop;
     case DriveType::Fixed:
@@ -81,15 +95,21 @@ TypeStep typeStep(const platform::Platform& p, const QString& drive, const QStri
     case DriveType::Remote:
         return p.drives.networkConnected(drive) ? TypeStep::Go : TypeStep::NoNetwork;
     case DriveType::CdRom:
-        return p.dialogs.messageBox(QStringLiteral("This Drive is a CD Rom") + parting +
-                                        QStringLiteral("Insert CD to Get Info From"),
-                                    mb::Style::OkCancel,
-                                    QStringLiteral("Insert CD Rom")) == mb::Answer::Ok
+        return p.dialogs.messageBox(
+                   QCoreApplication::translate("info::DriveReport", "This Drive is a CD Rom") +
+                       parting +
+                       QCoreApplication::translate("info::DriveReport",
+                                                   "Insert CD to Get Info From"),
+                   mb::Style::OkCancel,
+                   QCoreApplication::translate("info::DriveReport", "Insert CD Rom")) ==
+                       mb::Answer::Ok
                    ? TypeStep::Go
                    : TypeStep::Stop;
     default:
-        p.dialogs.messageBox(QStringLiteral("Can NOT Get Info on This Drive"), mb::Style::OkOnly,
-                             QStringLiteral("Unknown Type Drive"));
+        p.dialogs.messageBox(
+            QCoreApplication::translate("info::DriveReport", "Can NOT Get Info on This Drive"),
+            mb::Style::OkOnly,
+            QCoreApplication::translate("info::DriveReport", "Unknown Type Drive"));
         return TypeStep::Go;
     }
 }
@@ -101,7 +121,7 @@ QStringList driveReportLines(platform::Drives& drives, const QString& drive) {
         drives.volumeInformation(drive).value_or(platform::VolumeInfo{});
     const auto space = drives.diskFreeSpace(drive);
     if (!space)
-        return {kUnableToGetInfo};
+        return {QCoreApplication::translate("info::DriveReport", "Unable to Get Info")};
     return spaceLines(*space, volume.fileSystem.startsWith(QLatin1String("FAT32"))) +
            volumeLines(volume);
 }
@@ -111,12 +131,14 @@ void showDriveReport(const platform::Platform& p, const QString& drive) {
     case TypeStep::Stop:
         return;
     case TypeStep::NoNetwork:
-        p.dialogs.messageBox(kCheckNetwork, platform::mb::Style::OkOnly,
-                             QStringLiteral("Drive ") + drive.left(2));
+        p.dialogs.messageBox(
+            checkNetwork(), platform::mb::Style::OkOnly,
+            QCoreApplication::translate("info::DriveReport", "Drive %1").arg(drive.left(2)));
         return;
     case TypeStep::Go:
-        p.dialogs.messageBox(driveReportLines(p.drives, drive).join(kCrLf),
-                             platform::mb::Style::OkOnly, QStringLiteral("Drive ") + drive);
+        p.dialogs.messageBox(
+            driveReportLines(p.drives, drive).join(kCrLf), platform::mb::Style::OkOnly,
+            QCoreApplication::translate("info::DriveReport", "Drive %1").arg(drive));
     }
 }
 
@@ -125,7 +147,7 @@ ListReport listDriveReport(const platform::Platform& p, const QString& drive) {
     case TypeStep::Stop:
         return {};
     case TypeStep::NoNetwork:
-        return {ListReport::Append, {kCheckNetwork}};
+        return {ListReport::Append, {checkNetwork()}};
     case TypeStep::Go:
         break;
     }

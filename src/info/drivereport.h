@@ -8,9 +8,6 @@
 // number and file system of one drive, given by its root ("C:\").
 namespace info {
 
-inline const QString kUnableToGetInfo = QStringLiteral("Unable to Get Info");
-inline const QString kCheckNetwork = QStringLiteral("Check Network Connection");
-
 // The report's lines, or the single line "Unable to Get Info" when the space query fails.
 QStringList driveReportLines(platform::Drives& drives, const QString& drive);
 

@@ -5,7 +5,13 @@
 #include "text/numberpattern.h"
 #include "text/oneline.h"
 
+#include <QCoreApplication>
+
 namespace info {
+
+QString unknownValue() {
+    return QCoreApplication::translate("info::SystemInfoWindow", "unknown");
+}
 
 QString processorText(const platform::Processor& cpu) {
     QString text = cpu.type;
@@ -13,7 +19,9 @@ QString processorText(const platform::Processor& cpu) {
         if (!part.isEmpty())
             text += QLatin1Char(' ') + part;
     }
-    return text == QLatin1String("586") ? QStringLiteral("Pentium Class or Newer") : text;
+    return text == QLatin1String("586")
+               ? QCoreApplication::translate("info::SystemInfoWindow", "Pentium Class or Newer")
+               : text;
 }
 
 QString kilobytesText(std::uint64_t bytes, const char16_t* pattern) {
@@ -22,25 +30,30 @@ QString kilobytesText(std::uint64_t bytes, const char16_t* pattern) {
 }
 
 QString resolutionText(QSize pixels) {
-    return QStringLiteral("%1 x %2 Pixels").arg(pixels.width()).arg(pixels.height());
+    return QCoreApplication::translate("info::SystemInfoWindow", "%1 x %2 Pixels")
+        .arg(pixels.width())
+        .arg(pixels.height());
 }
 
 namespace {
 
 QString colourClass(int bits) {
     if (bits >= 32)
-        return QStringLiteral("True Color: More Than 4.2 Billion Colors!");
+        return QCoreApplication::translate("info::SystemInfoWindow",
+                                           "True Color: More Than 4.2 Billion Colors!");
     if (bits >= 24)
-        return QStringLiteral("True Color: 16.7 Million Colors");
+        return QCoreApplication::translate("info::SystemInfoWindow",
+                                           "True Color: 16.7 Million Colors");
     if (bits >= 16)
-        return QStringLiteral("High Color: 65,536 Colors");
+        return QCoreApplication::translate("info::SystemInfoWindow", "High Color: 65,536 Colors");
     if (bits == 15)
-        return QStringLiteral("High Color: 32,768 Colors");
+        return QCoreApplication::translate("info::SystemInfoWindow", "High Color: 32,768 Colors");
     if (bits >= 8)
-        return QStringLiteral("Standard Setting: 256 Colors");
+        return QCoreApplication::translate("info::SystemInfoWindow",
+                                           "Standard Setting: 256 Colors");
     if (bits == 4)
-        return QStringLiteral("VGA (Not Enough): 16 Colors");
-    return QStringLiteral("Unable to Determine");
+        return QCoreApplication::translate("info::SystemInfoWindow", "VGA (Not Enough): 16 Colors");
+    return QCoreApplication::translate("info::SystemInfoWindow", "Unable to Determine");
 }
 
 // A counter that cannot be read stays blank; a machine without swap is common here, and its
@@ -56,16 +69,18 @@ QString kilobytes(std::optional<std::int64_t> bytes) {
 
 QString colourText(std::optional<int> bits) {
     if (!bits)
-        return QStringLiteral("XX Bit Unable to Determine");
-    return QString::number(*bits) + QStringLiteral(" Bit ") + colourClass(*bits);
+        return QCoreApplication::translate("info::SystemInfoWindow", "XX Bit Unable to Determine");
+    return QCoreApplication::translate("info::SystemInfoWindow", "%1 Bit %2")
+        .arg(QString::number(*bits), colourClass(*bits));
 }
 
 QString shellText(const std::optional<QString>& shell) {
-    return QStringLiteral("Shell=") + text::oneLine(shell.value_or(kUnknownValue));
+    return QStringLiteral("Shell=") + text::oneLine(shell.value_or(unknownValue()));
 }
 
 QString tempText(const QString& folder) {
-    return folder.isEmpty() ? QStringLiteral("No TEMP Environment Variable Exists")
+    return folder.isEmpty() ? QCoreApplication::translate("info::SystemInfoWindow",
+                                                          "No TEMP Environment Variable Exists")
                             : text::oneLine(folder);
 }
 
@@ -80,21 +95,26 @@ MemoryTexts memoryTexts(const platform::MemoryStatus& m) {
 
 QString diskCacheText(const CacheFigures& b, bool withMiddle) {
     if (withMiddle)
-        return QStringLiteral("Min=%1K Mid=%2K Max=%3K Current=%4K")
+        return QCoreApplication::translate("info::SystemInfoWindow",
+                                           "Min=%1K Mid=%2K Max=%3K Current=%4K")
             .arg(kilobytes(b[DiskCacheMin]), kilobytes(b[DiskCacheMid]), kilobytes(b[DiskCacheMac]),
                  kilobytes(b[DiskCache]));
-    return QStringLiteral("Min: %1K   Max: %2K   Current: %3K")
+    return QCoreApplication::translate("info::SystemInfoWindow",
+                                       "Min: %1K   Max: %2K   Current: %3K")
         .arg(kilobytes(b[DiskCacheMin]), kilobytes(b[DiskCacheMac]), kilobytes(b[DiskCache]));
 }
 
 QString swapFileText(const CacheFigures& b) {
-    return QStringLiteral("Current Size: %1K    In Actual Use: %2K  ")
+    return QCoreApplication::translate("info::SystemInfoWindow",
+                                       "Current Size: %1K    In Actual Use: %2K  ")
         .arg(kilobytes(b[Swapfile]), kilobytes(b[SwapfileInUse]));
 }
 
 QString processesText(std::int64_t processes, std::int64_t threads) {
-    return QString::number(processes) + QStringLiteral("  Processes Running (") +
-           QString::number(threads) + QStringLiteral(" Threads)");
+    return QCoreApplication::translate("info::SystemInfoWindow",
+                                       "%1  Processes Running (%2 Threads)")
+        .arg(processes)
+        .arg(threads);
 }
 
 QString timeDateText(const QDateTime& now, bool clock24, bool dayFirst) {

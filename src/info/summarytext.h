@@ -15,7 +15,7 @@
 namespace info {
 
 // A value the machine does not have, as the summary's text-file rows show it.
-inline const QString kUnknownValue = QStringLiteral("unknown");
+QString unknownValue();
 
 // The type number, a blank and the model, a blank and the maker, for the parts there are;
 // a bare 586 is "Pentium Class or Newer".

@@ -43,24 +43,31 @@ struct Caption {
     bool beside;
 };
 constexpr std::array<Caption, 18> kCaptions = {{
-    {SystemInfoWindow::WindowsInfo, "Windows Info", false},
-    {SystemInfoWindow::SwapFile, "Swap File Sizes", false},
-    {SystemInfoWindow::DiskCacheSizes, "Disk Cache Sizes", false},
-    {SystemInfoWindow::CpuType, "CPU Type", false},
-    {SystemInfoWindow::ComputerName, "Computer Name", false},
-    {SystemInfoWindow::UserName, "User Name", false},
-    {SystemInfoWindow::WindowsDir, "Windows Directory", false},
-    {SystemInfoWindow::SystemDir, "Windows System Directory", false},
-    {SystemInfoWindow::TempDir, "Temp Directory", false},
-    {SystemInfoWindow::VideoDriver, "Driver", true},
-    {SystemInfoWindow::Resolution, "Resolution", true},
-    {SystemInfoWindow::Colors, "Colors", true},
-    {SystemInfoWindow::UserResources, "User", true},
+    {SystemInfoWindow::WindowsInfo, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Windows Info"),
+     false},
+    {SystemInfoWindow::SwapFile, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Swap File Sizes"),
+     false},
+    {SystemInfoWindow::DiskCacheSizes,
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Disk Cache Sizes"), false},
+    {SystemInfoWindow::CpuType, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "CPU Type"), false},
+    {SystemInfoWindow::ComputerName, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Computer Name"),
+     false},
+    {SystemInfoWindow::UserName, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "User Name"), false},
+    {SystemInfoWindow::WindowsDir, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Windows Directory"),
+     false},
+    {SystemInfoWindow::SystemDir,
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Windows System Directory"), false},
+    {SystemInfoWindow::TempDir, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Temp Directory"),
+     false},
+    {SystemInfoWindow::VideoDriver, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Driver"), true},
+    {SystemInfoWindow::Resolution, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Resolution"), true},
+    {SystemInfoWindow::Colors, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Colors"), true},
+    {SystemInfoWindow::UserResources, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "User"), true},
     {SystemInfoWindow::GdiResources, "GDI", true},
-    {SystemInfoWindow::TotalResources, "Total", true},
-    {SystemInfoWindow::TotalPhys, "Total Phys.", true},
-    {SystemInfoWindow::PhysFree, "Phys. Free", true},
-    {SystemInfoWindow::PhysLoad, "Phys Load", true},
+    {SystemInfoWindow::TotalResources, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Total"), true},
+    {SystemInfoWindow::TotalPhys, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Total Phys."), true},
+    {SystemInfoWindow::PhysFree, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Phys. Free"), true},
+    {SystemInfoWindow::PhysLoad, QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Phys Load"), true},
 }};
 
 struct CommandLabel {
@@ -73,39 +80,42 @@ struct CommandLabel {
 };
 constexpr std::array<CommandLabel, SystemInfoWindow::CommandCount> kCommands = {{
     {SystemInfoWindow::DesktopCommand,
-     "Desktop",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Desktop"),
      {0, 960, kCaptionWidth, kRowHeight},
-     "Click to Show Some Common Desktop Settings",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Click to Show Some Common Desktop Settings"),
      SystemInfoWindow::Shell},
     {SystemInfoWindow::KeyboardCommand,
-     "Keyboard",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Keyboard"),
      {0, 1200, kCaptionWidth, kRowHeight},
-     "Click to See If Your Keyboard Settings are Registering Correctly",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow",
+                       "Click to See If Your Keyboard Settings are Registering Correctly"),
      SystemInfoWindow::Keyboard},
     {SystemInfoWindow::MemoryCommand,
-     "Memory",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Memory"),
      {0, 4080, kGroupWidth, 375},
-     "Click to Get More Memory Details",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Click to Get More Memory Details"),
      {}},
     {SystemInfoWindow::StartUpCommand,
-     "StartUp",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "StartUp"),
      {0, 4440, kGroupWidth, 375},
-     "Click to Get a List of Programs That Automatically Run When The Computer Starts ",
+     QT_TRANSLATE_NOOP(
+         "info::SystemInfoWindow",
+         "Click to Get a List of Programs That Automatically Run When The Computer Starts "),
      {}},
     {SystemInfoWindow::ProcessesCommand,
-     "Running Processes",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Running Processes"),
      {0, 4800, kCaptionWidth, kRowHeight},
-     "Click for More Info on Running Processes",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Click for More Info on Running Processes"),
      SystemInfoWindow::Processes},
     {SystemInfoWindow::DrivesCommand,
-     "Disk Drives",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Disk Drives"),
      {0, 5040, kCaptionWidth, kRowHeight},
-     "Click for More Detailed Disk Drive Info",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Click for More Detailed Disk Drive Info"),
      SystemInfoWindow::DiskDrives},
     {SystemInfoWindow::TimeCommand,
-     "Time and Date",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Time and Date"),
      {0, 5280, kCaptionWidth, kRowHeight},
-     "Click for Date/Time Info",
+     QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Click for Date/Time Info"),
      SystemInfoWindow::TimeAndDate},
 }};
 
@@ -133,13 +143,13 @@ SystemInfoWindow::SystemInfoWindow(monitor::MonitorWindow& form)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
       platform_(form.platform()) {
     setObjectName(QStringLiteral("systemInfoWindow"));
-    setWindowTitle(QStringLiteral("DOS and Windows Information"));
+    setWindowTitle(tr("DOS and Windows Information"));
     form_.addHelpKey(*this, QStringLiteral("information"));
     monitor::styleWindow(*this, platform_.display);
     setFixedSize(kWindow.width / kTwipsPerPixel, kWindow.height / kTwipsPerPixel);
     createRows();
     createCommands();
-    closeButton = new QPushButton(QStringLiteral("Click To Close This Window"), this);
+    closeButton = new QPushButton(tr("Click To Close This Window"), this);
     closeButton->setGeometry(palette::toPixels(0, 5520, 7455, 495));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     monitor::speakShownChildrenOnly(*this, monitor::ChildOrder::Place);
@@ -163,11 +173,11 @@ void SystemInfoWindow::createRows() {
     // captions themselves stay out of its tree.
     std::array<QString, RowCount> names;
     for (const Caption& c : kCaptions) {
-        label(QLatin1String(c.text), palette::DarkBlue,
+        label(tr(c.text), palette::DarkBlue,
               c.beside ? TwipRect{kSubLeft, rowTop(c.row), kSubWidth, kRowHeight}
                        : TwipRect{0, rowTop(c.row), kCaptionWidth, kRowHeight})
             ->setSpokenRole(QAccessible::NoRole);
-        names[c.row] = QLatin1String(c.text);
+        names[c.row] = tr(c.text);
     }
     // Three rows high, the leading blanks wrapped the word onto the group's middle row; a
     // caption centred in the group's height stands there by itself.
@@ -178,7 +188,7 @@ void SystemInfoWindow::createRows() {
         for (std::size_t row = first; row <= last; ++row)
             names[row] = caption + QLatin1Char(' ') + names[row];
     };
-    group(QStringLiteral("               Video").trimmed(), VideoDriver, Colors);
+    group(tr("Video"), VideoDriver, Colors);
     group(QStringLiteral("               FSR").trimmed(), UserResources, TotalResources);
     // The bars lie behind the see-through value labels of their rows.
     for (const ResourceRow& r : kResources) {
@@ -189,20 +199,21 @@ void SystemInfoWindow::createRows() {
     bars[2]->setBackColor(palette::White);
     for (const CommandLabel& c : kCommands) {
         if (c.names)
-            names[*c.names] = QLatin1String(c.text);
+            names[*c.names] = tr(c.text);
     }
     for (std::size_t row = 0; row < RowCount; ++row) {
-        values[row] = label(QStringLiteral("Unknown"), palette::DarkBlue, valueAt(row));
+        values[row] = label(tr("Unknown"), palette::DarkBlue, valueAt(row));
         values[row]->setSeeThrough(true);
-        // Read by its row's caption: "Computer Name", then what it shows.
+        // Read by its row's caption: QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Computer Name"),
+        // then what it shows.
         values[row]->setAccessibleName(names[row]);
     }
 }
 
 void SystemInfoWindow::createCommands() {
     for (const CommandLabel& c : kCommands) {
-        Element* e = label(QLatin1String(c.text), palette::CommandRed, c.where);
-        QString tip = QLatin1String(c.tip);
+        Element* e = label(tr(c.text), palette::CommandRed, c.where);
+        QString tip = tr(c.tip);
         if (c.command == KeyboardCommand && form_.variant().isBar)
             tip += QLatin1Char(' ');
         e->setToolTip(tip);
@@ -326,7 +337,7 @@ void SystemInfoWindow::closeDetail() {
 
 void SystemInfoWindow::showKeyboardState() {
     platform_.dialogs.messageBox(keyboardMessage(platform_.machine.keyboardState()),
-                                 platform::mb::Style::OkOnly, QStringLiteral("KeyBoard"));
+                                 platform::mb::Style::OkOnly, tr("KeyBoard"));
 }
 
 void SystemInfoWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include "info/summarytext.h"
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,8 @@ namespace info {
 // The system information window: a one-page summary of the machine, refreshed every 15
 // seconds, whose command labels open the detail lists.
 class SystemInfoWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(info::SystemInfoWindow)
+
   public:
     // The value labels, in the rows' order from the top.
     enum Row : std::size_t {

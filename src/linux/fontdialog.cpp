@@ -102,11 +102,11 @@ void FontDialog::addColours() {
         colours_->addItem(swatch(c.value), QLatin1String(c.name), c.value);
     int current = colours_->findData(request_.colour);
     if (current < 0) {
-        colours_->addItem(swatch(request_.colour), QStringLiteral("Custom"), request_.colour);
+        colours_->addItem(swatch(request_.colour), tr("Custom"), request_.colour);
         current = colours_->count() - 1;
     }
     colours_->setCurrentIndex(current);
-    auto* label = new QLabel(QStringLiteral("&Color"), effects_);
+    auto* label = new QLabel(tr("&Color"), effects_);
     label->setBuddy(colours_);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -140,7 +140,7 @@ void FontDialog::done(int result) {
     const double size = currentFont().pointSizeF();
     if (result == QDialog::Accepted && (size < request_.smallest || size > request_.largest)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Size must be between %1 and %2 points.")
+                             tr("Size must be between %1 and %2 points.")
                                  .arg(request_.smallest)
                                  .arg(request_.largest));
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 
 class QComboBox;
@@ -13,6 +14,8 @@ namespace platform {
 // OK, the effects hold the text colour beside strikeout and underline, and the effects are
 // left out when the request does not offer them.
 class FontDialog : public QFontDialog {
+    Q_DECLARE_TR_FUNCTIONS(platform::FontDialog)
+
   public:
     explicit FontDialog(FontRequest request, QWidget* parent = nullptr);
 

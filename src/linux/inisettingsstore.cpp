@@ -1,5 +1,6 @@
 #include "linux/inisettingsstore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,17 +24,21 @@ constexpr int kEditRounds = 8;
 
 // A line without a name is no setting, so it would never read back.
 WriteResult unnamedKey() {
-    return WriteResult::failed(QStringLiteral("A setting without a name cannot be saved."));
+    return WriteResult::failed(QCoreApplication::translate(
+        "platform::SettingsStore", "A setting without a name cannot be saved."));
 }
 
 QString notAnswering(const QString& path) {
-    return QStringLiteral("The settings file %1 does not answer; the drive it is on may be stuck "
-                          "or gone.")
+    return QCoreApplication::translate(
+               "platform::SettingsStore",
+               "The settings file %1 does not answer; the drive it is on may be stuck "
+               "or gone.")
         .arg(path);
 }
 
 QString cannotBeReadNow(const QString& path, int error) {
-    return QStringLiteral("The settings file %1 cannot be read just now: %2")
+    return QCoreApplication::translate("platform::SettingsStore",
+                                       "The settings file %1 cannot be read just now: %2")
         .arg(path, systemErrorText(error));
 }
 
@@ -80,7 +85,9 @@ bool IniSettingsStore::setAside(const QString& path, QString* why) {
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = path + QLatin1String(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
-        *why = QStringLiteral("The settings file %1 cannot be read and cannot be moved aside: %2")
+        *why = QCoreApplication::translate(
+                   "platform::SettingsStore",
+                   "The settings file %1 cannot be read and cannot be moved aside: %2")
                    .arg(path, systemErrorText(errno));
         return false;
     }
@@ -112,15 +119,18 @@ WriteResult IniSettingsStore::takeLock(SettingsLock& lock, const QString& path) 
     if (lock.error() == 0) {
         if (const auto holder = lock.holder(); holder && !holder->program.isEmpty())
             return WriteResult::failed(
-                QStringLiteral("Another program holds the settings: %1 (process %2).")
+                QCoreApplication::translate("platform::SettingsStore",
+                                            "Another program holds the settings: %1 (process %2).")
                     .arg(holder->program)
                     .arg(holder->pid));
-        return WriteResult::failed(QStringLiteral("Another program holds the settings."));
+        return WriteResult::failed(QCoreApplication::translate(
+            "platform::SettingsStore", "Another program holds the settings."));
     }
     // The lock's own error may name no reason: making a file beside it finds the real one.
     const QString why = whyNoFileCanBeMade(folder_);
-    return WriteResult::failed(QStringLiteral("The settings cannot be locked: %1")
-                                   .arg(why.isEmpty() ? systemErrorText(lock.error()) : why));
+    return WriteResult::failed(
+        QCoreApplication::translate("platform::SettingsStore", "The settings cannot be locked: %1")
+            .arg(why.isEmpty() ? systemErrorText(lock.error()) : why));
 }
 
 const IniDocument& IniSettingsStore::current(const QString& app) {
@@ -180,17 +190,21 @@ SettingsFileRead IniSettingsStore::readForWrite(const QString& path) const {
 
 template <typename Edit> WriteResult IniSettingsStore::change(const QString& app, Edit edit) {
     if (folder_.isEmpty())
-        return WriteResult::failed(
-            QStringLiteral("There is no folder for settings: HOME is not set."));
+        return WriteResult::failed(QCoreApplication::translate(
+            "platform::SettingsStore", "There is no folder for settings: HOME is not set."));
     const QString path = fileFor(app);
     if (!answers(path))
         return WriteResult::failed(notAnswering(path));
     if (!QDir().mkpath(folder_)) {
         const int error = errno;
-        return WriteResult::failed(QFileInfo::exists(folder_)
-                                       ? QStringLiteral("%1 is a file, not a folder.").arg(folder_)
-                                       : QStringLiteral("The folder %1 cannot be made: %2")
-                                             .arg(folder_, systemErrorText(error)));
+        return WriteResult::failed(
+            QFileInfo::exists(folder_)
+                ? QCoreApplication::translate("platform::SettingsStore",
+                                              "%1 is a file, not a folder.")
+                      .arg(folder_)
+                : QCoreApplication::translate("platform::SettingsStore",
+                                              "The folder %1 cannot be made: %2")
+                      .arg(folder_, systemErrorText(error)));
     }
     SettingsLock held(path + QLatin1String(".lock"), lockHook_);
     if (WriteResult locked = takeLock(held, path); !locked)
@@ -212,7 +226,9 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         const QByteArray bytes = doc.bytes();
         if (bytes.size() > limits_.maxFileBytes)
             return WriteResult::failed(
-                QStringLiteral("The settings file %1 would grow past %2, so it was not changed.")
+                QCoreApplication::translate(
+                    "platform::SettingsStore",
+                    "The settings file %1 would grow past %2, so it was not changed.")
                     .arg(path, QLocale::c().formattedDataSize(limits_.maxFileBytes, 0)));
         const ReplaceResult r = replaceSettingsFile(path, was, bytes, limits_.wait);
         if (r.state == ReplaceResult::State::Failed)
@@ -225,8 +241,10 @@ template <typename Edit> WriteResult IniSettingsStore::change(const QString& app
         }
     }
     return WriteResult::failed(
-        QStringLiteral("The settings file %1 kept changing while it was written, so it was "
-                       "not changed.")
+        QCoreApplication::translate(
+            "platform::SettingsStore",
+            "The settings file %1 kept changing while it was written, so it was "
+            "not changed.")
             .arg(path));
 }
 

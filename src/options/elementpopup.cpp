@@ -37,14 +37,15 @@ double pointsOf(int pixels, double dpi) {
 ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(tr("Properties"));
     f_.addHelpKey(*this, QStringLiteral("element-properties"));
     monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
-    const std::array<const char*, 5> captions{"Change Font", "Change Background Color", "Do This",
-                                              "Do That", "Do the Other"};
+    const std::array<const char*, 5> captions{
+        QT_TR_NOOP("Change Font"), QT_TR_NOOP("Change Background Color"), QT_TR_NOOP("Do This"),
+        QT_TR_NOOP("Do That"), QT_TR_NOOP("Do the Other")};
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        commands[i] = new QPushButton(QLatin1String(captions[i]), this);
+        commands[i] = new QPushButton(tr(captions[i]), this);
         options::place(commands[i], 0, kButtonStep * static_cast<int>(i), 3615, kButtonHeight);
         connect(commands[i], &QPushButton::clicked, this,
                 [this, i] { run(static_cast<Command>(i)); });
@@ -94,22 +95,21 @@ void ElementPopup::openFor(Element* e) {
     if (placed == nullptr || placed->def->popup.kind == Kind::None)
         return;
     const monitor::PopupDef& popup = placed->def->popup;
-    const auto caption = [this](Command c, const char* text) {
-        commands[c]->setText(QLatin1String(text));
-    };
+    const auto caption = [this](Command c, const QString& text) { commands[c]->setText(text); };
     own_ = popup.runs;
     fourth_ = popup.fourth;
     showFor(e, placed->index, popup.kind);
     if (popup.kind == Kind::Graph) {
-        caption(FontOrTitle, f_.hasTitleBar() ? "Hide Title Bar" : "Show Title Bar");
-        caption(ColourOrButtons, f_.flags().buttonsHidden() ? "Show Buttons" : "Hide Buttons");
+        caption(FontOrTitle, f_.hasTitleBar() ? tr("Hide Title Bar") : tr("Show Title Bar"));
+        caption(ColourOrButtons,
+                f_.flags().buttonsHidden() ? tr("Show Buttons") : tr("Hide Buttons"));
     } else {
-        caption(FontOrTitle, "Change Font");
-        caption(ColourOrButtons, "Change Background Color");
+        caption(FontOrTitle, tr("Change Font"));
+        caption(ColourOrButtons, tr("Change Background Color"));
     }
-    caption(Own, popup.command);
+    caption(Own, QCoreApplication::translate("monitor::Elements", popup.command));
     if (fourth_ == monitor::Command::ToggleStopwatch)
-        caption(StopwatchCommand, f_.stopwatch().running() ? "Stop Timer" : "Use Timer");
+        caption(StopwatchCommand, f_.stopwatch().running() ? tr("Stop Timer") : tr("Use Timer"));
     showCommands(popup.commands);
 }
 

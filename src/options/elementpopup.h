@@ -2,6 +2,7 @@
 
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 
@@ -16,6 +17,8 @@ double pointsOf(int pixels, double dpi);
 
 // The "Properties" pop-up of one element of the monitor window.
 class ElementPopup : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(options::ElementPopup)
+
   public:
     using Kind = monitor::PopupDef::Kind;
     enum Command : std::size_t { FontOrTitle, ColourOrButtons, Own, StopwatchCommand, Spare };

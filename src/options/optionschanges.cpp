@@ -133,17 +133,16 @@ void OptionsWindow::netBoxClicked() {
 bool OptionsWindow::refuseDriveChange(int selected) {
     platform::Dialogs& d = f_.platform().dialogs;
     if (f_.flags().buttonsHidden()) {
-        d.messageBox(QLatin1String("Can Not Change Drives While Main Buttons Are Hidden") + kLfCr +
-                         kLfCr + QLatin1String("UnHide The Buttons First") + kLfCr +
-                         QLatin1String("(Right Click FSR Graph)"),
+        d.messageBox(tr("Can Not Change Drives While Main Buttons Are Hidden") + kLfCr + kLfCr +
+                         tr("UnHide The Buttons First") + kLfCr + tr("(Right Click FSR Graph)"),
                      Style::OkOnly, f_.variant().programName);
         return true;
     }
     const int limit = f_.variant().slotCount;
     if (selected > limit) {
-        d.messageBox(QStringLiteral("This Version Can Monitor %1 Drives").arg(limit) + kLfCr +
-                         QStringLiteral("Please Select %1 or Less").arg(limit),
-                     Style::OkOnly, QStringLiteral("Too Many Drives Selected"));
+        d.messageBox(tr("This Version Can Monitor %1 Drives").arg(limit) + kLfCr +
+                         tr("Please Select %1 or Less").arg(limit),
+                     Style::OkOnly, tr("Too Many Drives Selected"));
         return true;
     }
     return false;
@@ -156,7 +155,7 @@ void OptionsWindow::changeDrives() {
         useNetwork ? networkDrives->selectedItems() : QList<QListWidgetItem*>{};
     if (refuseDriveChange(static_cast<int>(local.size() + networkDrives->selectedItems().size())))
         return;
-    setWindowTitle(QStringLiteral("Drives To Monitor Changed"));
+    setWindowTitle(tr("Drives To Monitor Changed"));
     platform::Drives& drives = f_.platform().drives;
     std::vector<monitor::DriveSlot> list;
     const auto add = [&](const QList<QListWidgetItem*>& items, bool isNetwork) {
@@ -182,26 +181,26 @@ void OptionsWindow::changeUpdateSeconds() {
     if (i)
         f_.editSettings(
             [&](monitor::MonitorSettings& s) { s.updateMs = kUpdateSeconds[*i] * 1000; });
-    setWindowTitle(QStringLiteral("Update Time Changed"));
+    setWindowTitle(tr("Update Time Changed"));
 }
 
 void OptionsWindow::changeMemoryFigure() {
     if (const auto i = checkedIndex(memoryChoices))
         f_.editSettings(
             [&](monitor::MonitorSettings& s) { s.memMode = static_cast<std::int16_t>(*i + 1); });
-    setWindowTitle(QStringLiteral("Memory Display Changed Changed"));
+    setWindowTitle(tr("Memory Display Changed Changed"));
 }
 
 void OptionsWindow::changeOnTop() {
     f_.editSettings(
         [this](monitor::MonitorSettings& s) { s.onTop = !onTopChoices[1]->isChecked(); });
-    setWindowTitle(QStringLiteral("On Top Status Changed"));
+    setWindowTitle(tr("On Top Status Changed"));
 }
 
 void OptionsWindow::changeBarHeight() {
     const auto i = checkedIndex(barHeightChoices);
     if (i && f_.adjustBarHeight(barHeightChoices[*i]->text()))
-        setWindowTitle(QStringLiteral("Bar Height Changed"));
+        setWindowTitle(tr("Bar Height Changed"));
 }
 
 void OptionsWindow::changeStartUp() {
@@ -215,13 +214,12 @@ void OptionsWindow::changeStartUp() {
     const QString command =
         chosen.isEmpty() ? QString() : f_.platform().system.programCommand(chosen.toLower());
     const auto refuse = [this](const QString& reason) {
-        f_.platform().dialogs.messageBox(QStringLiteral("Unable to Change the StartUp Setting") +
+        f_.platform().dialogs.messageBox(tr("Unable to Change the StartUp Setting") +
                                              QLatin1String("\r\n") + reason,
                                          Style::OkOnly | Style::Critical, f_.variant().programName);
     };
     if (!chosen.isEmpty() && command.isEmpty()) {
-        refuse(QStringLiteral("The Program ") + chosen.toLower() +
-               QStringLiteral(" Was Not Found"));
+        refuse(tr("The Program %1 Was Not Found").arg(chosen.toLower()));
         return;
     }
     // The new entry first: when the folder cannot be written, nothing else changes.
@@ -231,7 +229,7 @@ void OptionsWindow::changeStartUp() {
             done = autostart.remove(p);
     }
     if (!done) {
-        refuse(QStringLiteral("The Autostart Folder Can Not Be Written"));
+        refuse(tr("The Autostart Folder Can Not Be Written"));
         return;
     }
     const settings::SettingDef& sc = settings::def(settings::Key::ShortCut);
@@ -244,11 +242,11 @@ void OptionsWindow::changeWarnExit() {
     f_.editSettings([this](monitor::MonitorSettings& s) {
         s.warnExit = warnAndGraphChoices[WarnYes]->isChecked();
     });
-    setWindowTitle(QStringLiteral("Warn Status Changed"));
+    setWindowTitle(tr("Warn Status Changed"));
 }
 
 void OptionsWindow::changeGraph() {
-    setWindowTitle(QStringLiteral("Graph Display Changed"));
+    setWindowTitle(tr("Graph Display Changed"));
     const GraphSource s = warnAndGraphChoices[GraphCpu]->isChecked() ? GraphSource::Cpu
                           : warnAndGraphChoices[GraphDialUp]->isChecked()
                               ? GraphSource::DialUp
@@ -262,7 +260,7 @@ void OptionsWindow::changeReminders() {
     f_.editSettings([minutes](monitor::MonitorSettings& s) { s.remindMinutes = minutes; });
     if (minutes == 0)
         f_.closeRemindWindow();
-    setWindowTitle(QStringLiteral("Reminder Interval Changed"));
+    setWindowTitle(tr("Reminder Interval Changed"));
 }
 
 void OptionsWindow::resetFonts() {
@@ -285,15 +283,15 @@ void OptionsWindow::resetFonts() {
     if (p.store.read(programStoreName(), QLatin1String(show.section), QLatin1String(show.key),
                      QStringLiteral("Yes")) == QLatin1String("No")) {
         const auto answer = p.dialogs.messageBox(
-            QLatin1String("Font Error Messages on StartUp have been Suppressed") + kLfCr + kLfCr +
-                QLatin1String("Do You Want To Re-Enable it to See If Problem Is Fixed?"),
-            Style::YesNo | Style::Critical, QStringLiteral("Font Error Messages Enabled?"));
+            tr("Font Error Messages on StartUp have been Suppressed") + kLfCr + kLfCr +
+                tr("Do You Want To Re-Enable it to See If Problem Is Fixed?"),
+            Style::YesNo | Style::Critical, tr("Font Error Messages Enabled?"));
         if (answer == platform::mb::Answer::Yes) {
             (void)p.store.write(programStoreName(), QLatin1String(show.section),
                                 QLatin1String(show.key), QStringLiteral("Yes"));
         }
     }
-    setWindowTitle(QStringLiteral("Fonts Were Reset"));
+    setWindowTitle(tr("Fonts Were Reset"));
 }
 
 void OptionsWindow::resetColours() {
@@ -315,7 +313,7 @@ void OptionsWindow::resetColours() {
                 e->setForeColor(colour(settings::def(*part.foreColour)));
         }
     }
-    setWindowTitle(QStringLiteral("Colors Were Reset"));
+    setWindowTitle(tr("Colors Were Reset"));
 }
 
 } // namespace options

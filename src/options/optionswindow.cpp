@@ -62,7 +62,7 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
       openSaveSettings_(std::move(openSaveSettings)) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     f_.addHelpKey(*this, QStringLiteral("options"));
     monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
@@ -80,7 +80,7 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
             fitIntoFrame(f);
     }
     // Made after the pages, it comes after their choices and "Change" buttons in Tab's order.
-    closeButton = button(this, QStringLiteral("Close This Window"), {0, 5280, 4335, 615});
+    closeButton = button(this, tr("Close This Window"), {0, 5280, 4335, 615});
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     monitor::pressFocusedOnEnter(*this);
     load();
@@ -97,14 +97,23 @@ void OptionsWindow::showPage(Page p) {
 
 const std::array<OptionsWindow::PageDef, 5>& OptionsWindow::pageTable() {
     static const std::array<PageDef, 5> table{{
-        {Drives, "Drives", 855, "Click To See Drive Options", &OptionsWindow::createDrivesPage},
-        {Timing, "1", 615, "Click To See Update Time, Memory Display, and Stay on Top Options",
+        {Drives, QT_TRANSLATE_NOOP("options::OptionsWindow", "Drives"), 855,
+         QT_TRANSLATE_NOOP("options::OptionsWindow", "Click To See Drive Options"),
+         &OptionsWindow::createDrivesPage},
+        {Timing, "1", 615,
+         QT_TRANSLATE_NOOP("options::OptionsWindow",
+                           "Click To See Update Time, Memory Display, and Stay on Top Options"),
          &OptionsWindow::createTimingPage},
-        {StartUp, "2", 615, "Click To See StartUp Folder and Warn on Exit Options",
+        {StartUp, "2", 615,
+         QT_TRANSLATE_NOOP("options::OptionsWindow",
+                           "Click To See StartUp Folder and Warn on Exit Options"),
          &OptionsWindow::createStartUpPage},
-        {Display, "3", 615, "Click To See Time Display, Reset, and Graph Options",
+        {Display, "3", 615,
+         QT_TRANSLATE_NOOP("options::OptionsWindow",
+                           "Click To See Time Display, Reset, and Graph Options"),
          &OptionsWindow::createDisplayPage},
-        {Reminders, "Remind", 975, "Click To See Reminder Options",
+        {Reminders, QT_TRANSLATE_NOOP("options::OptionsWindow", "Remind"), 975,
+         QT_TRANSLATE_NOOP("options::OptionsWindow", "Click To See Reminder Options"),
          &OptionsWindow::createRemindersPage},
     }};
     return table;
@@ -116,14 +125,14 @@ void OptionsWindow::createPageButtons() {
     constexpr int kHeight = 495;
     int left = 0;
     for (const PageDef& d : pageTable()) {
-        QPushButton* b = button(this, QLatin1String(d.caption), {left, 0, d.buttonWidth, kHeight});
-        b->setToolTip(QLatin1String(d.tip));
+        QPushButton* b = button(this, tr(d.caption), {left, 0, d.buttonWidth, kHeight});
+        b->setToolTip(tr(d.tip));
         connect(b, &QPushButton::clicked, this, [this, p = d.page] { showPage(p); });
         pageButtons[d.page] = b;
         left += d.buttonWidth - kSharedBorder;
     }
-    saveButton = button(this, QStringLiteral("Save"), {left, 0, 735, kHeight});
-    saveButton->setToolTip(QStringLiteral("Click To Save Settings That You Changed"));
+    saveButton = button(this, tr("Save"), {left, 0, 735, kHeight});
+    saveButton->setToolTip(tr("Click To Save Settings That You Changed"));
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (openSaveSettings_)
             openSaveSettings_();
@@ -133,10 +142,9 @@ void OptionsWindow::createPageButtons() {
 
 void OptionsWindow::createDrivesPage() {
     QGroupBox* p = pages[Drives];
-    place(new QLabel(QStringLiteral("Local"), p), {360, 360, 855, 255});
-    place(new QLabel(QStringLiteral("Select Up To %1").arg(f_.variant().slotCount), p),
-          {1200, 240, 1800, 255});
-    place(new QLabel(QStringLiteral("Network"), p), {3000, 360, 1095, 255});
+    place(new QLabel(tr("Local"), p), {360, 360, 855, 255});
+    place(new QLabel(tr("Select Up To %1").arg(f_.variant().slotCount), p), {1200, 240, 1800, 255});
+    place(new QLabel(tr("Network"), p), {3000, 360, 1095, 255});
     QFont big = font();
     big.setPointSize(12);
     const auto list = [&](const TwipRect& r) {
@@ -150,42 +158,44 @@ void OptionsWindow::createDrivesPage() {
     networkDrives = list({2280, 840, 1935, 2730});
     networkDrives->hide();
     // Their headings stand apart from them: a screen reader hears what each list holds.
-    localDrives->setAccessibleName(QStringLiteral("Local Drives"));
-    networkDrives->setAccessibleName(QStringLiteral("Network Drives"));
-    disableNetBox = new QCheckBox(QStringLiteral("Disable Net Drives"), p);
+    localDrives->setAccessibleName(tr("Local Drives"));
+    networkDrives->setAccessibleName(tr("Network Drives"));
+    disableNetBox = new QCheckBox(tr("Disable Net Drives"), p);
     // Above the Change button, where its caption has the width it needs.
     place(disableNetBox, {120, 3660, 4095, 255});
     connect(disableNetBox, &QCheckBox::clicked, this, [this] { netBoxClicked(); });
-    drivesChangeButton = button(p, QStringLiteral("Change"), {1920, 4080, 1455, 615});
+    drivesChangeButton = button(p, tr("Change"), {1920, 4080, 1455, 615});
     connect(drivesChangeButton, &QPushButton::clicked, this, [this] { changeDrives(); });
 }
 
 void OptionsWindow::createTimingPage() {
     QGroupBox* p = pages[Timing];
     const OptionsLayout& l = layout_;
-    QGroupBox* update = frame(p, QStringLiteral("Update-Seconds"), l.updateFrame);
+    QGroupBox* update = frame(p, tr("Update-Seconds"), l.updateFrame);
     for (std::size_t i = 0; i < kUpdateSeconds.size(); ++i) {
         const int column = static_cast<int>(i / 4);
         const int row = static_cast<int>(i % 4);
         updateChoices[i] = radio(update, QString::number(kUpdateSeconds[i]),
                                  {120 + 600 * column, 240 + 360 * row, 600, 255});
     }
-    updateChangeButton = button(update, QStringLiteral("Change"), l.updateChange);
+    updateChangeButton = button(update, tr("Change"), l.updateChange);
     connect(updateChangeButton, &QPushButton::clicked, this, [this] { changeUpdateSeconds(); });
 
-    QGroupBox* mem = frame(p, QStringLiteral("Memory Display"), l.memFrame);
-    const std::array<const char*, 4> memCaptions{"Free Memory K", "Used Memory %",
-                                                 "SwapFile Size M", "SwapFile Usage M"};
+    QGroupBox* mem = frame(p, tr("Memory Display"), l.memFrame);
+    const std::array<const char*, 4> memCaptions{
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Free Memory K"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Used Memory %"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "SwapFile Size M"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "SwapFile Usage M")};
     for (std::size_t i = 0; i < memoryChoices.size(); ++i)
-        memoryChoices[i] =
-            radio(mem, QLatin1String(memCaptions[i]), {240, l.memTops[i], 2400, 255});
-    memoryChangeButton = button(mem, QStringLiteral("Change"), l.memChange);
+        memoryChoices[i] = radio(mem, tr(memCaptions[i]), {240, l.memTops[i], 2400, 255});
+    memoryChangeButton = button(mem, tr("Change"), l.memChange);
     connect(memoryChangeButton, &QPushButton::clicked, this, [this] { changeMemoryFigure(); });
 
-    QGroupBox* top = frame(p, QStringLiteral("Stay on Top"), l.onTopFrame);
-    onTopChoices[0] = radio(top, QStringLiteral("Stay on Top"), l.onTop[0]);
-    onTopChoices[1] = radio(top, QStringLiteral("Do Not Stay on Top"), l.onTop[1]);
-    onTopChangeButton = button(top, QStringLiteral("Change"), l.onTopChange);
+    QGroupBox* top = frame(p, tr("Stay on Top"), l.onTopFrame);
+    onTopChoices[0] = radio(top, tr("Stay on Top"), l.onTop[0]);
+    onTopChoices[1] = radio(top, tr("Do Not Stay on Top"), l.onTop[1]);
+    onTopChangeButton = button(top, tr("Change"), l.onTopChange);
     connect(onTopChangeButton, &QPushButton::clicked, this, [this] { changeOnTop(); });
 }
 
@@ -193,84 +203,85 @@ void OptionsWindow::createStartUpPage() {
     QGroupBox* p = pages[StartUp];
     const OptionsLayout& l = layout_;
     if (l.barHeightFrame) {
-        QGroupBox* height = frame(p, QStringLiteral("Adjust Bar Height"), *l.barHeightFrame);
-        barHeightChoices[0] = radio(height, QStringLiteral("More"), {240, 240, 1695, 255});
-        barHeightChoices[1] = radio(height, QStringLiteral("Less"), {240, 600, 1695, 255});
-        barHeightChoices[2] = radio(height, QStringLiteral("Reset"), {2160, 240, 1695, 255});
-        barHeightChangeButton = button(height, QStringLiteral("Change"), {2280, 600, 1215, 375});
+        QGroupBox* height = frame(p, tr("Adjust Bar Height"), *l.barHeightFrame);
+        barHeightChoices[0] = radio(height, tr("More"), {240, 240, 1695, 255});
+        barHeightChoices[1] = radio(height, tr("Less"), {240, 600, 1695, 255});
+        barHeightChoices[2] = radio(height, tr("Reset"), {2160, 240, 1695, 255});
+        barHeightChangeButton = button(height, tr("Change"), {2280, 600, 1215, 375});
         connect(barHeightChangeButton, &QPushButton::clicked, this, [this] { changeBarHeight(); });
     }
-    QGroupBox* start = frame(p, QStringLiteral("Add to StartUp Folder"), l.startFrame);
+    QGroupBox* start = frame(p, tr("Add to StartUp Folder"), l.startFrame);
     const std::array<QString, 3> names{QStringLiteral("Pelmo"), QStringLiteral("PelmoBar"),
-                                       QStringLiteral("None")};
+                                       tr("None")};
     for (std::size_t i = 0; i < startUpChoices.size(); ++i)
         startUpChoices[i] = radio(start, names[i], l.start[i]);
-    startUpChangeButton = button(start, QStringLiteral("Change"), l.startChange);
+    startUpChangeButton = button(start, tr("Change"), l.startChange);
     connect(startUpChangeButton, &QPushButton::clicked, this, [this] { changeStartUp(); });
 
-    QGroupBox* warn = frame(p, QStringLiteral("Warn Exit/Restart"), l.warnFrame);
-    warnAndGraphChoices[WarnYes] = radio(warn, QStringLiteral("Yes Warn"), l.warn[0]);
-    warnAndGraphChoices[WarnNo] = radio(warn, QStringLiteral("No Don't Warn"), l.warn[1]);
-    warnChangeButton = button(warn, QStringLiteral("Change"), l.warnChange);
+    QGroupBox* warn = frame(p, tr("Warn Exit/Restart"), l.warnFrame);
+    warnAndGraphChoices[WarnYes] = radio(warn, tr("Yes Warn"), l.warn[0]);
+    warnAndGraphChoices[WarnNo] = radio(warn, tr("No Don't Warn"), l.warn[1]);
+    warnChangeButton = button(warn, tr("Change"), l.warnChange);
     connect(warnChangeButton, &QPushButton::clicked, this, [this] { changeWarnExit(); });
 }
 
 void OptionsWindow::createDisplayPage() {
     QGroupBox* p = pages[Display];
     const OptionsLayout& l = layout_;
-    QGroupBox* time = frame(p, QStringLiteral("Time "), {240, 360, 1815, 1815});
+    QGroupBox* time = frame(p, tr("Time "), {240, 360, 1815, 1815});
     clockChoices[0] = radio(time, QStringLiteral("H:MM A/P"), {120, 240, 1575, 255});
     clockChoices[1] = radio(time, QStringLiteral("HH:MM (24H)"), {120, 720, 1575, 255});
-    clockChangeButton = button(time, QStringLiteral("Change"), {360, 1320, 1215, 375});
+    clockChangeButton = button(time, tr("Change"), {360, 1320, 1215, 375});
     connect(clockChangeButton, &QPushButton::clicked, this, [this] {
         f_.editSettings(
             [this](monitor::MonitorSettings& s) { s.clock24 = clockChoices[1]->isChecked(); });
     });
-    QGroupBox* date = frame(p, QStringLiteral("Date"), {2400, 360, 1815, 1815});
+    QGroupBox* date = frame(p, tr("Date"), {2400, 360, 1815, 1815});
     dateChoices[0] = radio(date, QStringLiteral("M/DD/YY"), {120, 240, 1575, 255});
     dateChoices[1] = radio(date, QStringLiteral("DD/MM/YY"), {120, 720, 1575, 255});
-    dateChangeButton = button(date, QStringLiteral("Change"), {240, 1320, 1215, 375});
+    dateChangeButton = button(date, tr("Change"), {240, 1320, 1215, 375});
     connect(dateChangeButton, &QPushButton::clicked, this, [this] {
         f_.editSettings(
             [this](monitor::MonitorSettings& s) { s.dayFirst = dateChoices[1]->isChecked(); });
     });
 
-    resetFontsButton = button(p, QStringLiteral("Reset Fonts"), {360, 2400, l.resetWidth, 375});
-    resetFontsButton->setToolTip(QStringLiteral("Reset All Fonts To Default"));
+    resetFontsButton = button(p, tr("Reset Fonts"), {360, 2400, l.resetWidth, 375});
+    resetFontsButton->setToolTip(tr("Reset All Fonts To Default"));
     connect(resetFontsButton, &QPushButton::clicked, this, [this] { resetFonts(); });
-    resetColoursButton = button(p, QStringLiteral("Reset Colors"), {2520, 2400, l.resetWidth, 375});
-    resetColoursButton->setToolTip(QStringLiteral("Reset All ColorsTo Default"));
+    resetColoursButton = button(p, tr("Reset Colors"), {2520, 2400, l.resetWidth, 375});
+    resetColoursButton->setToolTip(tr("Reset All ColorsTo Default"));
     connect(resetColoursButton, &QPushButton::clicked, this, [this] { resetColours(); });
 
-    QGroupBox* graph = frame(p, QStringLiteral("Show CPU, FSR, or Dial-Up in Graph"), l.graphFrame);
-    graph->setToolTip(QStringLiteral("Show The Old 16-Bit Free System Resources, CPU Usage, or "
-                                     "Dial-Up Adapter  info (Win98 or newer Only)"));
+    QGroupBox* graph = frame(p, tr("Show CPU, FSR, or Dial-Up in Graph"), l.graphFrame);
+    graph->setToolTip(tr("Show The Old 16-Bit Free System Resources, CPU Usage, or "
+                         "Dial-Up Adapter  info (Win98 or newer Only)"));
     warnAndGraphChoices[GraphCpu] = radio(graph, QStringLiteral("CPU"), l.graph[0]);
     warnAndGraphChoices[GraphFsr] = radio(graph, QStringLiteral("FSR"), l.graph[1]);
-    warnAndGraphChoices[GraphDialUp] = radio(graph, QStringLiteral("Dial-Up Adapter"), l.graph[2]);
+    warnAndGraphChoices[GraphDialUp] = radio(graph, tr("Dial-Up Adapter"), l.graph[2]);
     warnAndGraphChoices[GraphDialUp]->setToolTip(
-        QStringLiteral("Dial-Up Adapter Activity (Win98 or Newer ONLY)"));
-    trayDialBox = new QCheckBox(QStringLiteral("Tray Icon for Dial Up Adapter"), graph);
+        tr("Dial-Up Adapter Activity (Win98 or Newer ONLY)"));
+    trayDialBox = new QCheckBox(tr("Tray Icon for Dial Up Adapter"), graph);
     place(trayDialBox, l.graph[3]);
-    trayDialBox->setToolTip(
-        QStringLiteral("Check for Tray Icon to Indicate Dial-Up Adapter Activity"));
-    graphChangeButton = button(graph, QStringLiteral("Change"), l.graphChange);
+    trayDialBox->setToolTip(tr("Check for Tray Icon to Indicate Dial-Up Adapter Activity"));
+    graphChangeButton = button(graph, tr("Change"), l.graphChange);
     connect(graphChangeButton, &QPushButton::clicked, this, [this] { changeGraph(); });
 }
 
 void OptionsWindow::createRemindersPage() {
-    QGroupBox* r =
-        frame(pages[Reminders], QStringLiteral("Reminder Settings"), {120, 360, 4095, 4335});
+    QGroupBox* r = frame(pages[Reminders], tr("Reminder Settings"), {120, 360, 4095, 4335});
     const std::array<const char*, 6> captions{
-        "Disable Reminder Checking",        "Check Reminders Every 5 Minutes",
-        "Check Reminders Every 10 Minutes", "Check Reminders Every 15 Minutes",
-        "Check Reminders Every Half Hour",  "Check Reminders Every Hour"};
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Disable Reminder Checking"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Check Reminders Every 5 Minutes"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Check Reminders Every 10 Minutes"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Check Reminders Every 15 Minutes"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Check Reminders Every Half Hour"),
+        QT_TRANSLATE_NOOP("options::OptionsWindow", "Check Reminders Every Hour")};
     for (std::size_t i = 0; i < remindChoices.size(); ++i) {
         remindChoices[i] =
-            radio(r, QLatin1String(captions[i]), {240, 360 + 480 * static_cast<int>(i), 3735, 255});
+            radio(r, tr(captions[i]), {240, 360 + 480 * static_cast<int>(i), 3735, 255});
     }
     remindChoices[0]->setChecked(true);
-    remindChangeButton = button(r, QStringLiteral("Change"), {720, 3600, 2775, 495});
+    remindChangeButton = button(r, tr("Change"), {720, 3600, 2775, 495});
     connect(remindChangeButton, &QPushButton::clicked, this, [this] { changeReminders(); });
 }
 

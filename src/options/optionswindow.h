@@ -3,6 +3,7 @@
 #include "monitor/monitorwindow.h"
 #include "options/optionslayout.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -21,6 +22,8 @@ namespace options {
 // own "Change" button. Only the start-up entry, "Net"/"Enabled" and the font and colour resets
 // write to the store; the rest is saved through the Save Settings window.
 class OptionsWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(options::OptionsWindow)
+
   public:
     // The pages, as indices of pages and pageButtons.
     enum Page : std::size_t { Drives, Timing, StartUp, Display, Reminders };

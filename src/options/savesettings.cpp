@@ -2,6 +2,8 @@
 
 #include "settings/schema.h"
 
+#include <QCoreApplication>
+
 namespace options {
 
 using monitor::Element;
@@ -71,11 +73,12 @@ bool SettingsWriter::run(bool buttonsHiddenAtStart) {
     // told once, with its reason, instead of once per key.
     const platform::WriteResult written = f_.platform().store.writeAll(f_.variant().app, writes_);
     if (!written) {
-        QString text = QStringLiteral("Problem");
+        QString text = QCoreApplication::translate("options::SaveSettingsWindow", "Problem");
         if (!written.reason.isEmpty())
             text += QStringLiteral("\r\n") + written.reason;
-        f_.platform().dialogs.messageBox(text, platform::mb::Style::Critical,
-                                         QStringLiteral("error"));
+        f_.platform().dialogs.messageBox(
+            text, platform::mb::Style::Critical,
+            QCoreApplication::translate("options::SaveSettingsWindow", "error"));
     }
     return static_cast<bool>(written);
 }
@@ -88,9 +91,10 @@ bool mayWriteOverUnread(monitor::MonitorWindow& form) {
         return true;
     const QString& name = form.variant().programName;
     const platform::mb::Answer answer = form.platform().dialogs.messageBox(
-        QStringLiteral("The settings could not be read when %1 started:\r\n\r\n%2\r\n\r\n"
-                       "Saving writes the default settings %1 runs on over the stored ones. "
-                       "Save anyway?")
+        QCoreApplication::translate(
+            "options::SaveSettingsWindow",
+            "The settings could not be read when %1 started:\r\n\r\n%2\r\n\r\n"
+            "Saving writes the default settings %1 runs on over the stored ones. Save anyway?")
             .arg(name, why),
         platform::mb::Style::YesNo | platform::mb::Style::Exclamation |
             platform::mb::Style::DefaultButton2,

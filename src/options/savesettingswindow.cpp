@@ -18,12 +18,6 @@
 
 namespace options {
 
-namespace {
-
-const QString kStartTip = QStringLiteral("StartUp Setting of the Buttons Showing or Hidden");
-
-} // namespace
-
 QString titleAndVersion(const QString& title, int major, int minor, int revision) {
     const auto n = [](int v) { return text::blankLed(qint64{v}); };
     return title + QLatin1Char(' ') + n(major) + QLatin1Char('.') + n(minor) + QLatin1Char('.') +
@@ -33,7 +27,7 @@ QString titleAndVersion(const QString& title, int major, int minor, int revision
 SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Save Settings"));
+    setWindowTitle(tr("Save Settings"));
     f_.addHelpKey(*this, QStringLiteral("save-settings"));
     monitor::closeOnEscape(*this);
     monitor::styleWindow(*this, f_.platform().display);
@@ -46,7 +40,7 @@ SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) 
 void SaveSettingsWindow::createControls() {
     titleLabel = new QLabel(this);
     place(titleLabel, 0, 0, 4452, 252);
-    webSiteLink = new QLabel(QStringLiteral("Go To Web Site"), this);
+    webSiteLink = new QLabel(tr("Go To Web Site"), this);
     if (f_.variant().isBar)
         place(webSiteLink, 2280, 1200, 2055, 375);
     else
@@ -54,7 +48,7 @@ void SaveSettingsWindow::createControls() {
     QFont link = font();
     link.setUnderline(true);
     webSiteLink->setFont(link);
-    webSiteLink->setToolTip(QStringLiteral("Click To Check Web Site For Updates"));
+    webSiteLink->setToolTip(tr("Click To Check Web Site For Updates"));
     webSiteLink->setCursor(Qt::PointingHandCursor);
     webSiteLink->setMouseTracking(true);
     // Tab reaches it too, where it turns blue as under the pointer; Enter or Space opens it.
@@ -63,22 +57,20 @@ void SaveSettingsWindow::createControls() {
 
     auto* frame = new QGroupBox(QStringLiteral(" "), this);
     place(frame, 0, 1680, 4455, 2415);
-    place(new QLabel(QStringLiteral("Saving Will OverWrite All Old Settings"), frame), 120, 120,
-          4095, 375);
-    place(new QLabel(QStringLiteral("Are You Sure?"), frame), 120, 600, 1725, 375);
-    buttonsAtStart[ButtonsShow] = new QRadioButton(QStringLiteral("Buttons Will Show"), frame);
+    place(new QLabel(tr("Saving Will OverWrite All Old Settings"), frame), 120, 120, 4095, 375);
+    place(new QLabel(tr("Are You Sure?"), frame), 120, 600, 1725, 375);
+    buttonsAtStart[ButtonsShow] = new QRadioButton(tr("Buttons Will Show"), frame);
     place(buttonsAtStart[ButtonsShow], 240, 1080, 2655, 255);
-    buttonsAtStart[ButtonsHidden] =
-        new QRadioButton(QStringLiteral("Buttons Will Be Hidden"), frame);
+    buttonsAtStart[ButtonsHidden] = new QRadioButton(tr("Buttons Will Be Hidden"), frame);
     place(buttonsAtStart[ButtonsHidden], 240, 1440, 2655, 255);
     for (QRadioButton* o : buttonsAtStart)
-        o->setToolTip(kStartTip);
-    yesButton = new QPushButton(QStringLiteral("Yes"), frame);
+        o->setToolTip(tr("StartUp Setting of the Buttons Showing or Hidden"));
+    yesButton = new QPushButton(tr("Yes"), frame);
     place(yesButton, 120, 1800, 1815, 495);
-    yesButton->setToolTip(QStringLiteral("Click To Save Current Settings Now"));
-    noButton = new QPushButton(QStringLiteral("No"), frame);
+    yesButton->setToolTip(tr("Click To Save Current Settings Now"));
+    noButton = new QPushButton(tr("No"), frame);
     place(noButton, 2400, 1800, 1815, 495);
-    noButton->setToolTip(QStringLiteral("Click No To Cancel"));
+    noButton->setToolTip(tr("Click No To Cancel"));
     fitIntoFrame(frame);
     connect(yesButton, &QPushButton::clicked, this, [this] { saveAllSettings(); });
     connect(noButton, &QPushButton::clicked, this, &QWidget::close);
@@ -110,9 +102,9 @@ void SaveSettingsWindow::openWebSite() {
     // The opener's answer may come after this window has closed; the dialogs outlive it.
     const auto unable = [&dialogs = f_.platform().dialogs, address] {
         const QLatin1String crlf("\r\n");
-        dialogs.messageBox(QLatin1String("Unable to Go To Web Site") + crlf +
-                               QLatin1String("Connect Manually") + crlf + address,
-                           platform::mb::Style::Critical, QStringLiteral("Web Site Access Error"));
+        dialogs.messageBox(tr("Unable to Go To Web Site") + crlf + tr("Connect Manually") + crlf +
+                               address,
+                           platform::mb::Style::Critical, tr("Web Site Access Error"));
     };
     const QUrl url = QUrl::fromUserInput(address);
     if (url.isValid())

@@ -2,6 +2,7 @@
 
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 
@@ -13,6 +14,8 @@ namespace options {
 
 // The Save Settings window: confirms that the live state becomes the stored settings.
 class SaveSettingsWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(options::SaveSettingsWindow)
+
   public:
     enum StartChoice : std::size_t { ButtonsShow, ButtonsHidden };
 

@@ -3,6 +3,8 @@
 #include "text/numbertext.h"
 #include "text/oneline.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace probes {
@@ -21,8 +23,8 @@ std::optional<ProcessMessage> runningProcessesMessage(platform::Processes& proce
     ProcessMessage m;
     for (const platform::ProcessRecord& r : *all)
         m.text += QLatin1Char('\n') + text::oneLine(r.path.trimmed());
-    m.title =
-        text::blankLed(static_cast<qint64>(all->size())) + QStringLiteral(" Running Processes");
+    m.title = text::blankLed(static_cast<qint64>(all->size())) +
+              QCoreApplication::translate("probes::ProcessMessage", " Running Processes");
     return m;
 }
 

@@ -78,21 +78,17 @@ void RemindersWindow::fitButtonTexts() {
 
 void RemindersWindow::createMainPage() {
     QWidget* p = pages[MainPage];
-    addButton = place<QPushButton>(p, twips(360, 600, 2535, 495), QStringLiteral("Add a Reminder"));
-    seeButton = place<QPushButton>(p, twips(3360, 600, 2415, 495),
-                                   QStringLiteral("Edit or See a Reminder"));
-    checkButton = place<QPushButton>(p, twips(1560, 1320, 3495, 495),
-                                     QStringLiteral("Check Now For Past Due Reminders"));
-    deleteButton =
-        place<QPushButton>(p, twips(360, 2040, 2535, 495), QStringLiteral("Delete a Reminder"));
-    doneButton = place<QPushButton>(p, twips(3360, 2040, 2415, 495), QStringLiteral("Done"));
+    addButton = place<QPushButton>(p, twips(360, 600, 2535, 495), tr("Add a Reminder"));
+    seeButton = place<QPushButton>(p, twips(3360, 600, 2415, 495), tr("Edit or See a Reminder"));
+    checkButton =
+        place<QPushButton>(p, twips(1560, 1320, 3495, 495), tr("Check Now For Past Due Reminders"));
+    deleteButton = place<QPushButton>(p, twips(360, 2040, 2535, 495), tr("Delete a Reminder"));
+    doneButton = place<QPushButton>(p, twips(3360, 2040, 2415, 495), tr("Done"));
     connect(addButton, &QPushButton::clicked, this, [this] { addReminder(); });
-    connect(seeButton, &QPushButton::clicked, this, [this] {
-        listFor(ListMode::Edit, QStringLiteral("Edit"), QStringLiteral("Edit a Reminder"));
-    });
-    connect(deleteButton, &QPushButton::clicked, this, [this] {
-        listFor(ListMode::Delete, QStringLiteral("Delete"), QStringLiteral("Delete a Reminder"));
-    });
+    connect(seeButton, &QPushButton::clicked, this,
+            [this] { listFor(ListMode::Edit, tr("Edit"), tr("Edit a Reminder")); });
+    connect(deleteButton, &QPushButton::clicked, this,
+            [this] { listFor(ListMode::Delete, tr("Delete"), tr("Delete a Reminder")); });
     connect(doneButton, &QPushButton::clicked, this, [this] {
         showsFound_ = false;
         hide();
@@ -106,27 +102,36 @@ void RemindersWindow::createMainPage() {
 void RemindersWindow::createListPage() {
     QWidget* p = pages[ListPage];
     reminderList = place<QListWidget>(p, twips(0, 240, 6495, 2010));
-    actionButton = place<QPushButton>(p, twips(720, 2400, 1695, 375), QStringLiteral("Edit"));
-    listCancelButton =
-        place<QPushButton>(p, twips(4560, 2400, 1695, 375), QStringLiteral("Cancel"));
+    actionButton = place<QPushButton>(p, twips(720, 2400, 1695, 375), tr("Edit"));
+    listCancelButton = place<QPushButton>(p, twips(4560, 2400, 1695, 375), tr("Cancel"));
     connect(actionButton, &QPushButton::clicked, this, [this] { pressAction(); });
     connect(listCancelButton, &QPushButton::clicked, this, [this] { cancelList(); });
     connect(reminderList, &QListWidget::itemDoubleClicked, this, [this] { openLine(); });
-    reminderList->setAccessibleName(QStringLiteral("Reminders"));
+    reminderList->setAccessibleName(tr("Reminders"));
 }
 
 void RemindersWindow::createEditorPage() {
     QWidget* p = pages[EditorPage];
     QFont heading = font();
     heading.setPointSizeF(9.75);
-    const std::array<const char*, 5> names = {"Month", "Day", "Year", "Hour", "Min"};
+    const std::array<const char*, 5> names = {
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Month"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Day"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Year"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Hour"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Min")};
     // What a screen reader says for each bar, whose heading is a word apart from it.
-    const std::array<const char*, 5> spoken = {"Month", "Day", "Year", "Hour", "Minute"};
+    const std::array<const char*, 5> spoken = {
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Month"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Day"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Year"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Hour"),
+        QT_TRANSLATE_NOOP("reminders::RemindersWindow", "Minute")};
     const std::array<std::array<int, 3>, 5> ranges = {
         {{1, 12, 1}, {1, 31, 1}, {kFirstYear, kFirstYear, kFirstYear}, {0, 23, 8}, {0, 55, 0}}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int col = static_cast<int>(i) * 720;
-        auto* label = place<QLabel>(p, twips(120 + col, 240, 735, 375), QLatin1String(names[i]));
+        auto* label = place<QLabel>(p, twips(120 + col, 240, 735, 375), tr(names[i]));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(heading);
         fieldBoxes[i] = place<QLineEdit>(p, twips(240 + col, 720, 495, 495));
@@ -138,7 +143,7 @@ void RemindersWindow::createEditorPage() {
         fieldBars[i]->setRange(ranges[i][0], ranges[i][1]);
         // Arrows, Page Up and Down, Home and End move a bar that has the focus.
         fieldBars[i]->setFocusPolicy(Qt::StrongFocus);
-        fieldBars[i]->setAccessibleName(QLatin1String(spoken[i]));
+        fieldBars[i]->setAccessibleName(tr(spoken[i]));
         const auto field = static_cast<Field>(i);
         connect(fieldBars[i], &QScrollBar::valueChanged, this,
                 [this, field](int v) { showField(field, v); });
@@ -153,29 +158,26 @@ void RemindersWindow::createEditorPage() {
     fieldBars[Minute]->setSingleStep(5);
     fieldBars[Minute]->setPageStep(5);
 
-    auto* repeatHeading =
-        place<QLabel>(p, twips(3960, 240, 2415, 375), QStringLiteral("Repeat Next Year"));
+    auto* repeatHeading = place<QLabel>(p, twips(3960, 240, 2415, 375), tr("Repeat Next Year"));
     repeatHeading->setAlignment(Qt::AlignCenter);
     repeatHeading->setFont(heading);
-    repeatYes = place<QRadioButton>(p, twips(3960, 720, 855, 495), QStringLiteral("Yes"));
-    repeatNo = place<QRadioButton>(p, twips(5280, 720, 975, 495), QStringLiteral("No"));
+    repeatYes = place<QRadioButton>(p, twips(3960, 720, 855, 495), tr("Yes"));
+    repeatNo = place<QRadioButton>(p, twips(5280, 720, 975, 495), tr("No"));
     repeatNo->setChecked(true);
-    auto* descriptionHeading = place<QLabel>(p, twips(240, 1800, 2895, 375),
-                                             QStringLiteral("Full Description for Reminder"));
+    auto* descriptionHeading =
+        place<QLabel>(p, twips(240, 1800, 2895, 375), tr("Full Description for Reminder"));
     descriptionHeading->setFont(heading);
     descriptionBox = place<QLineEdit>(p, twips(240, 2280, 6015, 495));
     descriptionBox->setMaxLength(150);
-    enterButton =
-        place<QPushButton>(p, twips(3720, 1560, 1215, 615), QStringLiteral("Enter Reminder"));
-    editorCancelButton =
-        place<QPushButton>(p, twips(5040, 1560, 1215, 615), QStringLiteral("Cancel"));
+    enterButton = place<QPushButton>(p, twips(3720, 1560, 1215, 615), tr("Enter Reminder"));
+    editorCancelButton = place<QPushButton>(p, twips(5040, 1560, 1215, 615), tr("Cancel"));
     connect(enterButton, &QPushButton::clicked, this, [this] { enterReminder(); });
     connect(editorCancelButton, &QPushButton::clicked, this, [this] { cancelEditor(); });
 }
 
 void RemindersWindow::createDuePage() {
     QGroupBox* p = pages[DuePage];
-    p->setTitle(QStringLiteral("You Have a Reminder Due"));
+    p->setTitle(tr("You Have a Reminder Due"));
     QFont title = font();
     title.setPointSizeF(9.75);
     p->setFont(title);
@@ -190,11 +192,10 @@ void RemindersWindow::createDuePage() {
     dueDescription = place<QTextEdit>(p, twips(120, 1080, 6255, 1095));
     dueDescription->setReadOnly(true);
     dueDescription->setFont(big);
-    finishedButton = place<QPushButton>(p, twips(120, 2280, 2775, 495),
-                                        QStringLiteral("Finished With This Reminder"));
-    sleepButton =
-        place<QPushButton>(p, twips(3000, 2280, 2175, 495), QStringLiteral("Sleep To Later Time"));
-    dueCancelButton = place<QPushButton>(p, twips(5280, 2280, 1095, 495), QStringLiteral("Cancel"));
+    finishedButton =
+        place<QPushButton>(p, twips(120, 2280, 2775, 495), tr("Finished With This Reminder"));
+    sleepButton = place<QPushButton>(p, twips(3000, 2280, 2175, 495), tr("Sleep To Later Time"));
+    dueCancelButton = place<QPushButton>(p, twips(5280, 2280, 1095, 495), tr("Cancel"));
     for (QPushButton* b : {finishedButton, sleepButton, dueCancelButton})
         b->setFont(font());
     connect(finishedButton, &QPushButton::clicked, this, [this] { finishDue(); });
@@ -353,10 +354,10 @@ qint64 RemindersWindow::showDueReminders(Asker asker) {
     }
     showLines(std::move(due));
     if (reminderList->count() > 0) {
-        pages[ListPage]->setTitle(QStringLiteral("Past Due Reminder Found"));
+        pages[ListPage]->setTitle(tr("Past Due Reminder Found"));
         showPage(ListPage);
         listMode_ = ListMode::Details;
-        actionButton->setText(QStringLiteral("Details"));
+        actionButton->setText(tr("Details"));
         showsFound_ = true;
         reminderList->setCurrentRow(0);
     }
@@ -401,7 +402,7 @@ void RemindersWindow::addReminder() {
     setField(Day, now.date().day());
     setField(Month, now.date().month());
     setField(Hour, std::min(now.time().hour() + 1, 23));
-    pages[EditorPage]->setTitle(QStringLiteral("Add a Reminder"));
+    pages[EditorPage]->setTitle(tr("Add a Reminder"));
     editDescription(QString());
     editedKey_.clear();
     sleptKey_.clear();
@@ -419,9 +420,9 @@ void RemindersWindow::listFor(ListMode mode, const QString& action, const QStrin
 void RemindersWindow::pressAction() {
     showsFound_ = false;
     if (selectedLine() == nullptr) {
-        platform_.dialogs.messageBox(QStringLiteral("You Need to Select an Item from the List"),
+        platform_.dialogs.messageBox(tr("You Need to Select an Item from the List"),
                                      platform::mb::Style::OkOnly | platform::mb::Style::Question,
-                                     QStringLiteral("Nothing Selected"));
+                                     tr("Nothing Selected"));
         return;
     }
     openLine();
@@ -451,7 +452,7 @@ void RemindersWindow::openLine() {
     if (listMode_ == ListMode::Edit) {
         setFieldsFromKey(parsed.key);
         showPage(EditorPage);
-        pages[EditorPage]->setTitle(QStringLiteral("Edit Reminder"));
+        pages[EditorPage]->setTitle(tr("Edit Reminder"));
         editDescription(descriptionOf(value));
         editedKey_ = parsed.key;
         sleptKey_.clear();
@@ -482,14 +483,14 @@ void RemindersWindow::enterReminder() {
     const QString existing = store_.readReminder(key);
     // The slept reminder's own place is no other reminder's.
     if (!existing.isEmpty() && key != sleptKey_) {
-        const QString text =
-            QStringLiteral("A Reminder for That Exact Date and Time already Exists") + kCrLf +
-            QStringLiteral("(Only 1 Reminder Can Exist for Each Exact Date and Time)") + kCrLf +
-            kCrLf + QStringLiteral("Do you Want to Replace:") + kCrLf + descriptionOf(existing) +
-            kCrLf + kCrLf + QStringLiteral("With:") + kCrLf + enteredDescription();
+        const QString text = tr("A Reminder for That Exact Date and Time already Exists") + kCrLf +
+                             tr("(Only 1 Reminder Can Exist for Each Exact Date and Time)") +
+                             kCrLf + kCrLf + tr("Do you Want to Replace:") + kCrLf +
+                             descriptionOf(existing) + kCrLf + kCrLf + tr("With:") + kCrLf +
+                             enteredDescription();
         const platform::mb::Answer answer = platform_.dialogs.messageBox(
             text, platform::mb::Style::YesNo | platform::mb::Style::DefaultButton2,
-            QStringLiteral("Duplicate Reminder"));
+            tr("Duplicate Reminder"));
         if (answer != platform::mb::Answer::Yes)
             return;
     }
@@ -508,7 +509,7 @@ void RemindersWindow::enterReminder() {
 }
 
 void RemindersWindow::reportUnsaved(const QString& reason) {
-    platform_.dialogs.messageBox(QStringLiteral("Unable to save the reminder: ") + reason,
+    platform_.dialogs.messageBox(tr("Unable to save the reminder: ") + reason,
                                  platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
                                  windowTitle());
 }
@@ -549,8 +550,8 @@ void RemindersWindow::sleepDue() {
         copyToNextYear(dueKey, value);
     showPage(EditorPage);
     listMode_ = ListMode::Edit;
-    actionButton->setText(QStringLiteral("Edit"));
-    pages[EditorPage]->setTitle(QStringLiteral("Add Reminder"));
+    actionButton->setText(tr("Edit"));
+    pages[EditorPage]->setTitle(tr("Add Reminder"));
     clearDue();
 }
 
@@ -573,12 +574,11 @@ bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value
     const int nextYear = dueKey.left(4).toInt() + 1;
     if (nextYear > kLastYear) {
         // A key has four digits of year: a later copy would be a key no list shows.
-        platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
-                                         QStringLiteral("Reminders end with the year ") +
-                                         QString::number(kLastYear) + kCrLf +
-                                         QStringLiteral("The reminder is kept"),
-                                     platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
-                                     QStringLiteral("Recurring Reminder Error"));
+        platform_.dialogs.messageBox(
+            head + tr("Unable to copy to Next Year!") + kCrLf + tr("Reminders end with the year ") +
+                QString::number(kLastYear) + kCrLf + tr("The reminder is kept"),
+            platform::mb::Style::OkOnly | platform::mb::Style::Exclamation,
+            tr("Recurring Reminder Error"));
         return false;
     }
     // A place that holds this very reminder holds the copy made when it was put to sleep
@@ -595,11 +595,10 @@ bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value
         place = placeOf(next);
     }
     if (place == Place::Other) {
-        platform_.dialogs.messageBox(head + QStringLiteral("Unable to copy to Next Year!") + kCrLf +
-                                         QStringLiteral("All similar times occupied") + kCrLf +
-                                         QStringLiteral("Reenter It Manually"),
-                                     platform::mb::Style::OkOnly,
-                                     QStringLiteral("Recurring Reminder Error"));
+        platform_.dialogs.messageBox(head + tr("Unable to copy to Next Year!") + kCrLf +
+                                         tr("All similar times occupied") + kCrLf +
+                                         tr("Reenter It Manually"),
+                                     platform::mb::Style::OkOnly, tr("Recurring Reminder Error"));
         return true;
     }
     if (place == Place::Free) {
@@ -608,8 +607,8 @@ bool RemindersWindow::copyToNextYear(const QString& dueKey, const QString& value
             return false;
         }
     }
-    platform_.dialogs.messageBox(head + QStringLiteral("Copied to Next Year"),
-                                 platform::mb::Style::OkOnly, QStringLiteral("Recurring Reminder"));
+    platform_.dialogs.messageBox(head + tr("Copied to Next Year"), platform::mb::Style::OkOnly,
+                                 tr("Recurring Reminder"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "reminders/reminderstore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -23,6 +24,8 @@ namespace reminders {
 
 // The reminders window: four pages stacked on one another, the one in front is the one shown.
 class RemindersWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(reminders::RemindersWindow)
+
   public:
     enum Page { ListPage = 0, EditorPage = 1, DuePage = 2, MainPage = 3 };
     enum Field { Month = 0, Day, Year, Hour, Minute };
