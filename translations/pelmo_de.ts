@@ -786,6 +786,295 @@
     </message>
 </context>
 <context>
+    <name>monitor::Elements</name>
+    <message>
+        <source>Timer is %1 Min.</source>
+        <translation>Stoppuhr: %1 Min.</translation>
+    </message>
+    <message>
+        <source>The Time is %1M</source>
+        <translation>Zeit: %1M</translation>
+    </message>
+    <message>
+        <source>The Date is %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>%1 Processes</source>
+        <translation>%1 Prozesse</translation>
+    </message>
+    <message>
+        <source>%1: Has %2 Left</source>
+        <translation>%1: %2 frei</translation>
+    </message>
+    <message>
+        <source>Left=Windows Run Time  Right=Timer, Set Time, Properties</source>
+        <translation>Links=Laufzeit des Systems  Rechts=Stoppuhr, Uhrzeit stellen, Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Uhrzeit stellen</translation>
+    </message>
+    <message>
+        <source>Left=Minimize  Right=Set Date, Properties</source>
+        <translation>Links=Minimieren  Rechts=Datum stellen, Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Datum stellen</translation>
+    </message>
+    <message>
+        <source>Left=Select Memory Displayed  Right=Properties</source>
+        <translation>Links=Angezeigten Speicher wählen  Rechts=Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Show Memory Info</source>
+        <translation>Speicherinfo zeigen</translation>
+    </message>
+    <message>
+        <source>Left=Show Running Processes  Right=Properties</source>
+        <translation>Links=Laufende Prozesse zeigen  Rechts=Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Show Process Details</source>
+        <translation>Prozessdetails zeigen</translation>
+    </message>
+    <message>
+        <source>Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings</source>
+        <translation>Links=Zwischen CPU-, FSR- und DFÜ-Diagramm wechseln  Rechts=Titelleiste und Schaltflächen</translation>
+    </message>
+    <message>
+        <source>L=Graph R=TBar/Butns</source>
+        <translation>L=Grafik R=Titel/Knöpfe</translation>
+    </message>
+    <message>
+        <source>L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons</source>
+        <translation>L=CPU oder FSR  R=Titelleiste und Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Graph Clicked</source>
+        <translation>Diagramm angeklickt</translation>
+    </message>
+    <message>
+        <source>Click to Toggle Stay On Top Setting</source>
+        <translation>Klicken, um Im Vordergrund ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Left=Shut Down Computer  Right=Forced ShutDown</source>
+        <translation>Links=Herunterfahren  Rechts=Herunterfahren erzwingen</translation>
+    </message>
+    <message>
+        <source>ShutDown Computer</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Left=ReStart (Alt Re-Logon)  Right=See Reminders</source>
+        <translation>Links=Neustart (Alt: neu anmelden)  Rechts=Erinnerungen</translation>
+    </message>
+    <message>
+        <source>L=Restart R=Reminders</source>
+        <translation>L=Neustart R=Erinn.</translation>
+    </message>
+    <message>
+        <source>L=Restart L+Alt=Log Off/On  R=Reminders</source>
+        <translation>L=Neustart L+Alt=Ab-/Anmelden  R=Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Left=Quit Pelmo  Right=Switch to PelmoBar</source>
+        <translation>Links=Pelmo beenden  Rechts=Zu PelmoBar wechseln</translation>
+    </message>
+    <message>
+        <source>Left=Quit PelmoBar  Right=Switch to Pelmo</source>
+        <translation>Links=PelmoBar beenden  Rechts=Zu Pelmo wechseln</translation>
+    </message>
+    <message>
+        <source>L=Quit  R=PelmoBar</source>
+        <translation>L=Beenden  R=PelmoBar</translation>
+    </message>
+    <message>
+        <source>L=Quit  R=Pelmo</source>
+        <translation>L=Beenden  R=Pelmo</translation>
+    </message>
+    <message>
+        <source>Click to Adjust Pelmo Update Interval</source>
+        <translation>Klicken, um das Aktualisierungsintervall von Pelmo zu ändern</translation>
+    </message>
+    <message>
+        <source>Click to Change Options</source>
+        <translation>Klicken, um die Optionen zu ändern</translation>
+    </message>
+    <message>
+        <source>Click Set Options</source>
+        <translation>Klick: Optionen</translation>
+    </message>
+    <message>
+        <source>Left=Quick Access to More Features  Right=More Info Window</source>
+        <translation>Links=Weitere Funktionen  Rechts=Fenster mit mehr Infos</translation>
+    </message>
+    <message>
+        <source>More Features + Info</source>
+        <translation>Funktionen + Info</translation>
+    </message>
+    <message>
+        <source>Left= Save Current Settings  Right=Activate Screen Saver Now</source>
+        <translation>Links=Einstellungen speichern  Rechts=Bildschirmschoner jetzt starten</translation>
+    </message>
+    <message>
+        <source>Left= Save Current Settings  Right=Activate Screen Saver Now </source>
+        <translation>Links=Einstellungen speichern  Rechts=Bildschirmschoner jetzt starten </translation>
+    </message>
+    <message>
+        <source>L=Save R=Saver</source>
+        <translation>L=Sichern R=Schoner</translation>
+    </message>
+    <message>
+        <source>Left=Open a File or Run A Program  Right=Properties and Drive Info</source>
+        <translation>Links=Datei öffnen oder Programm starten  Rechts=Eigenschaften und Laufwerksinfo</translation>
+    </message>
+    <message>
+        <source>Show Drive Info</source>
+        <translation>Laufwerksinfo zeigen</translation>
+    </message>
+    <message>
+        <source>Left=Drive Info  Right=Properties and Drive Info</source>
+        <translation>Links=Laufwerksinfo  Rechts=Eigenschaften und Laufwerksinfo</translation>
+    </message>
+    <message>
+        <source>Click and F1 for Help</source>
+        <translation>Klick und F1: Hilfe</translation>
+    </message>
+    <message>
+        <source>MEM=Free Physical</source>
+        <translation>SP=Phys. frei</translation>
+    </message>
+    <message>
+        <source>MEM=Used Physical</source>
+        <translation>SP=Phys. belegt</translation>
+    </message>
+    <message>
+        <source>SwapFile Size</source>
+        <translation>Auslagerung</translation>
+    </message>
+    <message>
+        <source>SwapFile Usage</source>
+        <translation>Auslagerung belegt</translation>
+    </message>
+    <message>
+        <source>Updates: Half Minute</source>
+        <translation>Aktualisierung: halbe Minute</translation>
+    </message>
+    <message>
+        <source>Updates: %1 Seconds</source>
+        <translation>Aktualisierung: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Updates: Each Second</source>
+        <translation>Aktualisierung: jede Sekunde</translation>
+    </message>
+    <message>
+        <source>Will Stay on Top</source>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Will NOT Stay on Top</source>
+        <translation>NICHT im Vordergrund</translation>
+    </message>
+</context>
+<context>
+    <name>monitor::MonitorWindow</name>
+    <message>
+        <source>Unable to Open Help</source>
+        <translation>Die Hilfe kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Open This Page in a Browser:</source>
+        <translation>Öffnen Sie diese Seite in einem Browser:</translation>
+    </message>
+    <message>
+        <source>Help Access Error</source>
+        <translation>Fehler beim Öffnen der Hilfe</translation>
+    </message>
+    <message>
+        <source>At Max Height Already</source>
+        <translation>Schon die größte Höhe</translation>
+    </message>
+    <message>
+        <source>At Min Height Already</source>
+        <translation>Schon die kleinste Höhe</translation>
+    </message>
+    <message>
+        <source>A settings file could not be read, so it was set aside and kept as:</source>
+        <translation>Eine Einstellungsdatei konnte nicht gelesen werden; sie wurde beiseitegelegt und aufbewahrt als:</translation>
+    </message>
+    <message>
+        <source>%1 goes on with default settings; the kept file is not changed.</source>
+        <translation>%1 arbeitet mit den Standardeinstellungen weiter; die aufbewahrte Datei bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>monitor::Tray</name>
+    <message>
+        <source>Click for %1 Menu</source>
+        <translation>Klicken für das Menü von %1</translation>
+    </message>
+    <message>
+        <source>Tray Menu</source>
+        <translation>Tray-Menü</translation>
+    </message>
+    <message>
+        <source>Show Pelmo Now</source>
+        <translation>Pelmo jetzt zeigen</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>Open More Info Window</source>
+        <translation>Mehr Infos öffnen</translation>
+    </message>
+    <message>
+        <source>Set Pelmo Options</source>
+        <translation>Pelmo-Optionen</translation>
+    </message>
+    <message>
+        <source>Access Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Access Pelmo Features</source>
+        <translation>Pelmo-Funktionen</translation>
+    </message>
+    <message>
+        <source>Open a File or Quick File Manager</source>
+        <translation>Datei öffnen oder Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>Disconnect Dial-Up Network</source>
+        <translation>DFÜ-Verbindung trennen</translation>
+    </message>
+    <message>
+        <source>Log On As Different User</source>
+        <translation>Als anderer Benutzer anmelden</translation>
+    </message>
+    <message>
+        <source>Restart Windows</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Exit Windows (Shutdown)</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Start Screen Saver Now</source>
+        <translation>Bildschirmschoner jetzt starten</translation>
+    </message>
+    <message>
+        <source> Dial-Up Speed</source>
+        <translation> DFÜ-Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
     <name>options::ElementPopup</name>
     <message>
         <source>Properties</source>
@@ -812,10 +1101,6 @@
         <translation>Anderes tun</translation>
     </message>
     <message>
-        <source>Show Drive Info</source>
-        <translation>Laufwerksinfo zeigen</translation>
-    </message>
-    <message>
         <source>Hide Title Bar</source>
         <translation>Titelleiste ausblenden</translation>
     </message>
@@ -830,10 +1115,6 @@
     <message>
         <source>Hide Buttons</source>
         <translation>Schaltflächen ausblenden</translation>
-    </message>
-    <message>
-        <source>Graph Clicked</source>
-        <translation>Diagramm angeklickt</translation>
     </message>
     <message>
         <source>Stop Timer</source>

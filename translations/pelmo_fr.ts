@@ -786,6 +786,295 @@
     </message>
 </context>
 <context>
+    <name>monitor::Elements</name>
+    <message>
+        <source>Timer is %1 Min.</source>
+        <translation>Chrono : %1 min</translation>
+    </message>
+    <message>
+        <source>The Time is %1M</source>
+        <translation>Heure : %1M</translation>
+    </message>
+    <message>
+        <source>The Date is %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>%1 Processes</source>
+        <translation>%1 processus</translation>
+    </message>
+    <message>
+        <source>%1: Has %2 Left</source>
+        <translation>%1 : %2 libre</translation>
+    </message>
+    <message>
+        <source>Left=Windows Run Time  Right=Timer, Set Time, Properties</source>
+        <translation>Gauche=Durée de fonctionnement  Droite=Chrono, régler l&apos;heure, propriétés</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Left=Minimize  Right=Set Date, Properties</source>
+        <translation>Gauche=Réduire  Droite=Régler la date, propriétés</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Régler la date</translation>
+    </message>
+    <message>
+        <source>Left=Select Memory Displayed  Right=Properties</source>
+        <translation>Gauche=Choisir la mémoire affichée  Droite=Propriétés</translation>
+    </message>
+    <message>
+        <source>Show Memory Info</source>
+        <translation>Infos mémoire</translation>
+    </message>
+    <message>
+        <source>Left=Show Running Processes  Right=Properties</source>
+        <translation>Gauche=Voir les processus en cours  Droite=Propriétés</translation>
+    </message>
+    <message>
+        <source>Show Process Details</source>
+        <translation>Détails des processus</translation>
+    </message>
+    <message>
+        <source>Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings</source>
+        <translation>Gauche=Basculer entre les graphiques CPU, FSR et modem  Droite=Barre de titre et boutons</translation>
+    </message>
+    <message>
+        <source>L=Graph R=TBar/Butns</source>
+        <translation>G=Graph D=Titre/Bout.</translation>
+    </message>
+    <message>
+        <source>L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons</source>
+        <translation>G=CPU ou FSR  D=Barre de titre et boutons</translation>
+    </message>
+    <message>
+        <source>Graph Clicked</source>
+        <translation>Graphique cliqué</translation>
+    </message>
+    <message>
+        <source>Click to Toggle Stay On Top Setting</source>
+        <translation>Cliquez pour activer ou non le premier plan</translation>
+    </message>
+    <message>
+        <source>Left=Shut Down Computer  Right=Forced ShutDown</source>
+        <translation>Gauche=Éteindre l&apos;ordinateur  Droite=Arrêt forcé</translation>
+    </message>
+    <message>
+        <source>ShutDown Computer</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Left=ReStart (Alt Re-Logon)  Right=See Reminders</source>
+        <translation>Gauche=Redémarrer (Alt : reconnexion)  Droite=Rappels</translation>
+    </message>
+    <message>
+        <source>L=Restart R=Reminders</source>
+        <translation>G=Redém. D=Rappels</translation>
+    </message>
+    <message>
+        <source>L=Restart L+Alt=Log Off/On  R=Reminders</source>
+        <translation>G=Redémarrer G+Alt=Reconnexion  D=Rappels</translation>
+    </message>
+    <message>
+        <source>Left=Quit Pelmo  Right=Switch to PelmoBar</source>
+        <translation>Gauche=Quitter Pelmo  Droite=Passer à PelmoBar</translation>
+    </message>
+    <message>
+        <source>Left=Quit PelmoBar  Right=Switch to Pelmo</source>
+        <translation>Gauche=Quitter PelmoBar  Droite=Passer à Pelmo</translation>
+    </message>
+    <message>
+        <source>L=Quit  R=PelmoBar</source>
+        <translation>G=Quitter  D=PelmoBar</translation>
+    </message>
+    <message>
+        <source>L=Quit  R=Pelmo</source>
+        <translation>G=Quitter  D=Pelmo</translation>
+    </message>
+    <message>
+        <source>Click to Adjust Pelmo Update Interval</source>
+        <translation>Cliquez pour régler l&apos;intervalle de mise à jour de Pelmo</translation>
+    </message>
+    <message>
+        <source>Click to Change Options</source>
+        <translation>Cliquez pour changer les options</translation>
+    </message>
+    <message>
+        <source>Click Set Options</source>
+        <translation>Clic : options</translation>
+    </message>
+    <message>
+        <source>Left=Quick Access to More Features  Right=More Info Window</source>
+        <translation>Gauche=Autres fonctions  Droite=Fenêtre d&apos;infos</translation>
+    </message>
+    <message>
+        <source>More Features + Info</source>
+        <translation>Fonctions + infos</translation>
+    </message>
+    <message>
+        <source>Left= Save Current Settings  Right=Activate Screen Saver Now</source>
+        <translation>Gauche=Enregistrer les paramètres  Droite=Écran de veille maintenant</translation>
+    </message>
+    <message>
+        <source>Left= Save Current Settings  Right=Activate Screen Saver Now </source>
+        <translation>Gauche=Enregistrer les paramètres  Droite=Écran de veille maintenant </translation>
+    </message>
+    <message>
+        <source>L=Save R=Saver</source>
+        <translation>G=Enreg. D=Veille</translation>
+    </message>
+    <message>
+        <source>Left=Open a File or Run A Program  Right=Properties and Drive Info</source>
+        <translation>Gauche=Ouvrir un fichier ou lancer un programme  Droite=Propriétés et infos du lecteur</translation>
+    </message>
+    <message>
+        <source>Show Drive Info</source>
+        <translation>Infos du lecteur</translation>
+    </message>
+    <message>
+        <source>Left=Drive Info  Right=Properties and Drive Info</source>
+        <translation>Gauche=Infos du lecteur  Droite=Propriétés et infos du lecteur</translation>
+    </message>
+    <message>
+        <source>Click and F1 for Help</source>
+        <translation>Clic et F1 : aide</translation>
+    </message>
+    <message>
+        <source>MEM=Free Physical</source>
+        <translation>MÉM=Phys. libre</translation>
+    </message>
+    <message>
+        <source>MEM=Used Physical</source>
+        <translation>MÉM=Phys. utilisée</translation>
+    </message>
+    <message>
+        <source>SwapFile Size</source>
+        <translation>Échange</translation>
+    </message>
+    <message>
+        <source>SwapFile Usage</source>
+        <translation>Échange utilisé</translation>
+    </message>
+    <message>
+        <source>Updates: Half Minute</source>
+        <translation>Mise à jour : 30 secondes</translation>
+    </message>
+    <message>
+        <source>Updates: %1 Seconds</source>
+        <translation>Mise à jour : %1 secondes</translation>
+    </message>
+    <message>
+        <source>Updates: Each Second</source>
+        <translation>Mise à jour : chaque seconde</translation>
+    </message>
+    <message>
+        <source>Will Stay on Top</source>
+        <translation>Au premier plan</translation>
+    </message>
+    <message>
+        <source>Will NOT Stay on Top</source>
+        <translation>PAS au premier plan</translation>
+    </message>
+</context>
+<context>
+    <name>monitor::MonitorWindow</name>
+    <message>
+        <source>Unable to Open Help</source>
+        <translation>Impossible d&apos;ouvrir l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Open This Page in a Browser:</source>
+        <translation>Ouvrez cette page dans un navigateur :</translation>
+    </message>
+    <message>
+        <source>Help Access Error</source>
+        <translation>Erreur d&apos;accès à l&apos;aide</translation>
+    </message>
+    <message>
+        <source>At Max Height Already</source>
+        <translation>Déjà à la hauteur maximale</translation>
+    </message>
+    <message>
+        <source>At Min Height Already</source>
+        <translation>Déjà à la hauteur minimale</translation>
+    </message>
+    <message>
+        <source>A settings file could not be read, so it was set aside and kept as:</source>
+        <translation>Un fichier de paramètres était illisible ; il a été mis de côté et conservé sous :</translation>
+    </message>
+    <message>
+        <source>%1 goes on with default settings; the kept file is not changed.</source>
+        <translation>%1 continue avec les paramètres par défaut ; le fichier conservé n&apos;est pas modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>monitor::Tray</name>
+    <message>
+        <source>Click for %1 Menu</source>
+        <translation>Cliquez pour le menu de %1</translation>
+    </message>
+    <message>
+        <source>Tray Menu</source>
+        <translation>Menu de la zone de notification</translation>
+    </message>
+    <message>
+        <source>Show Pelmo Now</source>
+        <translation>Afficher Pelmo</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quitter %1</translation>
+    </message>
+    <message>
+        <source>Open More Info Window</source>
+        <translation>Plus d&apos;infos</translation>
+    </message>
+    <message>
+        <source>Set Pelmo Options</source>
+        <translation>Options de Pelmo</translation>
+    </message>
+    <message>
+        <source>Access Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Access Pelmo Features</source>
+        <translation>Fonctions de Pelmo</translation>
+    </message>
+    <message>
+        <source>Open a File or Quick File Manager</source>
+        <translation>Ouvrir un fichier ou gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Disconnect Dial-Up Network</source>
+        <translation>Déconnecter le modem</translation>
+    </message>
+    <message>
+        <source>Log On As Different User</source>
+        <translation>Changer d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Restart Windows</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Exit Windows (Shutdown)</source>
+        <translation>Éteindre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Start Screen Saver Now</source>
+        <translation>Écran de veille maintenant</translation>
+    </message>
+    <message>
+        <source> Dial-Up Speed</source>
+        <translation> vitesse du modem</translation>
+    </message>
+</context>
+<context>
     <name>options::ElementPopup</name>
     <message>
         <source>Properties</source>
@@ -812,10 +1101,6 @@
         <translation>Faire autre chose</translation>
     </message>
     <message>
-        <source>Show Drive Info</source>
-        <translation>Infos du lecteur</translation>
-    </message>
-    <message>
         <source>Hide Title Bar</source>
         <translation>Masquer la barre de titre</translation>
     </message>
@@ -830,10 +1115,6 @@
     <message>
         <source>Hide Buttons</source>
         <translation>Masquer les boutons</translation>
-    </message>
-    <message>
-        <source>Graph Clicked</source>
-        <translation>Graphique cliqué</translation>
     </message>
     <message>
         <source>Stop Timer</source>

@@ -3,6 +3,8 @@
 #include "monitor/figuretext.h"
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
+
 namespace monitor {
 
 using settings::Key;
@@ -26,12 +28,14 @@ constexpr const char* kLightGrey = "12632256";
 
 QString timeHint(const MonitorWindow& w, int /*slot*/) {
     const QString shown = w.figures[Time]->caption();
-    return w.stopwatch().running() ? QStringLiteral("Timer is ") + shown + QStringLiteral(" Min.")
-                                   : QStringLiteral("The Time is ") + shown + QLatin1Char('M');
+    return w.stopwatch().running()
+               ? QCoreApplication::translate("monitor::Elements", "Timer is %1 Min.").arg(shown)
+               : QCoreApplication::translate("monitor::Elements", "The Time is %1M").arg(shown);
 }
 
 QString dateHint(const MonitorWindow& w, int /*slot*/) {
-    return QStringLiteral("The Date is ") + w.figures[Date]->caption();
+    return QCoreApplication::translate("monitor::Elements", "The Date is %1")
+        .arg(w.figures[Date]->caption());
 }
 
 QString memoryFigureHint(const MonitorWindow& w, int /*slot*/) {
@@ -39,7 +43,7 @@ QString memoryFigureHint(const MonitorWindow& w, int /*slot*/) {
 }
 
 QString processHint(const MonitorWindow& w, int /*slot*/) {
-    return QString::number(w.processCount()) + QStringLiteral(" Processes");
+    return QCoreApplication::translate("monitor::Elements", "%1 Processes").arg(w.processCount());
 }
 
 QString onTopHint(const MonitorWindow& w, int /*slot*/) {
@@ -52,8 +56,8 @@ QString intervalButtonHint(const MonitorWindow& w, int /*slot*/) {
 
 QString freeSpaceHint(const MonitorWindow& w, int slot) {
     const auto i = static_cast<std::size_t>(slot);
-    return w.driveLetters[i]->caption() + QStringLiteral(": Has ") + w.driveFree[i]->caption() +
-           QStringLiteral(" Left");
+    return QCoreApplication::translate("monitor::Elements", "%1: Has %2 Left")
+        .arg(w.driveLetters[i]->caption(), w.driveFree[i]->caption());
 }
 
 constexpr PopupDef figurePopup(const char* command, Command runs, int commands) {
@@ -65,17 +69,21 @@ constexpr PopupDef figurePopup(const char* command, Command runs, int commands) 
 QString ElementDef::hintText(const MonitorWindow& window, bool isBar, int slot) const {
     if (hintOf != nullptr)
         return hintOf(window, slot);
-    return QLatin1String(isBar && barHint != nullptr ? barHint : hint);
+    return QCoreApplication::translate("monitor::Elements",
+                                       isBar && barHint != nullptr ? barHint : hint);
 }
 
 const std::array<FigureDef, FigureCount> ElementTables::figures{{
     {.index = Time,
      .element = {.caption = "Time",
-                 .tip = "Left=Windows Run Time  Right=Timer, Set Time, Properties",
+                 .tip =
+                     QT_TRANSLATE_NOOP("monitor::Elements",
+                                       "Left=Windows Run Time  Right=Timer, Set Time, Properties"),
                  .hintOf = timeHint,
                  .presses = leftOrPopup(Command::RunTime),
                  .helpSection = "time",
-                 .popup = {PopupDef::Kind::Figure, "Set Time", Command::SetTime, 4,
+                 .popup = {PopupDef::Kind::Figure,
+                           QT_TRANSLATE_NOOP("monitor::Elements", "Set Time"), Command::SetTime, 4,
                            Command::ToggleStopwatch}},
      .towerPlace = {1440, 0, 975, 255},
      .barPlace = {3360, 0, 975, 255},
@@ -86,11 +94,13 @@ const std::array<FigureDef, FigureCount> ElementTables::figures{{
      .tick = &MonitorWindow::tickTime},
     {.index = Date,
      .element = {.caption = "Date",
-                 .tip = "Left=Minimize  Right=Set Date, Properties",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Minimize  Right=Set Date, Properties"),
                  .hintOf = dateHint,
                  .presses = leftOrPopup(Command::HideWindow),
                  .helpSection = "date",
-                 .popup = figurePopup("Set Date", Command::SetDate, 3)},
+                 .popup = figurePopup(QT_TRANSLATE_NOOP("monitor::Elements", "Set Date"),
+                                      Command::SetDate, 3)},
      .towerPlace = {1440, 240, 975, 255},
      .barPlace = {4320, 0, 975, 255},
      .fonts = {Key::FontSize},
@@ -100,11 +110,13 @@ const std::array<FigureDef, FigureCount> ElementTables::figures{{
      .tick = &MonitorWindow::tickDate},
     {.index = Mem,
      .element = {.caption = "Mem",
-                 .tip = "Left=Select Memory Displayed  Right=Properties",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Select Memory Displayed  Right=Properties"),
                  .hintOf = memoryFigureHint,
                  .presses = leftOrPopup(Command::NextMemoryFigure),
                  .helpSection = "memory",
-                 .popup = figurePopup("Show Memory Info", Command::None, 2)},
+                 .popup = figurePopup(QT_TRANSLATE_NOOP("monitor::Elements", "Show Memory Info"),
+                                      Command::None, 2)},
      .towerPlace = {1440, 480, 975, 255},
      .barPlace = {5280, 0, 975, 255},
      .fonts = {Key::FontSize},
@@ -114,11 +126,14 @@ const std::array<FigureDef, FigureCount> ElementTables::figures{{
      .tick = &MonitorWindow::tickMemory},
     {.index = Tasks,
      .element = {.caption = "0",
-                 .tip = "Left=Show Running Processes  Right=Properties",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Show Running Processes  Right=Properties"),
                  .hintOf = processHint,
                  .presses = leftOrPopup(Command::RunningProcesses),
                  .helpSection = "processes",
-                 .popup = figurePopup("Show Process Details", Command::None, 2)},
+                 .popup =
+                     figurePopup(QT_TRANSLATE_NOOP("monitor::Elements", "Show Process Details"),
+                                 Command::None, 2)},
      .towerPlace = {960, 480, 495, 255},
      .barPlace = {2880, 0, 495, 255},
      .fonts = {Key::FontSize},
@@ -130,18 +145,23 @@ const std::array<FigureDef, FigureCount> ElementTables::figures{{
 
 const ElementDef ElementTables::graph{
     .caption = "",
-    .tip = "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings",
-    .hint = "L=Graph R=TBar/Butns",
-    .barHint = "L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons",
+    .tip = QT_TRANSLATE_NOOP(
+        "monitor::Elements",
+        "Left=Toggle Between CPU, FSR, or Dial-Up Graph  Right=Title Bar and Button Settings"),
+    .hint = QT_TRANSLATE_NOOP("monitor::Elements", "L=Graph R=TBar/Butns"),
+    .barHint = QT_TRANSLATE_NOOP("monitor::Elements",
+                                 "L=Toggle CPU or FSR  R=Toggle Title Bar and Buttons"),
     .presses = leftOrPopup(Command::NextGraphSource),
     .helpSection = "graph",
-    .popup = {PopupDef::Kind::Graph, "Graph Clicked", Command::None, 2},
+    .popup = {PopupDef::Kind::Graph, QT_TRANSLATE_NOOP("monitor::Elements", "Graph Clicked"),
+              Command::None, 2},
 };
 
 const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
     {.index = OnTopButton,
      .element = {.caption = "T",
-                 .tip = "Click to Toggle Stay On Top Setting",
+                 .tip =
+                     QT_TRANSLATE_NOOP("monitor::Elements", "Click to Toggle Stay On Top Setting"),
                  .hintOf = onTopHint,
                  .presses = onClick(Command::ToggleOnTop),
                  .helpSection = "button-t"},
@@ -149,8 +169,9 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
      .column = 0},
     {.index = ShutDownButton,
      .element = {.caption = "X",
-                 .tip = "Left=Shut Down Computer  Right=Forced ShutDown",
-                 .hint = "ShutDown Computer",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Shut Down Computer  Right=Forced ShutDown"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "ShutDown Computer"),
                  .presses = {{{{kLeftButton, kAnyKeys, Command::ShutDown},
                                {kRightButton, kAnyKeys, Command::ForcedShutDown}}}},
                  .helpSection = "button-x"},
@@ -158,9 +179,11 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
      .column = 1},
     {.index = RestartButton,
      .element = {.caption = "R",
-                 .tip = "Left=ReStart (Alt Re-Logon)  Right=See Reminders",
-                 .hint = "L=Restart R=Reminders",
-                 .barHint = "L=Restart L+Alt=Log Off/On  R=Reminders",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=ReStart (Alt Re-Logon)  Right=See Reminders"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "L=Restart R=Reminders"),
+                 .barHint = QT_TRANSLATE_NOOP("monitor::Elements",
+                                              "L=Restart L+Alt=Log Off/On  R=Reminders"),
                  // Other keys with the left button do nothing.
                  .presses = {{{{kRightButton, kAnyKeys, Command::Reminders},
                                {kLeftButton, kCtrlKey, Command::Reminders},
@@ -171,10 +194,12 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
      .column = 2},
     {.index = QuitButton,
      .element = {.caption = "Q",
-                 .tip = "Left=Quit Pelmo  Right=Switch to PelmoBar",
-                 .barTip = "Left=Quit PelmoBar  Right=Switch to Pelmo",
-                 .hint = "L=Quit  R=PelmoBar",
-                 .barHint = "L=Quit  R=Pelmo",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Quit Pelmo  Right=Switch to PelmoBar"),
+                 .barTip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                             "Left=Quit PelmoBar  Right=Switch to Pelmo"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "L=Quit  R=PelmoBar"),
+                 .barHint = QT_TRANSLATE_NOOP("monitor::Elements", "L=Quit  R=Pelmo"),
                  .presses = {{{{kLeftButton, kAnyKeys, Command::Quit},
                                {kMiddleButton, kAnyKeys, Command::Quit},
                                {kRightButton, kAnyKeys, Command::SwitchProgram}}}},
@@ -183,7 +208,8 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
      .column = 3},
     {.index = IntervalButton,
      .element = {.caption = "5",
-                 .tip = "Click to Adjust Pelmo Update Interval",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Click to Adjust Pelmo Update Interval"),
                  .hintOf = intervalButtonHint,
                  .presses = onClick(Command::NextInterval),
                  .helpSection = "button-5"},
@@ -191,30 +217,35 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
      .column = 0},
     {.index = OptionsButton,
      .element = {.caption = "O",
-                 .tip = "Click to Change Options",
-                 .hint = "Click Set Options",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements", "Click to Change Options"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "Click Set Options"),
                  .presses = onClick(Command::Options),
                  .helpSection = "button-o"},
      .row = 1,
      .column = 1},
     {.index = FeaturesButton,
      .element = {.caption = "M",
-                 .tip = "Left=Quick Access to More Features  Right=More Info Window",
-                 .hint = "More Features + Info",
+                 .tip = QT_TRANSLATE_NOOP(
+                     "monitor::Elements",
+                     "Left=Quick Access to More Features  Right=More Info Window"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "More Features + Info"),
                  .presses = {{{{kLeftButton, kAnyKeys, Command::Features},
                                {kRightButton, kAnyKeys, Command::Info}}}},
                  .helpSection = "button-m"},
      .row = 1,
      .column = 2},
     {.index = SaveButton,
-     .element = {.caption = "S",
-                 .tip = "Left= Save Current Settings  Right=Activate Screen Saver Now",
-                 .barTip = "Left= Save Current Settings  Right=Activate Screen Saver Now ",
-                 .hint = "L=Save R=Saver",
-                 .presses = {{{{kLeftButton, kAnyKeys, Command::SaveSettings},
-                               {kMiddleButton, kAnyKeys, Command::SaveSettings},
-                               {kRightButton, kAnyKeys, Command::DeferScreenSaver}}}},
-                 .helpSection = "button-s"},
+     .element =
+         {.caption = "S",
+          .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                   "Left= Save Current Settings  Right=Activate Screen Saver Now"),
+          .barTip = QT_TRANSLATE_NOOP(
+              "monitor::Elements", "Left= Save Current Settings  Right=Activate Screen Saver Now "),
+          .hint = QT_TRANSLATE_NOOP("monitor::Elements", "L=Save R=Saver"),
+          .presses = {{{{kLeftButton, kAnyKeys, Command::SaveSettings},
+                        {kMiddleButton, kAnyKeys, Command::SaveSettings},
+                        {kRightButton, kAnyKeys, Command::DeferScreenSaver}}}},
+          .helpSection = "button-s"},
      .row = 1,
      .column = 3},
 }};
@@ -222,11 +253,15 @@ const std::array<ButtonDef, ButtonCount> ElementTables::buttons{{
 const std::array<SlotPartDef, SlotPartCount> ElementTables::slotParts{{
     {.index = FreeSpacePart,
      .element = {.caption = "FREE",
-                 .tip = "Left=Open a File or Run A Program  Right=Properties and Drive Info",
+                 .tip = QT_TRANSLATE_NOOP(
+                     "monitor::Elements",
+                     "Left=Open a File or Run A Program  Right=Properties and Drive Info"),
                  .hintOf = freeSpaceHint,
                  .presses = leftOrPopup(Command::OpenFile),
                  .helpSection = "drives",
-                 .popup = {PopupDef::Kind::Drive, "Show Drive Info", Command::DriveReport, 3}},
+                 .popup = {PopupDef::Kind::Drive,
+                           QT_TRANSLATE_NOOP("monitor::Elements", "Show Drive Info"),
+                           Command::DriveReport, 3}},
      .elements = &MonitorWindow::driveFree,
      .fonts =
          FontKeys{Key::DriveFontSize, Key::DriveFontName, Key::DriveFontBold, Key::DriveFontItalic},
@@ -235,11 +270,14 @@ const std::array<SlotPartDef, SlotPartCount> ElementTables::slotParts{{
     // Its underline marks a network drive and its colour the free space: the drive row sets them.
     {.index = LetterPart,
      .element = {.caption = "C",
-                 .tip = "Left=Drive Info  Right=Properties and Drive Info",
-                 .hint = "Click and F1 for Help",
+                 .tip = QT_TRANSLATE_NOOP("monitor::Elements",
+                                          "Left=Drive Info  Right=Properties and Drive Info"),
+                 .hint = QT_TRANSLATE_NOOP("monitor::Elements", "Click and F1 for Help"),
                  .presses = leftOrPopup(Command::DriveReport),
                  .helpSection = "drives",
-                 .popup = {PopupDef::Kind::Drive, "Show Drive Info", Command::DriveReport, 3}},
+                 .popup = {PopupDef::Kind::Drive,
+                           QT_TRANSLATE_NOOP("monitor::Elements", "Show Drive Info"),
+                           Command::DriveReport, 3}},
      .elements = &MonitorWindow::driveLetters,
      .fonts = std::nullopt,
      .foreColour = std::nullopt,

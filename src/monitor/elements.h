@@ -3,6 +3,7 @@
 #include "monitor/geometry.h"
 #include "settings/schema.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -132,7 +133,8 @@ struct ElementDef {
     PopupDef popup{};
 
     QString tipText(bool isBar) const {
-        return QLatin1String(isBar && barTip != nullptr ? barTip : tip);
+        return QCoreApplication::translate("monitor::Elements",
+                                           isBar && barTip != nullptr ? barTip : tip);
     }
     QString hintText(const MonitorWindow& window, bool isBar, int slot) const;
 };

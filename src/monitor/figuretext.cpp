@@ -4,6 +4,8 @@
 #include "text/numberpattern.h"
 #include "text/numbertext.h"
 
+#include <QCoreApplication>
+
 namespace monitor {
 
 QString stopwatchText(std::int64_t seconds) {
@@ -27,13 +29,13 @@ QString freeMemoryText(std::uint64_t bytes) {
 QString memoryModeHint(int mode) {
     switch (mode) {
     case 1:
-        return QStringLiteral("MEM=Free Physical");
+        return QCoreApplication::translate("monitor::Elements", "MEM=Free Physical");
     case 2:
-        return QStringLiteral("MEM=Used Physical");
+        return QCoreApplication::translate("monitor::Elements", "MEM=Used Physical");
     case 3:
-        return QStringLiteral("SwapFile Size");
+        return QCoreApplication::translate("monitor::Elements", "SwapFile Size");
     case 4:
-        return QStringLiteral("SwapFile Usage");
+        return QCoreApplication::translate("monitor::Elements", "SwapFile Usage");
     default:
         return {};
     }
@@ -71,11 +73,11 @@ int nextIntervalSeconds(double seconds) {
 
 QString intervalHint(int ms) {
     if (ms >= 10000)
-        return QStringLiteral("Updates: Half Minute");
+        return QCoreApplication::translate("monitor::Elements", "Updates: Half Minute");
     if (ms > 1000)
-        return QStringLiteral("Updates: ") + text::blankLed(ms / 1000.0) +
-               QStringLiteral(" Seconds");
-    return QStringLiteral("Updates: Each Second");
+        return QCoreApplication::translate("monitor::Elements", "Updates: %1 Seconds")
+            .arg(text::blankLed(ms / 1000.0));
+    return QCoreApplication::translate("monitor::Elements", "Updates: Each Second");
 }
 
 QString intervalCaption(int ms) {
@@ -84,7 +86,8 @@ QString intervalCaption(int ms) {
 }
 
 QString onTopText(bool onTop) {
-    return onTop ? QStringLiteral("Will Stay on Top") : QStringLiteral("Will NOT Stay on Top");
+    return onTop ? QCoreApplication::translate("monitor::Elements", "Will Stay on Top")
+                 : QCoreApplication::translate("monitor::Elements", "Will NOT Stay on Top");
 }
 
 } // namespace monitor

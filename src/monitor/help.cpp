@@ -1,5 +1,6 @@
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -38,9 +39,13 @@ void MonitorWindow::showHelp() {
 void MonitorWindow::showHelpAt(const QString& section) {
     platform_.system.openHelp(helpFile_, section, [&dialogs = platform_.dialogs, page = helpFile_] {
         const QLatin1String crlf("\r\n");
-        dialogs.messageBox(QLatin1String("Unable to Open Help") + crlf +
-                               QLatin1String("Open This Page in a Browser:") + crlf + page,
-                           platform::mb::Style::Critical, QStringLiteral("Help Access Error"));
+        dialogs.messageBox(
+            QCoreApplication::translate("monitor::MonitorWindow", "Unable to Open Help") + crlf +
+                QCoreApplication::translate("monitor::MonitorWindow",
+                                            "Open This Page in a Browser:") +
+                crlf + page,
+            platform::mb::Style::Critical,
+            QCoreApplication::translate("monitor::MonitorWindow", "Help Access Error"));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -441,9 +442,12 @@ bool MonitorWindow::adjustBarHeight(const QString& choice) {
     } else {
         const bool more = choice == QLatin1String("More");
         if (more ? window_.height > 500 : window_.height < 230) {
-            platform_.dialogs.messageBox(more ? QStringLiteral("At Max Height Already")
-                                              : QStringLiteral("At Min Height Already"),
-                                         platform::mb::Style::OkOnly, variant_.programName);
+            platform_.dialogs.messageBox(
+                more
+                    ? QCoreApplication::translate("monitor::MonitorWindow", "At Max Height Already")
+                    : QCoreApplication::translate("monitor::MonitorWindow",
+                                                  "At Min Height Already"),
+                platform::mb::Style::OkOnly, variant_.programName);
             return false;
         }
         const int step = more ? 15 : -5;

@@ -1,5 +1,7 @@
 #include "monitor/monitorwindow.h"
 
+#include <QCoreApplication>
+
 namespace monitor {
 
 void MonitorWindow::tellSetAsideSettings() {
@@ -8,10 +10,15 @@ void MonitorWindow::tellSetAsideSettings() {
     if (kept.isEmpty())
         return;
     const QString text =
-        QStringLiteral("A settings file could not be read, so it was set aside and kept as:") +
+        QCoreApplication::translate(
+            "monitor::MonitorWindow",
+            "A settings file could not be read, so it was set aside and kept as:") +
         QStringLiteral("\r\n\r\n") + kept.join(QStringLiteral("\r\n")) +
-        QStringLiteral("\r\n\r\n") + variant_.programName +
-        QStringLiteral(" goes on with default settings; the kept file is not changed.");
+        QStringLiteral("\r\n\r\n") +
+        QCoreApplication::translate(
+            "monitor::MonitorWindow",
+            "%1 goes on with default settings; the kept file is not changed.")
+            .arg(variant_.programName);
     platform_.dialogs.messageBox(
         text, platform::mb::Style::OkOnly | platform::mb::Style::Exclamation, variant_.programName);
 }

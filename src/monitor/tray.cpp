@@ -1,5 +1,6 @@
 #include "monitor/tray.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,7 +16,8 @@ const char* const kActivityFiles[] = {"pelmonn.ico", "pelmor.ico", "pelmos.ico",
 } // namespace
 
 Tray::Tray(const QString& programName)
-    : defaultTip_(QStringLiteral("Click for %1 Menu").arg(programName)) {
+    : defaultTip_(
+          QCoreApplication::translate("monitor::Tray", "Click for %1 Menu").arg(programName)) {
     record_.tip = defaultTip_;
     createMenu(programName);
 }
@@ -23,29 +25,32 @@ Tray::Tray(const QString& programName)
 Tray::~Tray() = default;
 
 void Tray::createMenu(const QString& programName) {
-    menu_.setTitle(QStringLiteral("Tray Menu"));
+    menu_.setTitle(QCoreApplication::translate("monitor::Tray", "Tray Menu"));
     struct Item {
         const char* name;
         QString text;
         bool visible;
     };
     const Item items[] = {
-        {"show", QStringLiteral("Show Pelmo Now"), true},
-        {"quit", QStringLiteral("Quit ") + programName, true},
+        {"show", QCoreApplication::translate("monitor::Tray", "Show Pelmo Now"), true},
+        {"quit", QCoreApplication::translate("monitor::Tray", "Quit %1").arg(programName), true},
         {"quitSeparator", QStringLiteral("-"), true},
-        {"moreInfo", QStringLiteral("Open More Info Window"), true},
-        {"options", QStringLiteral("Set Pelmo Options"), true},
-        {"reminders", QStringLiteral("Access Reminders"), true},
-        {"features", QStringLiteral("Access Pelmo Features"), true},
-        {"openFile", QStringLiteral("Open a File or Quick File Manager"), true},
+        {"moreInfo", QCoreApplication::translate("monitor::Tray", "Open More Info Window"), true},
+        {"options", QCoreApplication::translate("monitor::Tray", "Set Pelmo Options"), true},
+        {"reminders", QCoreApplication::translate("monitor::Tray", "Access Reminders"), true},
+        {"features", QCoreApplication::translate("monitor::Tray", "Access Pelmo Features"), true},
+        {"openFile",
+         QCoreApplication::translate("monitor::Tray", "Open a File or Quick File Manager"), true},
         {"disconnectSeparator", QStringLiteral("-"), false},
-        {"disconnect", QStringLiteral("Disconnect Dial-Up Network"), false},
+        {"disconnect", QCoreApplication::translate("monitor::Tray", "Disconnect Dial-Up Network"),
+         false},
         {"sessionSeparator", QStringLiteral("-"), true},
-        {"logOff", QStringLiteral("Log On As Different User"), true},
-        {"restart", QStringLiteral("Restart Windows"), true},
-        {"shutDown", QStringLiteral("Exit Windows (Shutdown)"), true},
+        {"logOff", QCoreApplication::translate("monitor::Tray", "Log On As Different User"), true},
+        {"restart", QCoreApplication::translate("monitor::Tray", "Restart Windows"), true},
+        {"shutDown", QCoreApplication::translate("monitor::Tray", "Exit Windows (Shutdown)"), true},
         {"saverSeparator", QStringLiteral("-"), true},
-        {"screenSaver", QStringLiteral("Start Screen Saver Now"), true},
+        {"screenSaver", QCoreApplication::translate("monitor::Tray", "Start Screen Saver Now"),
+         true},
     };
     for (const Item& item : items) {
         QAction* a =

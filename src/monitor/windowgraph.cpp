@@ -3,6 +3,7 @@
 #include "probes/statistics.h"
 #include "text/numberpattern.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace monitor {
@@ -56,7 +57,7 @@ std::int8_t MonitorWindow::checkDialUp() {
         if (dialUp_.speedTipDue()) {
             const std::int64_t s = probes::readStatistic(platform_.counters, kConnectSpeed);
             tray_.showTip(text::formatNumber(static_cast<double>(s), u"#,#") +
-                          QStringLiteral(" Dial-Up Speed"));
+                          QCoreApplication::translate("monitor::Tray", " Dial-Up Speed"));
         }
         return 1;
     }

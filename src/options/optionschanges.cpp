@@ -198,8 +198,10 @@ void OptionsWindow::changeOnTop() {
 }
 
 void OptionsWindow::changeBarHeight() {
+    // The window is told the choice in its own words, whatever language the captions are in.
+    static constexpr std::array<const char*, 3> kChoices{"More", "Less", "Reset"};
     const auto i = checkedIndex(barHeightChoices);
-    if (i && f_.adjustBarHeight(barHeightChoices[*i]->text()))
+    if (i && f_.adjustBarHeight(QLatin1String(kChoices[*i])))
         setWindowTitle(tr("Bar Height Changed"));
 }
 

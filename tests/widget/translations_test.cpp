@@ -128,6 +128,23 @@ TEST_P(Captions, EveryWindowShowsItsTranslatedCaptionsWhole) {
     expectWhole(r.windowTitle(), cutCaptions(r));
 }
 
+// The bar's height choices are told to the window by what they are, not by their captions.
+TEST_P(Captions, TheBarsHeightChoicesDoWhatTheySay) {
+    const Language language(GetParam());
+    ASSERT_TRUE(language.loaded()) << GetParam();
+    Monitor m(monitor::Variant::bar());
+    options::OptionsWindows windows(m.form);
+    options::OptionsWindow& w = windows.showOptions();
+    const int start = m.form.twips().height;
+    w.barHeightChoices[0]->click();
+    w.barHeightChangeButton->click();
+    EXPECT_GT(m.form.twips().height, start) << "More";
+    const int more = m.form.twips().height;
+    w.barHeightChoices[1]->click();
+    w.barHeightChangeButton->click();
+    EXPECT_LT(m.form.twips().height, more) << "Less";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Captions, testing::Values("de", "fr"));
 
 } // namespace
