@@ -1423,6 +1423,14 @@
         <source>Check Reminders Every Hour</source>
         <translation>Erinnerungen jede Stunde prüfen</translation>
     </message>
+    <message>
+        <source>Local Drives</source>
+        <translation>Lokale Laufwerke</translation>
+    </message>
+    <message>
+        <source>Network Drives</source>
+        <translation>Netzlaufwerke</translation>
+    </message>
 </context>
 <context>
     <name>options::SaveSettingsWindow</name>
@@ -1749,6 +1757,14 @@ Beim Speichern überschreiben die Standardeinstellungen, mit denen %1 läuft, di
     <message>
         <source>Recurring Reminder</source>
         <translation>Wiederkehrende Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
     </message>
 </context>
 </TS>

@@ -1423,6 +1423,14 @@
         <source>Check Reminders Every Hour</source>
         <translation>Vérifier les rappels toutes les heures</translation>
     </message>
+    <message>
+        <source>Local Drives</source>
+        <translation>Lecteurs locaux</translation>
+    </message>
+    <message>
+        <source>Network Drives</source>
+        <translation>Lecteurs réseau</translation>
+    </message>
 </context>
 <context>
     <name>options::SaveSettingsWindow</name>
@@ -1749,6 +1757,14 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     <message>
         <source>Recurring Reminder</source>
         <translation>Rappel annuel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
     </message>
 </context>
 </TS>

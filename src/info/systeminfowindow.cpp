@@ -204,8 +204,7 @@ void SystemInfoWindow::createRows() {
     for (std::size_t row = 0; row < RowCount; ++row) {
         values[row] = label(tr("Unknown"), palette::DarkBlue, valueAt(row));
         values[row]->setSeeThrough(true);
-        // Read by its row's caption: QT_TRANSLATE_NOOP("info::SystemInfoWindow", "Computer Name"),
-        // then what it shows.
+        // Read by its row's caption: "Computer Name", then what it shows.
         values[row]->setAccessibleName(names[row]);
     }
 }
@@ -268,11 +267,11 @@ void SystemInfoWindow::fillSummary() {
     show(SystemDir, m.libraryFolder());
     if (const auto cpu = m.processor())
         values[CpuType]->setCaption(processorText(*cpu));
-    values[VideoDriver]->setCaption(m.displayDriver().value_or(kUnknownValue));
+    values[VideoDriver]->setCaption(m.displayDriver().value_or(unknownValue()));
     if (const auto pixels = m.screenPixels())
         values[Resolution]->setCaption(resolutionText(*pixels));
     values[Colors]->setCaption(colourText(m.colourDepth()));
-    values[Keyboard]->setCaption(m.keyboardType().value_or(kUnknownValue));
+    values[Keyboard]->setCaption(m.keyboardType().value_or(unknownValue()));
     values[Shell]->setCaption(shellText(m.desktopShell()));
     values[TempDir]->setCaption(tempText(m.tempFolder()));
     // Mounts come and go while the monitor keeps the list it read at start.
