@@ -10,7 +10,7 @@ packages=(
     clang-format clang-tidy clang libclang-rt-14-dev lld
     desktop-file-utils appstream file dpkg-dev dbus-daemon xdg-utils lintian weston man-db
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    xfwm4 mutter icewm xfce4-panel qt6ct x11-xserver-utils
+    xfwm4 mutter icewm qt6ct x11-xserver-utils
 )
 missing=()
 for p in "${packages[@]}"; do
