@@ -10,8 +10,15 @@ mkdir -p "$E2E_OUT"
 E2E_PIDS=()
 
 e2e_cleanup() {
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local clients
+    clients=$(e2e_bus_clients || true)
+    for pid in "${E2E_PIDS[@]}" $clients; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    # What the bus started on demand (xfwm4's xfconfd) is no child of ours: it may still be
+    # writing into HOME as it ends.
+    for pid in $clients; do
+        e2e_wait_for "! kill -0 $pid" || true
+    done
     [ -n "${E2E_HOME:-}" ] && rm -rf "$E2E_HOME"
 }
 trap e2e_cleanup EXIT
@@ -84,6 +91,20 @@ e2e_window_manager() {
     E2E_PIDS+=($!)
     e2e_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
         e2e_fail "$E2E_WM did not start"
+}
+
+# The processes on the private session bus, but for the bus itself and this shell.
+e2e_bus_clients() {
+    [ -n "${E2E_BUS:-}" ] || return 0
+    local name pid
+    for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.ListNames 2>/dev/null | grep -o '":[0-9.]*"' |
+        tr -d '"'); do
+        pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '/uint32/ { print $2 }')
+        if [ -n "$pid" ] && [ "$pid" != "$$" ]; then echo "$pid"; fi
+    done | sort -u
 }
 
 # A private session bus (once), for a StatusNotifier host, mutter and the accessibility bus.
