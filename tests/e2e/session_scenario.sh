@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The scenario of one session of the matrix (README.md here; E2E_WM, E2E_TRAY, E2E_PALETTE,
-# E2E_SCREENS and E2E_ON_TOP say which): the tower starts where it was saved, on the last screen, and stays on
-# top; a save and a restart keep the place; every text of Options reads on the session's
-# palette; the window hides and comes back, by the tray menu on either button where a tray host
-# runs, minimised and brought back as a task bar does where none runs.
+# E2E_SCREENS and E2E_ON_TOP say which): the tower starts where it was saved, on the last
+# screen, and stays on top; a save and a restart keep the place; every text of Options reads on
+# the session's palette; the window hides and comes back, by the tray menu on either button
+# where a tray host runs, minimised and brought back as a task bar does where none runs.
 source "$(dirname "$0")/lib.sh"
 E2E_ON_TOP=${E2E_ON_TOP:-Yes}
 skip() { echo "SKIP: needs $1 (scripts/install-deps.sh installs it)" && exit 77; }
-for needed in "$E2E_WM" trayer xrandr; do
-    command -v "$needed" >/dev/null || skip "$needed"
-done
+command -v "$E2E_WM" >/dev/null || skip "$E2E_WM"
+[ "$E2E_TRAY" != xembed ] || command -v trayer >/dev/null || skip trayer
+[ "$E2E_SCREENS" != 2 ] || command -v xrandr >/dev/null || skip xrandr
 [ "$E2E_PALETTE" != dark ] || [ -f /usr/share/qt6ct/colors/darker.conf ] || skip qt6ct
 e2e_start
 e2e_accessibility
