@@ -33,7 +33,7 @@ for f in usr/bin/pelmo usr/bin/pelmobar usr/libexec/pelmo/pelmo-statfs \
     usr/share/pelmo/pelmo.ico usr/share/pelmo/translations/pelmo_de.qm \
     usr/share/pelmo/translations/pelmo_fr.qm \
     usr/share/applications/pelmo.desktop usr/share/applications/pelmobar.desktop \
-    usr/share/metainfo/org.pelmo.Pelmo.metainfo.xml usr/share/icons/hicolor/256x256/apps/pelmo.png \
+    usr/share/metainfo/org.pelmo.pelmo.metainfo.xml usr/share/icons/hicolor/256x256/apps/pelmo.png \
     usr/share/doc/pelmo/copyright usr/share/doc/pelmo/changelog.Debian.gz \
     usr/share/man/man1/pelmo.1.gz usr/share/man/man1/pelmobar.1.gz; do
     [ -f "$root/$f" ] || e2e_fail "the package has no $f"
@@ -41,7 +41,7 @@ done
 # The changelog's latest entry and the metainfo's latest release are this version.
 [ "$(zcat "$root/usr/share/doc/pelmo/changelog.Debian.gz" | sed -n '1s/^pelmo (\(.*\)).*/\1/p')" = \
     "$package_version" ] || e2e_fail "the changelog's latest entry is not $package_version"
-grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.pelmo.Pelmo.metainfo.xml" ||
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.pelmo.pelmo.metainfo.xml" ||
     e2e_fail "the metainfo has no release $version"
 if [ -f "$source_dir/help/pelmo-help.html" ]; then
     [ -f "$root/usr/share/pelmo/pelmo-help.html" ] || e2e_fail "the package has no help page"
