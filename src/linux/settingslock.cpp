@@ -152,8 +152,10 @@ SettingsLock::Try SettingsLock::examineHeld() {
         return Try::Busy;
     // Its holder has ended: nobody else takes it over while this flock is held, so the name
     // is removed only while it still names this file.
-    if (sameFile(file.fd(), name))
-        ::unlink(name.constData());
+    if (sameFile(file.fd(), name) && ::unlink(name.constData()) != 0) {
+        error_ = errno; // a folder in its place, or a lock of another user's
+        return Try::Failed;
+    }
     return Try::Again;
 }
 

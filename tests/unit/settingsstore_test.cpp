@@ -1341,3 +1341,14 @@ TEST(SettingsStore, ALargeSectionFindsEveryKeyAndCountsAKeyWrittenTwiceOnce) {
     // Only the line that is read changed: the first Key5000 stays as it was.
     EXPECT_TRUE(readFile(store.fileFor("Quillet")).contains("\nKey5000=first 5000\n"));
 }
+
+TEST(SettingsStore, AFolderWhereTheLockShouldBeFailsAWriteAtOnceWithItsReason) {
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    ASSERT_TRUE(QDir().mkpath(store.fileFor("Pelmo") + ".lock"));
+    const platform::WriteResult w = store.write("Pelmo", "Options", "Timer", "5000");
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.reason.startsWith("The settings cannot be locked: ")) << w.reason.toStdString();
+    EXPECT_TRUE(QFileInfo(store.fileFor("Pelmo") + ".lock").isDir());
+    EXPECT_FALSE(QFile::exists(store.fileFor("Pelmo")));
+}
