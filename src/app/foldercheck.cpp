@@ -65,8 +65,13 @@ std::vector<StartFolder> startFolders(const std::function<QString(const char*)>&
             folders.push_back({fallback, QStringLiteral("%1's default").arg(QLatin1String(name))});
     };
     const QString home = variable("HOME");
+    const auto underHome = [&home](const char* folder) {
+        return home.isEmpty() ? QString() : home + QLatin1String(folder);
+    };
     add("HOME", {});
-    add("XDG_CONFIG_HOME", home.isEmpty() ? QString() : home + QLatin1String("/.config"));
+    add("XDG_CONFIG_HOME", underHome("/.config"));
+    add("XDG_CACHE_HOME", underHome("/.cache"));
+    add("XDG_DATA_HOME", underHome("/.local/share"));
     add("XDG_RUNTIME_DIR", {});
     add("TMPDIR", QStringLiteral("/tmp"));
     return folders;

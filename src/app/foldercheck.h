@@ -10,15 +10,17 @@
 namespace app {
 
 // A folder the start reads before anything of its own is bounded: Qt looks up its logging
-// rules in the configuration folder, fontconfig its files under the home folder, libxcb the
-// X authority file, and saves write beside the settings and in the temporary folder.
+// rules in the configuration folder, fontconfig its files there, in the cache and data folders
+// and under the home folder, libxcb the X authority file, and saves write beside the settings
+// and in the temporary folder.
 struct StartFolder {
     QString path;
     QString origin; // the variable it comes from ("HOME"), or whose default it is
 };
 
-// The folders of HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR, from a look-up of the
-// environment; an unset or empty variable stands for its default where it has one.
+// The folders of HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and
+// TMPDIR, from a look-up of the environment; an unset or empty variable stands for its
+// default where it has one.
 std::vector<StartFolder> startFolders(const std::function<QString(const char*)>& variable);
 std::vector<StartFolder> environmentFolders();
 

@@ -33,6 +33,8 @@ while read -r variable program; do
 done <<'CASES'
 HOME pelmo
 XDG_CONFIG_HOME pelmobar
+XDG_CACHE_HOME pelmo
+XDG_DATA_HOME pelmobar
 XDG_RUNTIME_DIR pelmo
 TMPDIR pelmobar
 CASES

@@ -24,11 +24,18 @@ TEST(FolderCheck, TheFoldersAreTheVariablesOrTheirDefaults) {
         QMap<QString, QString> environment;
         QStringList folders;
     } cases[] = {
-        {{{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_RUNTIME_DIR", "/r"}, {"TMPDIR", "/t"}},
-         {"HOME=/h", "XDG_CONFIG_HOME=/c", "XDG_RUNTIME_DIR=/r", "TMPDIR=/t"}},
+        {{{"HOME", "/h"},
+          {"XDG_CONFIG_HOME", "/c"},
+          {"XDG_CACHE_HOME", "/k"},
+          {"XDG_DATA_HOME", "/d"},
+          {"XDG_RUNTIME_DIR", "/r"},
+          {"TMPDIR", "/t"}},
+         {"HOME=/h", "XDG_CONFIG_HOME=/c", "XDG_CACHE_HOME=/k", "XDG_DATA_HOME=/d",
+          "XDG_RUNTIME_DIR=/r", "TMPDIR=/t"}},
         {{{"HOME", "/h"}},
-         {"HOME=/h", "XDG_CONFIG_HOME's default=/h/.config", "TMPDIR's default=/tmp"}},
-        // An empty variable counts as unset; without HOME there is no default configuration.
+         {"HOME=/h", "XDG_CONFIG_HOME's default=/h/.config", "XDG_CACHE_HOME's default=/h/.cache",
+          "XDG_DATA_HOME's default=/h/.local/share", "TMPDIR's default=/tmp"}},
+        // An empty variable counts as unset; without HOME the XDG folders have no default.
         {{{"HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"TMPDIR", ""}}, {"TMPDIR's default=/tmp"}},
         {{{"XDG_RUNTIME_DIR", "/r"}}, {"XDG_RUNTIME_DIR=/r", "TMPDIR's default=/tmp"}},
     };
