@@ -88,7 +88,7 @@ bool LoadStep::run() {
     // even while a message here waits for the user.
     const monitor::TimerControl::Hold holdTicks(f_.tickTimer);
     settings_ = f_.settings();
-    settings_.memMode = 1;
+    settings_.memory = monitor::MemoryFigure::FreePhysical;
     if (!f_.platform().system.lockSingleInstance(f_.variant().programName))
         return false;
     loadWindow();
@@ -261,8 +261,10 @@ void LoadStep::applyPosition() {
 
 void LoadStep::applyToggles() {
     settings_.onTop = read(Key::OnTop) != QLatin1String("No");
-    attempt(
-        [&] { settings_.memMode = std::max<std::int16_t>(1, decode::integer(read(Key::Mem))); });
+    attempt([&] {
+        settings_.memory = static_cast<monitor::MemoryFigure>(
+            std::max<std::int16_t>(1, decode::integer(read(Key::Mem))));
+    });
     f_.changeSettings(settings_);
 }
 

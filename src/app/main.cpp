@@ -27,11 +27,11 @@ namespace app {
 
 namespace {
 
-// The folder the open dialog starts in for a drive slot; 99 and unused slots start at the root.
-QString slotFolder(const monitor::MonitorWindow& form, int slot) {
-    if (slot < 0 || slot >= form.usedSlots())
+// The folder the open dialog starts in for a drive slot; without a slot in use, the root.
+QString slotFolder(const monitor::MonitorWindow& form, std::optional<int> slot) {
+    if (!slot || *slot < 0 || *slot >= form.usedSlots())
         return QStringLiteral("/");
-    return actions::openFolder(form.platform().drives, form.drives()[slot].letter);
+    return actions::openFolder(form.platform().drives, form.drives()[*slot].letter);
 }
 
 // The windows and commands above the monitor, each behind its hook.
@@ -45,7 +45,7 @@ struct Above {
 monitor::MonitorWindow::Windows windowsOf(monitor::MonitorWindow& form, Above& above) {
     monitor::MonitorWindow::Windows w;
     w.features = [&form, &above] { above.features.open(form); };
-    w.openFile = [&form](int slot) {
+    w.openFile = [&form](std::optional<int> slot) {
         actions::openFileOrProgram(form.platform().system, form.platform().dialogs,
                                    slotFolder(form, slot));
     };

@@ -142,7 +142,7 @@ void FeaturesWindow::press(FeatureButton b) {
 void FeaturesWindow::runCommand(FeatureButton b) {
     switch (b) {
     case RunProgramButton:
-        return form_.openFileOrProgram(99);
+        return form_.openFileOrProgram(std::nullopt);
     case LogOffButton:
         return form_.exitWindows(monitor::ExitCommand::LogOffTray);
     case ProcessesButton:

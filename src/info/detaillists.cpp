@@ -118,10 +118,14 @@ void listMemoryInfo(DetailListWindow& window, const platform::Platform& p,
 
 void listDrives(DetailListWindow& window, platform::Drives& drives) {
     const QStringList driveList = drives.driveList();
+    QStringList roots;
     QStringList types;
-    for (const QString& entry : driveList)
-        types.append(driveTypeText(drives.driveType(driveRoot(entry))));
-    window.fill(DetailListWindow::UpperLeft, driveList);
+    for (const QString& entry : driveList) {
+        roots.append(driveRoot(entry));
+        types.append(driveTypeText(drives.driveType(roots.back())));
+    }
+    // A row carries its drive's root, which a press on it reports on.
+    window.fill(DetailListWindow::UpperLeft, driveList, roots);
     window.fill(DetailListWindow::UpperMiddle, types);
 }
 

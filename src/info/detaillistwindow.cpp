@@ -167,6 +167,14 @@ void DetailListWindow::fill(ListIndex list, const QStringList& rows) {
     lists[list]->addItems(shown);
 }
 
+void DetailListWindow::fill(ListIndex list, const QStringList& rows, const QStringList& keys) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        auto* item = new QListWidgetItem(text::oneLine(rows[i]));
+        item->setData(Qt::UserRole, keys.value(i));
+        lists[list]->addItem(item);
+    }
+}
+
 void DetailListWindow::fill(ListIndex list, const std::vector<probes::ListRow>& rows) {
     for (const probes::ListRow& r : rows) {
         auto* item = new QListWidgetItem(text::oneLine(r.text));
@@ -196,7 +204,7 @@ void DetailListWindow::rowChanged(ListIndex list, int row) {
     switch (list) {
     case UpperLeft:
         if (marker_ == Marker::Disk) {
-            listDriveReport(driveRoot(lists[UpperLeft]->item(row)->text()));
+            listDriveReport(lists[UpperLeft]->item(row)->data(Qt::UserRole).toString());
         } else if (marker_ == Marker::Mod) {
             listModules();
         } else {

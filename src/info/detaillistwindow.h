@@ -32,6 +32,8 @@ class DetailListWindow : public QWidget {
     void setMarker(Marker m) { marker_ = m; }
     Marker marker() const { return marker_; }
     void fill(ListIndex list, const QStringList& rows);
+    // Rows that carry a key of their own (a drive's root), the row's number in keys.
+    void fill(ListIndex list, const QStringList& rows, const QStringList& keys);
     // Rows that carry a process id.
     void fill(ListIndex list, const std::vector<probes::ListRow>& rows);
 

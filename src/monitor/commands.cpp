@@ -9,13 +9,14 @@
 
 namespace monitor {
 
-void MonitorWindow::run(Command command, Element* pressed, int slot) {
+void MonitorWindow::run(Command command, Element* pressed, std::optional<int> slot) {
     switch (command) {
     case Command::Popup:
         showElementPopup(pressed);
         return;
     case Command::DriveReport:
-        showDriveReport(driveRoot(slot));
+        if (slot)
+            showDriveReport(driveRoot(*slot));
         return;
     case Command::OpenFile:
         openFileOrProgram(slot);
@@ -162,7 +163,7 @@ void MonitorWindow::showDriveReport(const QString& root) {
     open(windows_.driveReport, root);
 }
 
-void MonitorWindow::openFileOrProgram(int slot) {
+void MonitorWindow::openFileOrProgram(std::optional<int> slot) {
     open(windows_.openFile, slot);
 }
 

@@ -39,7 +39,7 @@ QString dateHint(const MonitorWindow& w, int /*slot*/) {
 }
 
 QString memoryFigureHint(const MonitorWindow& w, int /*slot*/) {
-    return memoryModeHint(w.settings().memMode);
+    return memoryHint(w.settings().memory);
 }
 
 QString processHint(const MonitorWindow& w, int /*slot*/) {

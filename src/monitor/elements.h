@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/command.h"
 #include "monitor/geometry.h"
 #include "settings/schema.h"
 
@@ -30,42 +31,6 @@ enum CommandButton : std::size_t {
     FeaturesButton,
     SaveButton,
     ButtonCount
-};
-
-// What a press on an element, a click, a pop-up button or a tray item runs
-// (MonitorWindow::run). The slot is the drive slot of the element pressed, where it has one.
-enum class Command {
-    None,
-    RunTime,
-    HideWindow,
-    ShowWindow,
-    NextMemoryFigure,
-    RunningProcesses,
-    NextGraphSource,
-    Popup,
-    ToggleOnTop,
-    ShutDown,
-    ForcedShutDown,
-    Restart,
-    LogOff,
-    RestartFromTray,
-    LogOffFromTray,
-    Reminders,
-    Quit,
-    SwitchProgram,
-    NextInterval,
-    Options,
-    Features,
-    Info,
-    SaveSettings,
-    DeferScreenSaver,
-    ScreenSaver,
-    DriveReport,
-    OpenFile,
-    HangUp,
-    SetTime,
-    SetDate,
-    ToggleStopwatch,
 };
 
 // Mouse presses as the command map reads them: button 1 left, 2 right, 4 middle; key bits

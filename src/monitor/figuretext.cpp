@@ -26,19 +26,32 @@ QString freeMemoryText(std::uint64_t bytes) {
     return text::formatNumber(static_cast<double>(kilobytes), u"####K");
 }
 
-QString memoryModeHint(int mode) {
-    switch (mode) {
-    case 1:
+QString memoryHint(MemoryFigure figure) {
+    switch (figure) {
+    case MemoryFigure::FreePhysical:
         return QCoreApplication::translate("monitor::Elements", "MEM=Free Physical");
-    case 2:
+    case MemoryFigure::UsedPercent:
         return QCoreApplication::translate("monitor::Elements", "MEM=Used Physical");
-    case 3:
+    case MemoryFigure::SwapSize:
         return QCoreApplication::translate("monitor::Elements", "SwapFile Size");
-    case 4:
+    case MemoryFigure::SwapInUse:
         return QCoreApplication::translate("monitor::Elements", "SwapFile Usage");
-    default:
-        return {};
     }
+    return {};
+}
+
+MemoryFigure memoryFigureAfter(MemoryFigure figure) {
+    switch (figure) {
+    case MemoryFigure::FreePhysical:
+        return MemoryFigure::UsedPercent;
+    case MemoryFigure::UsedPercent:
+        return MemoryFigure::SwapSize;
+    case MemoryFigure::SwapSize:
+        return MemoryFigure::SwapInUse;
+    case MemoryFigure::SwapInUse:
+        return MemoryFigure::FreePhysical;
+    }
+    return figure;
 }
 
 FreeSpaceClass freeSpaceClass(std::int64_t v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor/monitorsettings.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,8 +13,10 @@ namespace monitor {
 QString stopwatchText(std::int64_t seconds);
 // The free-memory figure: "M 0K", "512B", "7812K".
 QString freeMemoryText(std::uint64_t bytes);
-// The memory figure's hint for a memory mode; empty for a mode there is none of.
-QString memoryModeHint(int mode);
+// The memory figure's hint; empty for a stored number that is no figure.
+QString memoryHint(MemoryFigure figure);
+// The memory figure the memory button shows next; a stored number that is no figure stays.
+MemoryFigure memoryFigureAfter(MemoryFigure figure);
 
 // The free-space text of a drive slot and its letter colour.
 struct FreeSpaceClass {

@@ -431,16 +431,16 @@ TwipRect MonitorWindow::screenTwips() const {
             best->width() * kTwipsPerPixel, best->height() * kTwipsPerPixel};
 }
 
-bool MonitorWindow::adjustBarHeight(const QString& choice) {
+bool MonitorWindow::adjustBarHeight(BarHeight change) {
     if (hasTitleBar())
         setCaption(QString());
     const std::vector<Element*> all = allElements();
-    if (choice == QLatin1String("Reset")) {
+    if (change == BarHeight::Reset) {
         setHeightTwips(280);
         for (Element* e : all)
             setHeight(e, 252);
     } else {
-        const bool more = choice == QLatin1String("More");
+        const bool more = change == BarHeight::More;
         if (more ? window_.height > 500 : window_.height < 230) {
             platform_.dialogs.messageBox(
                 more

@@ -6,12 +6,16 @@
 
 namespace monitor {
 
+// Which memory figure shows. The stored number may be another: the tick then shows free memory
+// for one below 1 and leaves the figure alone above 4, the memory button leaves it be, and a save
+// writes it back as it was.
+enum class MemoryFigure : std::int16_t { FreePhysical = 1, UsedPercent, SwapSize, SwapInUse };
+
 // The user's choices the settings file keeps: the load step fills them, Options edits them and
 // Save Settings writes them. MonitorWindow owns the one copy; a change goes through
 // MonitorWindow::changeSettings so it takes effect.
 struct MonitorSettings {
-    // Which memory figure shows: 1..4; another value keeps the figure as it is.
-    std::int16_t memMode = 1;
+    MemoryFigure memory = MemoryFigure::FreePhysical;
     GraphSource graph = GraphSource::FreeResources;
     // The tray icon shows dial-up activity.
     bool trayShowsDialUp = false;

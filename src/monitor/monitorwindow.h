@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace reminders {
@@ -115,8 +116,9 @@ class MonitorWindow : public QWidget {
     // At start the whole window, with its frame, is brought onto the screen. After a drive
     // change only the bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
-    // "More", "Less" or "Reset"; false when the height is at its limit.
-    bool adjustBarHeight(const QString& choice);
+    // A step up or down, or back to the standard height; false when the height is at its limit.
+    enum class BarHeight { More, Less, Reset };
+    bool adjustBarHeight(BarHeight change);
     // Every element's height, in twips: the bar's stored height.
     void setElementHeights(int height);
     // The graph's bars stand on the foot of its field, after its height changed.
@@ -173,9 +175,9 @@ class MonitorWindow : public QWidget {
     void showWindowNow();
     void showRunningProcesses();
 
-    // Runs a command of the element table or the tray menu; the element and the slot are those
-    // pressed, where a press runs it.
-    void run(Command command, Element* pressed = nullptr, int slot = 0);
+    // Runs a command of the element table or the tray menu; the element and the drive slot are
+    // those pressed, where a press runs it.
+    void run(Command command, Element* pressed = nullptr, std::optional<int> slot = {});
     // An element of the window, with its row of the element table and its index in its array
     // (a slot's elements their drive slot, the graph 1).
     struct PlacedElement {
@@ -200,7 +202,8 @@ class MonitorWindow : public QWidget {
         std::function<void()> info;
         std::function<void()> saveSettings;
         std::function<void(const QString& root)> driveReport;
-        std::function<void(int slot)> openFile;
+        // In the folder of that drive slot; without one, or for a slot not in use, at the root.
+        std::function<void(std::optional<int> slot)> openFile;
         std::function<void()> hangUp;
     };
     void connectWindows(Windows windows) { windows_ = std::move(windows); }
@@ -209,7 +212,7 @@ class MonitorWindow : public QWidget {
     void showElementPopup(Element* element);
     void showInfoWindow();
     void showDriveReport(const QString& root);
-    void openFileOrProgram(int slot);
+    void openFileOrProgram(std::optional<int> slot);
     void hangUpDialUp();
 
     // The elements, public since other windows set their fonts and colours. driveLetters[i] and

@@ -27,12 +27,10 @@ void MonitorWindow::wire(const PlacedElement& p) {
 }
 
 void MonitorWindow::nextMemoryFigure() {
-    if (settings_.memMode < 1 || settings_.memMode > 4)
-        return;
-    settings_.memMode = static_cast<std::int16_t>(settings_.memMode % 4 + 1);
+    settings_.memory = memoryFigureAfter(settings_.memory);
     showMemoryFigure();
     if (hasTitleBar())
-        setCaption(memoryModeHint(settings_.memMode));
+        setCaption(memoryHint(settings_.memory));
 }
 
 void MonitorWindow::nextGraphSource() {

@@ -138,10 +138,10 @@ void MonitorWindow::showStopwatch() {
 }
 
 void MonitorWindow::showMemoryFigure() {
-    switch (settings_.memMode) {
-    case 4:
-    case 3: {
-        const bool inUse = settings_.memMode == 4;
+    switch (settings_.memory) {
+    case MemoryFigure::SwapInUse:
+    case MemoryFigure::SwapSize: {
+        const bool inUse = settings_.memory == MemoryFigure::SwapInUse;
         const std::int64_t v = probes::readStatistic(platform_.counters,
                                                      inUse ? QStringLiteral("VMM\\cpgSwapfileInUse")
                                                            : QStringLiteral("VMM\\cpgSwapfile"));
@@ -149,14 +149,15 @@ void MonitorWindow::showMemoryFigure() {
                                  text::formatNumber(static_cast<double>(v) / kMiB, u"#####0.0M"));
         return;
     }
-    case 2:
+    case MemoryFigure::UsedPercent:
         if (const auto s = platform_.memory.status())
             figures[Mem]->setCaption(QStringLiteral("M ") +
                                      text::blankLed(static_cast<qint64>(s->memoryLoad)) +
                                      QStringLiteral(" %"));
         return;
+    case MemoryFigure::FreePhysical:
     default:
-        if (settings_.memMode > 4)
+        if (settings_.memory > MemoryFigure::SwapInUse)
             return;
         if (const auto s = platform_.memory.status())
             figures[Mem]->setCaption(freeMemoryText(s->availPhys));

@@ -13,60 +13,93 @@ namespace {
 // The activity pictures' files, in the order of Tray::Activity.
 const char* const kActivityFiles[] = {"pelmonn.ico", "pelmor.ico", "pelmos.ico", "pelmosr.ico"};
 
+// One item of the tray menu: its text ("%1" the program's name; none for a separator), what it
+// runs, whether it shows only while a dial-up connection does, and its object name.
+struct TrayRow {
+    TrayItem item;
+    const char* text;
+    Command command;
+    bool dialUp;
+    const char* name;
+};
+
+constexpr TrayRow kTrayRows[] = {
+    {TrayItem::Show, QT_TRANSLATE_NOOP("monitor::Tray", "Show Pelmo Now"), Command::ShowWindow,
+     false, "show"},
+    {TrayItem::Quit, QT_TRANSLATE_NOOP("monitor::Tray", "Quit %1"), Command::Quit, false, "quit"},
+    {TrayItem::QuitSeparator, nullptr, Command::None, false, "quitSeparator"},
+    {TrayItem::MoreInfo, QT_TRANSLATE_NOOP("monitor::Tray", "Open More Info Window"), Command::Info,
+     false, "moreInfo"},
+    {TrayItem::Options, QT_TRANSLATE_NOOP("monitor::Tray", "Set Pelmo Options"), Command::Options,
+     false, "options"},
+    {TrayItem::Reminders, QT_TRANSLATE_NOOP("monitor::Tray", "Access Reminders"),
+     Command::Reminders, false, "reminders"},
+    {TrayItem::Features, QT_TRANSLATE_NOOP("monitor::Tray", "Access Pelmo Features"),
+     Command::Features, false, "features"},
+    {TrayItem::OpenFile, QT_TRANSLATE_NOOP("monitor::Tray", "Open a File or Quick File Manager"),
+     Command::OpenFile, false, "openFile"},
+    {TrayItem::DisconnectSeparator, nullptr, Command::None, true, "disconnectSeparator"},
+    {TrayItem::Disconnect, QT_TRANSLATE_NOOP("monitor::Tray", "Disconnect Dial-Up Network"),
+     Command::HangUp, true, "disconnect"},
+    {TrayItem::SessionSeparator, nullptr, Command::None, false, "sessionSeparator"},
+    {TrayItem::LogOff, QT_TRANSLATE_NOOP("monitor::Tray", "Log On As Different User"),
+     Command::LogOffFromTray, false, "logOff"},
+    {TrayItem::Restart, QT_TRANSLATE_NOOP("monitor::Tray", "Restart Windows"),
+     Command::RestartFromTray, false, "restart"},
+    {TrayItem::ShutDown, QT_TRANSLATE_NOOP("monitor::Tray", "Exit Windows (Shutdown)"),
+     Command::ShutDown, false, "shutDown"},
+    {TrayItem::SaverSeparator, nullptr, Command::None, false, "saverSeparator"},
+    {TrayItem::ScreenSaver, QT_TRANSLATE_NOOP("monitor::Tray", "Start Screen Saver Now"),
+     Command::ScreenSaver, false, "screenSaver"},
+};
+
+constexpr bool rowsFollowItems() {
+    for (std::size_t i = 0; i < std::size(kTrayRows); ++i) {
+        if (static_cast<std::size_t>(kTrayRows[i].item) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsFollowItems(), "tray rows must follow the order of TrayItem");
+
+QString itemText(const char* text, const QString& programName) {
+    const QString shown = QCoreApplication::translate("monitor::Tray", text);
+    return shown.contains(QLatin1String("%1")) ? shown.arg(programName) : shown;
+}
+
 } // namespace
 
-Tray::Tray(const QString& programName)
+Tray::Tray(const QString& programName, std::function<void(Command)> run)
     : defaultTip_(
           QCoreApplication::translate("monitor::Tray", "Click for %1 Menu").arg(programName)) {
     record_.tip = defaultTip_;
-    createMenu(programName);
+    createMenu(programName, run);
 }
 
 Tray::~Tray() = default;
 
-void Tray::createMenu(const QString& programName) {
+void Tray::createMenu(const QString& programName, const std::function<void(Command)>& run) {
     menu_.setTitle(QCoreApplication::translate("monitor::Tray", "Tray Menu"));
-    struct Item {
-        const char* name;
-        QString text;
-        bool visible;
-    };
-    const Item items[] = {
-        {"show", QCoreApplication::translate("monitor::Tray", "Show Pelmo Now"), true},
-        {"quit", QCoreApplication::translate("monitor::Tray", "Quit %1").arg(programName), true},
-        {"quitSeparator", QStringLiteral("-"), true},
-        {"moreInfo", QCoreApplication::translate("monitor::Tray", "Open More Info Window"), true},
-        {"options", QCoreApplication::translate("monitor::Tray", "Set Pelmo Options"), true},
-        {"reminders", QCoreApplication::translate("monitor::Tray", "Access Reminders"), true},
-        {"features", QCoreApplication::translate("monitor::Tray", "Access Pelmo Features"), true},
-        {"openFile",
-         QCoreApplication::translate("monitor::Tray", "Open a File or Quick File Manager"), true},
-        {"disconnectSeparator", QStringLiteral("-"), false},
-        {"disconnect", QCoreApplication::translate("monitor::Tray", "Disconnect Dial-Up Network"),
-         false},
-        {"sessionSeparator", QStringLiteral("-"), true},
-        {"logOff", QCoreApplication::translate("monitor::Tray", "Log On As Different User"), true},
-        {"restart", QCoreApplication::translate("monitor::Tray", "Restart Windows"), true},
-        {"shutDown", QCoreApplication::translate("monitor::Tray", "Exit Windows (Shutdown)"), true},
-        {"saverSeparator", QStringLiteral("-"), true},
-        {"screenSaver", QCoreApplication::translate("monitor::Tray", "Start Screen Saver Now"),
-         true},
-    };
-    for (const Item& item : items) {
-        QAction* a =
-            item.text == QLatin1String("-") ? menu_.addSeparator() : menu_.addAction(item.text);
-        a->setObjectName(QLatin1String(item.name));
-        a->setVisible(item.visible);
+    for (const TrayRow& row : kTrayRows) {
+        QAction* a = row.text == nullptr ? menu_.addSeparator()
+                                         : menu_.addAction(itemText(row.text, programName));
+        a->setObjectName(QLatin1String(row.name));
+        a->setVisible(!row.dialUp);
+        if (row.command != Command::None)
+            QObject::connect(a, &QAction::triggered, &menu_, [run, c = row.command] { run(c); });
+        items_.push_back(a);
     }
 }
 
-QAction* Tray::item(const char* name) const {
-    return menu_.findChild<QAction*>(QLatin1String(name));
+QAction* Tray::item(TrayItem which) const {
+    return items_.at(static_cast<std::size_t>(which));
 }
 
 void Tray::showDialUpItems(bool connected) {
-    item("disconnect")->setVisible(connected);
-    item("disconnectSeparator")->setVisible(connected);
+    for (const TrayRow& row : kTrayRows) {
+        if (row.dialUp)
+            item(row.item)->setVisible(connected);
+    }
 }
 
 void Tray::popUpMenu() {

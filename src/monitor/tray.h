@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor/command.h"
+
 #include <QIcon>
 #include <QMenu>
 #include <QString>
@@ -7,10 +9,31 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSystemTrayIcon;
 
 namespace monitor {
+
+// The tray menu's items, separators too, in the menu's order.
+enum class TrayItem : std::size_t {
+    Show,
+    Quit,
+    QuitSeparator,
+    MoreInfo,
+    Options,
+    Reminders,
+    Features,
+    OpenFile,
+    DisconnectSeparator,
+    Disconnect,
+    SessionSeparator,
+    LogOff,
+    Restart,
+    ShutDown,
+    SaverSeparator,
+    ScreenSaver,
+};
 
 // What the tray icon reports, as the window messages it stands for.
 enum TrayMessage : int { TrayMove = 512, TrayLeftClick = 514, TrayRightClick = 517 };
@@ -25,13 +48,13 @@ class Tray {
         QString tip;
     };
 
-    explicit Tray(const QString& programName);
+    // A chosen menu item runs its command through run.
+    Tray(const QString& programName, std::function<void(Command)> run);
     ~Tray();
     Tray(const Tray&) = delete;
     Tray& operator=(const Tray&) = delete;
 
-    // The menu item of that object name ("show", "quit", "disconnect"...).
-    QAction* item(const char* name) const;
+    QAction* item(TrayItem which) const;
     QMenu& menu() { return menu_; }
     // The dial-up items are shown only while connected.
     void showDialUpItems(bool connected);
@@ -63,11 +86,12 @@ class Tray {
     const QIcon& activityPicture(Activity a) const { return activity_[a]; }
 
   private:
-    void createMenu(const QString& programName);
+    void createMenu(const QString& programName, const std::function<void(Command)>& run);
     void applyRecord();
 
     QString defaultTip_;
     QMenu menu_;
+    std::vector<QAction*> items_; // by TrayItem
     Record record_;
     std::array<QIcon, 4> activity_;
     bool activityOn_ = false;

@@ -7,22 +7,6 @@
 namespace monitor {
 
 void MonitorWindow::wireTrayMenu() {
-    const auto on = [this](const char* name, std::function<void()> command) {
-        connect(tray_.item(name), &QAction::triggered, this, std::move(command));
-    };
-    on("show", [this] { showWindowNow(); });
-    on("quit", [this] { quitProgram(); });
-    on("moreInfo", [this] { showInfoWindow(); });
-    on("options", [this] { showOptionsWindow(); });
-    on("reminders",
-       [this] { remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User); });
-    on("features", [this] { showFeaturesWindow(); });
-    on("openFile", [this] { openFileOrProgram(99); });
-    on("disconnect", [this] { hangUpDialUp(); });
-    on("logOff", [this] { exitWindows(ExitCommand::LogOffTray); });
-    on("restart", [this] { exitWindows(ExitCommand::RestartTray); });
-    on("shutDown", [this] { exitWindows(ExitCommand::ShutDown); });
-    on("screenSaver", [this] { startScreenSaver(); });
     // However the menu opens, by our left click or by the tray host's right click, it asks
     // for the connection first.
     connect(&tray_.menu(), &QMenu::aboutToShow, this,

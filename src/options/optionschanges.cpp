@@ -89,8 +89,7 @@ void OptionsWindow::load() {
                    : shortcut == monitor::Variant::bar().programName ? StartPelmoBar
                                                                      : StartNone]
         ->setChecked(true);
-    if (now.memMode >= 1 && now.memMode <= 4)
-        memoryChoices[static_cast<std::size_t>(now.memMode - 1)]->setChecked(true);
+    checkWhere(memoryChoices, kMemoryFigures, now.memory, memoryChoices.size());
     onTopChoices[now.onTop ? 0 : 1]->setChecked(true);
     loadDriveLists();
 }
@@ -119,6 +118,7 @@ void OptionsWindow::loadDriveLists() {
         if (list == nullptr)
             continue;
         auto* item = new QListWidgetItem(letter, list);
+        item->setData(Qt::UserRole, letter);
         item->setSelected(used.contains(letter));
         list->show();
     }
@@ -160,9 +160,10 @@ void OptionsWindow::changeDrives() {
     std::vector<monitor::DriveSlot> list;
     const auto add = [&](const QList<QListWidgetItem*>& items, bool isNetwork) {
         for (const QListWidgetItem* item : items) {
+            const QString letter = item->data(Qt::UserRole).toString();
             // A drive unmounted since the list was made is left out.
-            if (drives.driveType(root(item->text())) != platform::DriveType::NoRoot)
-                list.push_back({item->text(), isNetwork});
+            if (drives.driveType(root(letter)) != platform::DriveType::NoRoot)
+                list.push_back({letter, isNetwork});
         }
     };
     add(local, false);
@@ -186,8 +187,7 @@ void OptionsWindow::changeUpdateSeconds() {
 
 void OptionsWindow::changeMemoryFigure() {
     if (const auto i = checkedIndex(memoryChoices))
-        f_.editSettings(
-            [&](monitor::MonitorSettings& s) { s.memMode = static_cast<std::int16_t>(*i + 1); });
+        f_.editSettings([&](monitor::MonitorSettings& s) { s.memory = kMemoryFigures[*i]; });
     setWindowTitle(tr("Memory Display Changed Changed"));
 }
 
@@ -198,10 +198,11 @@ void OptionsWindow::changeOnTop() {
 }
 
 void OptionsWindow::changeBarHeight() {
-    // The window is told the choice in its own words, whatever language the captions are in.
-    static constexpr std::array<const char*, 3> kChoices{"More", "Less", "Reset"};
+    using BarHeight = monitor::MonitorWindow::BarHeight;
+    // In the order of barHeightChoices, whatever language their captions are in.
+    constexpr std::array kChanges{BarHeight::More, BarHeight::Less, BarHeight::Reset};
     const auto i = checkedIndex(barHeightChoices);
-    if (i && f_.adjustBarHeight(QLatin1String(kChoices[*i])))
+    if (i && f_.adjustBarHeight(kChanges[*i]))
         setWindowTitle(tr("Bar Height Changed"));
 }
 

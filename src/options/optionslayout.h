@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/geometry.h"
+#include "monitor/monitorsettings.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,10 @@ namespace options {
 // The update intervals offered, in seconds, and the reminder intervals in minutes (0 is off).
 inline constexpr std::array kUpdateSeconds{1, 2, 3, 4, 5, 6, 7, 8, 9, 30};
 inline constexpr std::array<std::int8_t, 6> kRemindMinutes{0, 5, 10, 15, 30, 60};
+// The memory figures, in the order of the memory choices.
+inline constexpr std::array kMemoryFigures{
+    monitor::MemoryFigure::FreePhysical, monitor::MemoryFigure::UsedPercent,
+    monitor::MemoryFigure::SwapSize, monitor::MemoryFigure::SwapInUse};
 
 using monitor::TwipRect;
 

@@ -60,7 +60,7 @@ bool SettingsWriter::run(bool buttonsHiddenAtStart) {
     if (f_.variant().isBar)
         writeBarHeight();
     writeSetting(Key::OnTop, 0, f_.settings().onTop ? QStringLiteral("Yes") : QStringLiteral("No"));
-    writeNumber(Key::Mem, 0, f_.settings().memMode);
+    writeNumber(Key::Mem, 0, static_cast<double>(f_.settings().memory));
     writeSetting(Key::Caption, 0, f_.caption());
     for (const monitor::FigureDef& d : monitor::kFigures)
         writeFonts(*f_.figures[d.index], d.fonts, d.fontNumber());

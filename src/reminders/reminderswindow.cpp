@@ -321,20 +321,26 @@ void RemindersWindow::setFieldsFromKey(const QString& key) {
     setField(Minute, key.mid(10, 2).toInt());
 }
 
-void RemindersWindow::showLines(QStringList lines) {
+void RemindersWindow::showLines(std::vector<Line> lines) {
     // Sorted as text without regard to case, as the list always is; equal lines keep the
     // store's order. Sorted once and shown in one step, thousands open as fast as a few.
-    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
     });
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Line& line : lines)
+        texts.append(line.text);
     reminderList->clear();
-    reminderList->addItems(lines);
+    reminderList->addItems(texts);
+    for (int row = 0; row < reminderList->count(); ++row)
+        reminderList->item(row)->setData(Qt::UserRole, lines[static_cast<std::size_t>(row)].key);
 }
 
 void RemindersWindow::listAllReminders() {
-    QStringList lines;
+    std::vector<Line> lines;
     for (const auto& [key, value] : store_.listReminders())
-        lines.append(reminderLine(key, value));
+        lines.push_back({reminderLine(key, value), key});
     showLines(std::move(lines));
 }
 
@@ -342,7 +348,7 @@ qint64 RemindersWindow::showDueReminders(Asker asker) {
     if (asker == Asker::User)
         stays_ = true;
     const qint64 now = keyValue(nowReminderKey(platform_.clock.now()));
-    QStringList due;
+    std::vector<Line> due;
     qint64 earliest = std::numeric_limits<qint64>::max();
     for (const auto& [key, value] : store_.listReminders()) {
         const qint64 at = keyValue(key);
@@ -350,7 +356,7 @@ qint64 RemindersWindow::showDueReminders(Asker asker) {
             continue;
         earliest = std::min(earliest, at);
         if (at <= now)
-            due.append(reminderLine(key, value));
+            due.push_back({reminderLine(key, value), key});
     }
     showLines(std::move(due));
     if (reminderList->count() > 0) {
@@ -443,34 +449,33 @@ void RemindersWindow::openLine() {
     const QListWidgetItem* item = selectedLine();
     if (item == nullptr)
         return;
-    const QString line = item->text();
-    const ParsedLine parsed = parseReminderLine(line);
-    const QString value = store_.readReminder(parsed.key);
+    const QString key = item->data(Qt::UserRole).toString();
+    const QString value = store_.readReminder(key);
     const bool repeat = repeats(value);
     (repeat ? repeatYes : repeatNo)->setChecked(true);
-    due_ = DueReminder{parsed.key, repeat};
+    due_ = DueReminder{key, repeat};
     if (listMode_ == ListMode::Edit) {
-        setFieldsFromKey(parsed.key);
+        setFieldsFromKey(key);
         showPage(EditorPage);
         pages[EditorPage]->setTitle(tr("Edit Reminder"));
         editDescription(descriptionOf(value));
-        editedKey_ = parsed.key;
+        editedKey_ = key;
         sleptKey_.clear();
         reminderList->clear();
     } else if (listMode_ == ListMode::Delete) {
-        store_.deleteReminder(parsed.key);
+        store_.deleteReminder(key);
         reminderList->clear();
         showPage(MainPage);
     } else if (listMode_ == ListMode::Details) {
-        showDetails(line, value);
+        showDetails(key, item->text(), value);
     }
 }
 
-void RemindersWindow::showDetails(const QString& line, const QString& value) {
+void RemindersWindow::showDetails(const QString& key, const QString& line, const QString& value) {
     dateLabel->setText(line.left(10) + QLatin1Char(' ') + line.mid(15, 5) + QLatin1Char(' ') +
                        line.mid(12, 2));
     dueDescription->setPlainText(descriptionOf(value));
-    setFieldsFromKey(parseReminderLine(line).key);
+    setFieldsFromKey(key);
     showPage(DuePage);
     reminderList->clear();
 }

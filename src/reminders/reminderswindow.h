@@ -91,8 +91,13 @@ class RemindersWindow : public QWidget {
     void createDuePage();
     void fitButtonTexts();
     void showPage(Page p);
-    // Fills the list with these reminder lines, in the list's order.
-    void showLines(QStringList lines);
+    // Fills the list with the lines of these reminders, in the list's order; each line carries
+    // its reminder's key.
+    struct Line {
+        QString text;
+        QString key;
+    };
+    void showLines(std::vector<Line> lines);
     void setField(Field field, int value);
     void showField(Field field, int value);
     void setFieldsFromKey(const QString& key);
@@ -109,7 +114,7 @@ class RemindersWindow : public QWidget {
     void pressAction();
     void cancelList();
     void openLine();
-    void showDetails(const QString& line, const QString& value);
+    void showDetails(const QString& key, const QString& line, const QString& value);
     void enterReminder();
     void cancelEditor();
     void cancelDue();

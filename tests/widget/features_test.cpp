@@ -17,7 +17,7 @@ struct WithFeatures : Monitor {
         monitor::MonitorWindow::Windows w;
         w.features = [this] { features.open(form); };
         w.info = [this] { ++infoOpened; };
-        w.openFile = [this](int slot) { openedFrom.push_back(slot); };
+        w.openFile = [this](std::optional<int> slot) { openedFrom.push_back(slot); };
         form.connectWindows(w);
         form.show();
     }
@@ -36,7 +36,7 @@ struct WithFeatures : Monitor {
     FeaturesWindow* featuresWindow() const { return features.window(); }
     monitor::OnDemandWindow<FeaturesWindow> features;
     int infoOpened = 0;
-    std::vector<int> openedFrom;
+    std::vector<std::optional<int>> openedFrom;
 };
 
 } // namespace
@@ -166,7 +166,10 @@ TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
         return shown.empty() ? QString() : shown.back().title + "|" + shown.back().text;
     };
     const Case cases[] = {
-        {RunProgramButton, true, [](WithFeatures& m) { return m.openedFrom == std::vector{99}; }},
+        {RunProgramButton, true,
+         [](WithFeatures& m) {
+             return m.openedFrom == std::vector<std::optional<int>>{std::nullopt};
+         }},
         {LogOffButton, true,
          [&](WithFeatures& m) {
              return lastBox(m) ==

@@ -123,22 +123,23 @@ TEST(Layout, TheBarShiftsAndNarrows) {
 }
 
 TEST(Layout, BarHeightLimits) {
+    using BarHeight = monitor::MonitorWindow::BarHeight;
     struct Case {
         int height;
-        const char* choice;
+        BarHeight choice;
         int after;
         const char* message;
     };
-    const Case cases[] = {{505, "More", 505, "At Max Height Already"},
-                          {500, "More", 515, nullptr},
-                          {229, "Less", 229, "At Min Height Already"},
-                          {230, "Less", 225, nullptr},
-                          {400, "Reset", 280, nullptr}};
+    const Case cases[] = {{505, BarHeight::More, 505, "At Max Height Already"},
+                          {500, BarHeight::More, 515, nullptr},
+                          {229, BarHeight::Less, 229, "At Min Height Already"},
+                          {230, BarHeight::Less, 225, nullptr},
+                          {400, BarHeight::Reset, 280, nullptr}};
     for (const Case& c : cases) {
         Monitor m(Variant::bar());
         m.form.setHeightTwips(c.height);
         m.form.adjustBarHeight(c.choice);
-        EXPECT_EQ(m.form.twips().height, c.after) << c.height << c.choice;
+        EXPECT_EQ(m.form.twips().height, c.after) << c.height << static_cast<int>(c.choice);
         EXPECT_EQ(m.form.caption(), "");
         if (c.message) {
             ASSERT_EQ(m.machine.dialogs.shown.size(), 1u);
@@ -149,8 +150,8 @@ TEST(Layout, BarHeightLimits) {
         }
     }
     Monitor m(Variant::bar());
-    m.form.adjustBarHeight("Reset");
-    m.form.adjustBarHeight("More");
+    m.form.adjustBarHeight(BarHeight::Reset);
+    m.form.adjustBarHeight(BarHeight::More);
     EXPECT_EQ(m.form.firstButtonRow->twips().height, 267);
     EXPECT_EQ(m.form.driveLetters[5]->twips().height, 267);
     EXPECT_EQ(m.form.graph().bars()[0].y2, 267 - 40);

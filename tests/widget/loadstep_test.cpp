@@ -41,7 +41,7 @@ TEST(LoadStep, AnEmptyStoreGivesTheTowerItsDefaults) {
     MonitorWindow& f = s.start();
     ASSERT_TRUE(s.loaded);
     EXPECT_EQ(static_cast<int>(f.settings().graph), 1);
-    EXPECT_EQ(f.settings().memMode, 4);
+    EXPECT_EQ(f.settings().memory, monitor::MemoryFigure::SwapInUse);
     EXPECT_EQ(f.tickTimer.interval(), 5000);
     EXPECT_EQ(f.buttons[monitor::IntervalButton]->caption(), "5");
     EXPECT_FALSE(f.settings().clock24);
@@ -132,8 +132,14 @@ TEST(LoadStep, OptionsAreDecodedAsStored) {
          [](MonitorWindow& f) { EXPECT_TRUE(f.settings().warnExit); }},
         {"Options", "Warnexit", "False",
          [](MonitorWindow& f) { EXPECT_FALSE(f.settings().warnExit); }},
-        {"Toggles", "MEM", "0", [](MonitorWindow& f) { EXPECT_EQ(f.settings().memMode, 1); }},
-        {"Toggles", "MEM", "-3", [](MonitorWindow& f) { EXPECT_EQ(f.settings().memMode, 1); }},
+        {"Toggles", "MEM", "0",
+         [](MonitorWindow& f) {
+             EXPECT_EQ(f.settings().memory, monitor::MemoryFigure::FreePhysical);
+         }},
+        {"Toggles", "MEM", "-3",
+         [](MonitorWindow& f) {
+             EXPECT_EQ(f.settings().memory, monitor::MemoryFigure::FreePhysical);
+         }},
         {"Options", "Traydial", "1",
          [](MonitorWindow& f) { EXPECT_TRUE(f.settings().trayShowsDialUp); }},
         {"Options", "Traydial", "yes",

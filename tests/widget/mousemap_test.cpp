@@ -120,7 +120,8 @@ TEST(MouseMap, UpdateIntervalCycle) {
 
 TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
     Monitor m;
-    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.memory = monitor::MemoryFigure::FreePhysical; });
     QStringList hints;
     for (int i = 0; i < 4; ++i) {
         press(m.form.figures[monitor::Mem], Qt::LeftButton);
@@ -217,14 +218,15 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         m.form.trayCallback(monitor::TrayRightClick);
         m.form.tray().menu().popup({0, 0});
         EXPECT_FALSE(m.form.isVisible());
-        EXPECT_EQ(m.form.tray().item("disconnect")->isVisible(), connected);
-        EXPECT_EQ(m.form.tray().item("disconnectSeparator")->isVisible(), connected);
+        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::Disconnect)->isVisible(), connected);
+        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::DisconnectSeparator)->isVisible(),
+                  connected);
         m.form.tray().menu().hide();
         m.machine.dialUp.linkUp = !connected;
         m.form.trayCallback(monitor::TrayLeftClick);
         EXPECT_TRUE(m.form.isVisible());
         EXPECT_TRUE(m.form.tray().menu().isVisible());
-        EXPECT_EQ(m.form.tray().item("disconnect")->isVisible(), !connected);
+        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::Disconnect)->isVisible(), !connected);
         m.form.tray().menu().hide();
         m.form.trayCallback(monitor::TrayMove); // a pointer move only checks the connection
         EXPECT_FALSE(m.form.tray().menu().isVisible());
@@ -234,15 +236,15 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
 TEST(Tray, MenuCommands) {
     Monitor m;
     m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
-    m.form.tray().item("reminders")->trigger();
+    m.form.tray().item(monitor::TrayItem::Reminders)->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};
-    m.form.tray().item("logOff")->trigger();
+    m.form.tray().item(monitor::TrayItem::LogOff)->trigger();
     EXPECT_EQ(m.machine.dialogs.shown.back().text,
               "Are You Sure You Want to Log Off and Back On as New User?");
     EXPECT_EQ(m.machine.session.exits, std::vector<int>{0});
-    m.form.tray().item("screenSaver")->trigger();
+    m.form.tray().item(monitor::TrayItem::ScreenSaver)->trigger();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
-    m.form.tray().item("quit")->trigger();
+    m.form.tray().item(monitor::TrayItem::Quit)->trigger();
     EXPECT_EQ(m.form.tickTimer.interval(), 0);
 }

@@ -70,7 +70,7 @@ TEST(Options, OpensOnTheLiveState) {
     Monitor m;
     m.form.editSettings([&](monitor::MonitorSettings& s) {
         s.updateMs = 30000;
-        s.memMode = 2;
+        s.memory = monitor::MemoryFigure::UsedPercent;
         s.onTop = true;
         s.remindMinutes = 15;
         s.graph = monitor::GraphSource::FreeResources;
@@ -200,7 +200,7 @@ TEST(Options, TabGoesThroughThePageBeforeCloseAndEnterPressesTheFocusedButton) {
     ASSERT_EQ(QApplication::focusWidget(), w.memoryChangeButton);
     QTest::keyClick(w.memoryChangeButton, Qt::Key_Return);
     EXPECT_EQ(w.windowTitle(), "Memory Display Changed Changed");
-    EXPECT_EQ(m.form.settings().memMode, 2);
+    EXPECT_EQ(m.form.settings().memory, monitor::MemoryFigure::UsedPercent);
 }
 
 TEST(Options, EveryCaptionShowsWholeInsideItsFrame) {
@@ -248,7 +248,9 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
                     m.form.buttons[monitor::IntervalButton]->caption() == "H";
          }},
         {"Memory Display Changed Changed", [](OptionsWindow& w) { w.memoryChoices[2]->click(); },
-         [](const Monitor& m) { return m.form.settings().memMode == 3; }},
+         [](const Monitor& m) {
+             return m.form.settings().memory == monitor::MemoryFigure::SwapSize;
+         }},
         {"On Top Status Changed", [](OptionsWindow& w) { w.onTopChoices[0]->click(); },
          [](const Monitor& m) {
              return m.form.settings().onTop &&
@@ -284,7 +286,7 @@ TEST(Options, EachChangeAppliesNowAndSaysSo) {
         Monitor m;
         m.form.editSettings([&](monitor::MonitorSettings& s) {
             s.updateMs = 5000;
-            s.memMode = 1;
+            s.memory = monitor::MemoryFigure::FreePhysical;
             s.warnExit = true;
             s.graph = monitor::GraphSource::Cpu;
         });

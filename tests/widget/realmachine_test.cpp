@@ -14,7 +14,8 @@ TEST(RealMachine, TheTickShowsThisMachinesFigures) {
     machine.drives.driveList();
     monitor::MonitorWindow form(machine.platform(), monitor::Variant::tower());
     form.setDrives({{"C"}});
-    form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
+    form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.memory = monitor::MemoryFigure::FreePhysical; });
     form.monitorTick();
 
     const QDateTime now = QDateTime::currentDateTime();

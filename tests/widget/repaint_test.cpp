@@ -88,7 +88,7 @@ TEST(Repaint, ChangedFiguresLeaveNothingBehind) {
         m.useSlots({"C", "D"});
         m.form.editSettings([&](monitor::MonitorSettings& s) {
             s.graph = monitor::GraphSource::Cpu;
-            s.memMode = 1;
+            s.memory = monitor::MemoryFigure::FreePhysical;
         });
         m.form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.form));

@@ -112,7 +112,7 @@ TEST(SaveSettings, SavedStateReadsBackAsTheNextStartWouldSeeIt) {
     Monitor m;
     m.form.setCaption("");
     m.form.editSettings([&](monitor::MonitorSettings& s) {
-        s.memMode = 2;
+        s.memory = monitor::MemoryFigure::UsedPercent;
         s.updateMs = 15000;
         s.clock24 = true;
         s.onTop = true;
@@ -249,7 +249,7 @@ TEST(OptionsWindows, EscapeClosesOptionsSaveSettingsAndProperties) {
 
 TEST(SaveSettings, TheBarStoresItsHeight) {
     Monitor m(monitor::Variant::bar());
-    m.form.adjustBarHeight("More");
+    m.form.adjustBarHeight(monitor::MonitorWindow::BarHeight::More);
     options::OptionsWindows windows(m.form);
     windows.showSaveSettings().yesButton->click();
     EXPECT_NE(stored(m, "Form", "Height1"), "");

@@ -27,7 +27,7 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     m.useSlots({"C"});
     m.form.editSettings([&](monitor::MonitorSettings& s) {
         s.graph = static_cast<monitor::GraphSource>(1);
-        s.memMode = 1;
+        s.memory = monitor::MemoryFigure::FreePhysical;
     });
     m.machine.counters.values["KERNEL\\CPUUsage"] = {40, 90};
     m.form.monitorTick();
@@ -73,8 +73,9 @@ TEST(Tick, MemoryFigureInEachMode) {
         m.machine.counters.values["VMM\\cpgSwapfileInUse"] = {3ll << 30};
         m.machine.counters.values["VMM\\cpgSwapfile"] = {8ll << 30};
         m.machine.memory.memory->memoryLoad = 100;
-        m.form.editSettings(
-            [&](monitor::MonitorSettings& s) { s.memMode = static_cast<std::int16_t>(c.mode); });
+        m.form.editSettings([&](monitor::MonitorSettings& s) {
+            s.memory = static_cast<monitor::MemoryFigure>(c.mode);
+        });
         m.form.monitorTick();
         EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), c.expected) << c.mode;
     }
@@ -82,11 +83,13 @@ TEST(Tick, MemoryFigureInEachMode) {
 
 TEST(Tick, UnreadableFiguresLeaveTheirFailureValues) {
     Monitor m;
-    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 4; });
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.memory = monitor::MemoryFigure::SwapInUse; });
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(),
               "SU 0.0M"); // a missing counter reads 64 bytes
-    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.memory = monitor::MemoryFigure::FreePhysical; });
     m.machine.memory.memory.reset();
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "SU 0.0M");
@@ -96,7 +99,8 @@ TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
     Monitor m;
     m.useSlots({"C"});
     m.machine.processes.list.reset();
-    m.form.editSettings([&](monitor::MonitorSettings& s) { s.memMode = 1; });
+    m.form.editSettings(
+        [&](monitor::MonitorSettings& s) { s.memory = monitor::MemoryFigure::FreePhysical; });
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "Mem");
