@@ -69,7 +69,7 @@ QString itemText(const char* text, const QString& programName) {
 
 } // namespace
 
-Tray::Tray(const QString& programName, std::function<void(Command)> run)
+Tray::Tray(const QString& programName, const std::function<void(Command)>& run)
     : defaultTip_(
           QCoreApplication::translate("monitor::Tray", "Click for %1 Menu").arg(programName)) {
     record_.tip = defaultTip_;

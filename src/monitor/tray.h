@@ -49,7 +49,7 @@ class Tray {
     };
 
     // A chosen menu item runs its command through run.
-    Tray(const QString& programName, std::function<void(Command)> run);
+    Tray(const QString& programName, const std::function<void(Command)>& run);
     ~Tray();
     Tray(const Tray&) = delete;
     Tray& operator=(const Tray&) = delete;
