@@ -1580,6 +1580,10 @@ Beim Speichern überschreiben die Standardeinstellungen, mit denen %1 läuft, di
         <source>The settings file %1 kept changing while it was written, so it was not changed.</source>
         <translation>Die Einstellungsdatei %1 änderte sich während des Schreibens immer wieder und wurde daher nicht geändert.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is write-protected, so it was not changed.</source>
+        <translation>Die Einstellungsdatei %1 ist schreibgeschützt und wurde daher nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>probes::ProcessMessage</name>

@@ -1580,6 +1580,10 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
         <source>The settings file %1 kept changing while it was written, so it was not changed.</source>
         <translation>Le fichier de paramètres %1 changeait sans cesse pendant l&apos;écriture ; il n&apos;a donc pas été modifié.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is write-protected, so it was not changed.</source>
+        <translation>Le fichier de paramètres %1 est protégé en écriture ; il n&apos;a donc pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>probes::ProcessMessage</name>

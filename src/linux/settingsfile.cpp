@@ -1,5 +1,6 @@
 #include "linux/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -422,7 +423,9 @@ bool mayWrite(const QByteArray& name, const struct stat& st) {
 ReplaceResult writeProtected(const QString& path) {
     return {ReplaceResult::State::Failed,
             {},
-            QStringLiteral("The settings file %1 is write-protected, so it was not changed.")
+            QCoreApplication::translate(
+                "platform::SettingsStore",
+                "The settings file %1 is write-protected, so it was not changed.")
                 .arg(path)};
 }
 
