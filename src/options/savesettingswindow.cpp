@@ -115,10 +115,10 @@ void SaveSettingsWindow::openWebSite() {
 
 bool SaveSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == webSiteLink) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-             key->key() == Qt::Key_Space)) {
+        const auto* key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Space)) {
             openWebSite();
             return true;
         }
