@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -74,6 +75,9 @@ std::vector<StartFolder> startFolders(const std::function<QString(const char*)>&
     add("XDG_DATA_HOME", underHome("/.local/share"));
     add("XDG_RUNTIME_DIR", {});
     add("TMPDIR", QStringLiteral("/tmp"));
+    const QString xAuthority = variable("XAUTHORITY");
+    if (!xAuthority.isEmpty())
+        folders.push_back({QFileInfo(xAuthority).path(), QStringLiteral("XAUTHORITY's folder")});
     return folders;
 }
 

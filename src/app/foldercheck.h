@@ -19,8 +19,8 @@ struct StartFolder {
 };
 
 // The folders of HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and
-// TMPDIR, from a look-up of the environment; an unset or empty variable stands for its
-// default where it has one.
+// TMPDIR, from a look-up of the environment (an unset or empty variable stands for its
+// default where it has one), and the folder of the file XAUTHORITY names.
 std::vector<StartFolder> startFolders(const std::function<QString(const char*)>& variable);
 std::vector<StartFolder> environmentFolders();
 

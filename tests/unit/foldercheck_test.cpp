@@ -37,7 +37,8 @@ TEST(FolderCheck, TheFoldersAreTheVariablesOrTheirDefaults) {
           "XDG_DATA_HOME's default=/h/.local/share", "TMPDIR's default=/tmp"}},
         // An empty variable counts as unset; without HOME the XDG folders have no default.
         {{{"HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"TMPDIR", ""}}, {"TMPDIR's default=/tmp"}},
-        {{{"XDG_RUNTIME_DIR", "/r"}}, {"XDG_RUNTIME_DIR=/r", "TMPDIR's default=/tmp"}},
+        {{{"XDG_RUNTIME_DIR", "/r"}, {"XAUTHORITY", "/r/gdm/Xauthority"}},
+         {"XDG_RUNTIME_DIR=/r", "TMPDIR's default=/tmp", "XAUTHORITY's folder=/r/gdm"}},
     };
     for (const auto& c : cases) {
         const auto variable = [&c](const char* name) {
