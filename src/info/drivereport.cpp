@@ -2,6 +2,7 @@
 
 #include "text/numberpattern.h"
 #include "text/numbertext.h"
+#include "text/oneline.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -23,10 +24,13 @@ double roundedTo4(double v) {
     return std::round(v * 10000.0) / 10000.0;
 }
 
+// Whoever made the file system chose its label and could put anything in it.
 QStringList volumeLines(const platform::VolumeInfo& v) {
-    return {v.label + QCoreApplication::translate("info::DriveReport", "     Volume Name"),
-            v.serial + QCoreApplication::translate("info::DriveReport", "     Drive Serial#"),
-            v.fileSystem +
+    return {text::oneLine(v.label) +
+                QCoreApplication::translate("info::DriveReport", "     Volume Name"),
+            text::oneLine(v.serial) +
+                QCoreApplication::translate("info::DriveReport", "     Drive Serial#"),
+            text::oneLine(v.fileSystem) +
                 QCoreApplication::translate("info::DriveReport", "           File System")};
 }
 

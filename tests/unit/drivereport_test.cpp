@@ -95,6 +95,15 @@ TEST(DriveReport, FiguresAreTheDrivesOwn) {
     EXPECT_EQ(info::driveReportLines(m.fake.drives, "C:\\")[7], "4.0 K      CLUSTER SIZE");
 }
 
+TEST(DriveReport, AVolumeNameShowsAsItsOwnLineWhateverItHolds) {
+    // A label with a right-to-left override and a newline would read backwards and break the
+    // report's lines.
+    Machine m;
+    m.drive('C') = {"EXT4", 1, false, true, DriveType::Fixed, QStringLiteral("evil\u202E\nstick")};
+    EXPECT_EQ(info::driveReportLines(m.fake.drives, "C:\\")[8],
+              QStringLiteral("evil\uFFFD\uFFFDstick     Volume Name"));
+}
+
 TEST(DriveReport, FailingSpaceQueryIsUnableToGetInfo) {
     Machine m;
     m.drive('C') = {"EXT4", std::nullopt};
