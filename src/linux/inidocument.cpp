@@ -580,7 +580,13 @@ bool IniDocument::remove(const QString& section, const QString& key) {
     }
     if (!any)
         return false;
-    std::erase_if(lines_, [&, i = std::size_t{0}](const Line&) mutable { return gone[i++]; });
+    std::vector<Line> kept;
+    kept.reserve(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!gone[i])
+            kept.push_back(lines_[i]);
+    }
+    lines_ = std::move(kept);
     index();
     return true;
 }
