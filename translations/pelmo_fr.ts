@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Disconnect from:  %1</source>
-        <translation>Se déconnecter de :  %1</translation>
+        <translation>Se déconnecter de :  %1</translation>
     </message>
     <message>
         <source>Verify Connection To Close</source>
@@ -18,7 +18,7 @@
     <message>
         <source>NetworkManager does not manage the link %1, so it cannot be hung up from here.
 <byte value="xd"/>Close it with the program that started it.</source>
-        <translation>NetworkManager ne gère pas la liaison %1 : elle ne peut donc pas être raccrochée d&apos;ici.
+        <translation>NetworkManager ne gère pas la liaison %1 : elle ne peut donc pas être raccrochée d&apos;ici.
 <byte value="xd"/>Fermez-la avec le programme qui l&apos;a ouverte.</translation>
     </message>
 </context>
@@ -55,31 +55,31 @@
     <name>actions::SystemActions</name>
     <message>
         <source>Are You Sure You Want to Shut Down the Computer?</source>
-        <translation>Voulez-vous vraiment éteindre l&apos;ordinateur ?</translation>
+        <translation>Voulez-vous vraiment éteindre l&apos;ordinateur ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to Force a Shut Down of the Computer?</source>
-        <translation>Voulez-vous vraiment forcer l&apos;arrêt de l&apos;ordinateur ?</translation>
+        <translation>Voulez-vous vraiment forcer l&apos;arrêt de l&apos;ordinateur ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to Restart Computer?</source>
-        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur ?</translation>
+        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to ReStart Your Computer?</source>
-        <translation>Voulez-vous vraiment redémarrer votre ordinateur ?</translation>
+        <translation>Voulez-vous vraiment redémarrer votre ordinateur ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to Reboot Your Computer?</source>
-        <translation>Voulez-vous vraiment réamorcer votre ordinateur ?</translation>
+        <translation>Voulez-vous vraiment réamorcer votre ordinateur ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to Log Off and Back On System?</source>
-        <translation>Voulez-vous vraiment fermer la session et vous reconnecter ?</translation>
+        <translation>Voulez-vous vraiment fermer la session et vous reconnecter ?</translation>
     </message>
     <message>
         <source>Are You Sure You Want to Log Off and Back On as New User?</source>
-        <translation>Voulez-vous vraiment fermer la session et vous reconnecter sous un autre nom ?</translation>
+        <translation>Voulez-vous vraiment fermer la session et vous reconnecter sous un autre nom ?</translation>
     </message>
     <message>
         <source> Minutes Since Windows Started</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Enter new time in format:</source>
-        <translation>Saisissez la nouvelle heure au format :</translation>
+        <translation>Saisissez la nouvelle heure au format :</translation>
     </message>
     <message>
         <source>12 hour clock:</source>
-        <translation>Horloge sur 12 heures :</translation>
+        <translation>Horloge sur 12 heures :</translation>
     </message>
     <message>
         <source>         OR</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>24 hour clock:</source>
-        <translation>Horloge sur 24 heures :</translation>
+        <translation>Horloge sur 24 heures :</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Enter new date in format:</source>
-        <translation>Saisissez la nouvelle date au format :</translation>
+        <translation>Saisissez la nouvelle date au format :</translation>
     </message>
     <message>
         <source>Set Date</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Do You Want To Show This Message in The Future</source>
-        <translation>Voulez-vous revoir ce message à l&apos;avenir ?</translation>
+        <translation>Voulez-vous revoir ce message à l&apos;avenir ?</translation>
     </message>
     <message>
         <source>Unknown ERROR Number %1</source>
@@ -182,11 +182,11 @@
 %1<byte value="xd"/>
 <byte value="xd"/>
 %2 goes on with its default settings; saving the settings now would write them over the stored ones.</source>
-        <translation>Impossible de lire les paramètres :<byte value="xd"/>
+        <translation>Impossible de lire les paramètres :<byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
-%2 continue avec ses paramètres par défaut ; les enregistrer maintenant remplacerait ceux qui sont stockés.</translation>
+%2 continue avec ses paramètres par défaut ; les enregistrer maintenant remplacerait ceux qui sont stockés.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>It Should Not be deleted and should be reinstalled!</source>
-        <translation>Elle ne doit pas être supprimée et doit être réinstallée !</translation>
+        <translation>Elle ne doit pas être supprimée et doit être réinstallée !</translation>
     </message>
     <message>
         <source>Try Reinstalling it or Your Current Video Driver (Select New)</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>The Problem Fonts were: </source>
-        <translation>Polices en cause : </translation>
+        <translation>Polices en cause : </translation>
     </message>
     <message>
         <source>Try Deleting %1 section of Registry or Resetting Fonts Through The Save Window</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Possibly Font No Longer Installed?,  ETC...</source>
-        <translation>Police peut-être plus installée ?,  ETC...</translation>
+        <translation>Police peut-être plus installée ?,  ETC...</translation>
     </message>
     <message>
         <source>Or Damaged %1 Registry Entry</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Time Windows Running?</source>
-        <translation>Durée de marche ?</translation>
+        <translation>Durée de marche ?</translation>
     </message>
     <message>
         <source>Open More Info Window</source>
@@ -590,27 +590,27 @@
     </message>
     <message>
         <source>True Color: More Than 4.2 Billion Colors!</source>
-        <translation>Couleurs vraies : plus de 4,2 milliards de couleurs !</translation>
+        <translation>Couleurs vraies : plus de 4,2 milliards de couleurs !</translation>
     </message>
     <message>
         <source>True Color: 16.7 Million Colors</source>
-        <translation>Couleurs vraies : 16,7 millions de couleurs</translation>
+        <translation>Couleurs vraies : 16,7 millions de couleurs</translation>
     </message>
     <message>
         <source>High Color: 65,536 Colors</source>
-        <translation>Milliers de couleurs : 65 536 couleurs</translation>
+        <translation>Milliers de couleurs : 65 536 couleurs</translation>
     </message>
     <message>
         <source>High Color: 32,768 Colors</source>
-        <translation>Milliers de couleurs : 32 768 couleurs</translation>
+        <translation>Milliers de couleurs : 32 768 couleurs</translation>
     </message>
     <message>
         <source>Standard Setting: 256 Colors</source>
-        <translation>Standard : 256 couleurs</translation>
+        <translation>Standard : 256 couleurs</translation>
     </message>
     <message>
         <source>VGA (Not Enough): 16 Colors</source>
-        <translation>VGA (insuffisant) : 16 couleurs</translation>
+        <translation>VGA (insuffisant) : 16 couleurs</translation>
     </message>
     <message>
         <source>Unable to Determine</source>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>Min: %1K   Max: %2K   Current: %3K</source>
-        <translation>Min : %1K   Max : %2K   Actuel : %3K</translation>
+        <translation>Min : %1K   Max : %2K   Actuel : %3K</translation>
     </message>
     <message>
         <source>Current Size: %1K    In Actual Use: %2K  </source>
-        <translation>Taille actuelle : %1K    Réellement utilisé : %2K  </translation>
+        <translation>Taille actuelle : %1K    Réellement utilisé : %2K  </translation>
     </message>
     <message>
         <source>%1  Processes Running (%2 Threads)</source>
@@ -789,15 +789,15 @@
     <name>monitor::Elements</name>
     <message>
         <source>Timer is %1 Min.</source>
-        <translation>Chrono : %1 min</translation>
+        <translation>Chrono : %1 min</translation>
     </message>
     <message>
         <source>The Time is %1M</source>
-        <translation>Heure : %1M</translation>
+        <translation>Heure : %1M</translation>
     </message>
     <message>
         <source>The Date is %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>%1 Processes</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>%1: Has %2 Left</source>
-        <translation>%1 : %2 libre</translation>
+        <translation>%1 : %2 libre</translation>
     </message>
     <message>
         <source>Left=Windows Run Time  Right=Timer, Set Time, Properties</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Left=ReStart (Alt Re-Logon)  Right=See Reminders</source>
-        <translation>Gauche=Redémarrer (Alt : reconnexion)  Droite=Rappels</translation>
+        <translation>Gauche=Redémarrer (Alt : reconnexion)  Droite=Rappels</translation>
     </message>
     <message>
         <source>L=Restart R=Reminders</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>Click Set Options</source>
-        <translation>Clic : options</translation>
+        <translation>Clic : options</translation>
     </message>
     <message>
         <source>Left=Quick Access to More Features  Right=More Info Window</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Click and F1 for Help</source>
-        <translation>Clic et F1 : aide</translation>
+        <translation>Clic et F1 : aide</translation>
     </message>
     <message>
         <source>MEM=Free Physical</source>
@@ -961,15 +961,15 @@
     </message>
     <message>
         <source>Updates: Half Minute</source>
-        <translation>Mise à jour : 30 secondes</translation>
+        <translation>Mise à jour : 30 secondes</translation>
     </message>
     <message>
         <source>Updates: %1 Seconds</source>
-        <translation>Mise à jour : %1 secondes</translation>
+        <translation>Mise à jour : %1 secondes</translation>
     </message>
     <message>
         <source>Updates: Each Second</source>
-        <translation>Mise à jour : chaque seconde</translation>
+        <translation>Mise à jour : chaque seconde</translation>
     </message>
     <message>
         <source>Will Stay on Top</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Open This Page in a Browser:</source>
-        <translation>Ouvrez cette page dans un navigateur :</translation>
+        <translation>Ouvrez cette page dans un navigateur :</translation>
     </message>
     <message>
         <source>Help Access Error</source>
@@ -1004,11 +1004,11 @@
     </message>
     <message>
         <source>A settings file could not be read, so it was set aside and kept as:</source>
-        <translation>Un fichier de paramètres était illisible ; il a été mis de côté et conservé sous :</translation>
+        <translation>Un fichier de paramètres était illisible ; il a été mis de côté et conservé sous :</translation>
     </message>
     <message>
         <source>%1 goes on with default settings; the kept file is not changed.</source>
-        <translation>%1 continue avec les paramètres par défaut ; le fichier conservé n&apos;est pas modifié.</translation>
+        <translation>%1 continue avec les paramètres par défaut ; le fichier conservé n&apos;est pas modifié.</translation>
     </message>
 </context>
 <context>
@@ -1201,11 +1201,11 @@
     </message>
     <message>
         <source>Do You Want To Re-Enable it to See If Problem Is Fixed?</source>
-        <translation>Voulez-vous les réactiver pour voir si le problème est réglé ?</translation>
+        <translation>Voulez-vous les réactiver pour voir si le problème est réglé ?</translation>
     </message>
     <message>
         <source>Font Error Messages Enabled?</source>
-        <translation>Réactiver les messages d&apos;erreur de police ?</translation>
+        <translation>Réactiver les messages d&apos;erreur de police ?</translation>
     </message>
     <message>
         <source>Fonts Were Reset</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Show CPU, FSR, or Dial-Up in Graph</source>
-        <translation>Graphique : CPU, FSR ou modem</translation>
+        <translation>Graphique : CPU, FSR ou modem</translation>
     </message>
     <message>
         <source>Show The Old 16-Bit Free System Resources, CPU Usage, or Dial-Up Adapter  info (Win98 or newer Only)</source>
@@ -1448,11 +1448,11 @@
 %2<byte value="xd"/>
 <byte value="xd"/>
 Saving writes the default settings %1 runs on over the stored ones. Save anyway?</source>
-        <translation>Impossible de lire les paramètres au démarrage de %1 :<byte value="xd"/>
+        <translation>Impossible de lire les paramètres au démarrage de %1 :<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
 <byte value="xd"/>
-Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut avec lesquels %1 tourne. Enregistrer quand même ?</translation>
+Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut avec lesquels %1 tourne. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -1472,7 +1472,7 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Buttons Will Show</source>
@@ -1538,19 +1538,19 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>The settings file %1 does not answer; the drive it is on may be stuck or gone.</source>
-        <translation>Le fichier de paramètres %1 ne répond pas ; le lecteur qui le porte est peut-être bloqué ou absent.</translation>
+        <translation>Le fichier de paramètres %1 ne répond pas ; le lecteur qui le porte est peut-être bloqué ou absent.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read just now: %2</source>
-        <translation>Le fichier de paramètres %1 ne peut pas être lu pour l&apos;instant : %2</translation>
+        <translation>Le fichier de paramètres %1 ne peut pas être lu pour l&apos;instant : %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read and cannot be moved aside: %2</source>
-        <translation>Le fichier de paramètres %1 ne peut être ni lu ni mis de côté : %2</translation>
+        <translation>Le fichier de paramètres %1 ne peut être ni lu ni mis de côté : %2</translation>
     </message>
     <message>
         <source>Another program holds the settings: %1 (process %2).</source>
-        <translation>Un autre programme tient les paramètres : %1 (processus %2).</translation>
+        <translation>Un autre programme tient les paramètres : %1 (processus %2).</translation>
     </message>
     <message>
         <source>Another program holds the settings.</source>
@@ -1558,11 +1558,11 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>The settings cannot be locked: %1</source>
-        <translation>Les paramètres ne peuvent pas être verrouillés : %1</translation>
+        <translation>Les paramètres ne peuvent pas être verrouillés : %1</translation>
     </message>
     <message>
         <source>There is no folder for settings: HOME is not set.</source>
-        <translation>Aucun dossier pour les paramètres : HOME n&apos;est pas défini.</translation>
+        <translation>Aucun dossier pour les paramètres : HOME n&apos;est pas défini.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
@@ -1570,15 +1570,15 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <translation>Le dossier %1 ne peut pas être créé : %2</translation>
+        <translation>Le dossier %1 ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>The settings file %1 would grow past %2, so it was not changed.</source>
-        <translation>Le fichier de paramètres %1 dépasserait %2 ; il n&apos;a donc pas été modifié.</translation>
+        <translation>Le fichier de paramètres %1 dépasserait %2 ; il n&apos;a donc pas été modifié.</translation>
     </message>
     <message>
         <source>The settings file %1 kept changing while it was written, so it was not changed.</source>
-        <translation>Le fichier de paramètres %1 changeait sans cesse pendant l&apos;écriture ; il n&apos;a donc pas été modifié.</translation>
+        <translation>Le fichier de paramètres %1 changeait sans cesse pendant l&apos;écriture ; il n&apos;a donc pas été modifié.</translation>
     </message>
     <message>
         <source>The settings file %1 is write-protected, so it was not changed.</source>
@@ -1712,11 +1712,11 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>Do you Want to Replace:</source>
-        <translation>Voulez-vous remplacer :</translation>
+        <translation>Voulez-vous remplacer :</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation>Par :</translation>
+        <translation>Par :</translation>
     </message>
     <message>
         <source>Duplicate Reminder</source>
@@ -1724,7 +1724,7 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>Unable to save the reminder: </source>
-        <translation>Impossible d&apos;enregistrer le rappel : </translation>
+        <translation>Impossible d&apos;enregistrer le rappel : </translation>
     </message>
     <message>
         <source>Add Reminder</source>
@@ -1732,7 +1732,7 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>Unable to copy to Next Year!</source>
-        <translation>Impossible de copier sur l&apos;année suivante !</translation>
+        <translation>Impossible de copier sur l&apos;année suivante !</translation>
     </message>
     <message>
         <source>Reminders end with the year </source>

@@ -31,12 +31,17 @@ E2E_WM=${E2E_WM:-openbox}         # openbox, xfwm4, mutter or icewm
 E2E_TRAY=${E2E_TRAY:-xembed}      # xembed (trayer), sni (sni_host.py) or none
 E2E_PALETTE=${E2E_PALETTE:-light} # light, or dark (qt6ct's "darker" scheme)
 E2E_SCREENS=${E2E_SCREENS:-1}     # 1, or 2 side by side (1280 x 800 each)
+E2E_LANG=${E2E_LANG:-C.UTF-8}     # the user's language: the design's English, or de_DE.UTF-8 …
 
 e2e_start() {
     E2E_HOME=$(mktemp -d)
     export HOME=$E2E_HOME XDG_CONFIG_HOME=$E2E_HOME/.config XDG_RUNTIME_DIR=$E2E_HOME/run
     mkdir -p "$XDG_CONFIG_HOME/pelmo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # The tools read and match UTF-8 whatever the machine's language; the programs get the
+    # language under test (e2e_run), the design's English unless a test says otherwise.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     # No system bus: a stray exit command can never reach the machine's logind.
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_HOME/no-system-bus
     local fifo=$E2E_HOME/displayfd
@@ -149,7 +154,7 @@ e2e_store() { cat >"$XDG_CONFIG_HOME/pelmo/$(echo "$1" | tr 'A-Z' 'a-z').conf"; 
 
 # Starts a program in the background; its pid is in E2E_LAST_PID.
 e2e_run() {
-    "$PELMO_BIN/$1" >"$E2E_OUT/$1.$$.log" 2>&1 &
+    LANG=$E2E_LANG "$PELMO_BIN/$1" >"$E2E_OUT/$1.$$.log" 2>&1 &
     E2E_LAST_PID=$!
     E2E_PIDS+=($E2E_LAST_PID)
 }
