@@ -1584,6 +1584,10 @@ Beim Speichern überschreiben die Standardeinstellungen, mit denen %1 läuft, di
         <source>The settings file %1 is write-protected, so it was not changed.</source>
         <translation>Die Einstellungsdatei %1 ist schreibgeschützt und wurde daher nicht geändert.</translation>
     </message>
+    <message>
+        <source>; the file as it was is kept as %1</source>
+        <translation>; die Datei ist so, wie sie war, aufbewahrt als %1</translation>
+    </message>
 </context>
 <context>
     <name>probes::ProcessMessage</name>

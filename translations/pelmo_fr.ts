@@ -1582,7 +1582,11 @@ Enregistrer remplacera ceux qui sont stockés par les paramètres par défaut av
     </message>
     <message>
         <source>The settings file %1 is write-protected, so it was not changed.</source>
-        <translation>Le fichier de paramètres %1 est protégé en écriture ; il n&apos;a donc pas été modifié.</translation>
+        <translation>Le fichier de paramètres %1 est protégé en écriture ; il n&apos;a donc pas été modifié.</translation>
+    </message>
+    <message>
+        <source>; the file as it was is kept as %1</source>
+        <translation> ; le fichier tel qu&apos;il était est conservé sous %1</translation>
     </message>
 </context>
 <context>

@@ -335,7 +335,9 @@ PutBack putBack(const QByteArray& kept, const QByteArray& to, const QByteArray& 
 ReplaceResult failedCarry(int error, const PutBack& put) {
     ReplaceResult r = failed(error);
     if (!put.back)
-        r.why += QStringLiteral("; the file as it was is kept as %1").arg(put.keptAs);
+        r.why += QCoreApplication::translate("platform::SettingsStore",
+                                             "; the file as it was is kept as %1")
+                     .arg(put.keptAs);
     return r;
 }
 
@@ -492,7 +494,9 @@ ReplaceResult writeInPlace(const QString& target, const SettingsFileRead& was,
         if (overwrite(file.fd(), now.bytes) == 0)
             ::unlink(QFile::encodeName(kept).constData());
         else
-            r.why += QStringLiteral("; the file as it was is kept as %1").arg(kept);
+            r.why += QCoreApplication::translate("platform::SettingsStore",
+                                                 "; the file as it was is kept as %1")
+                         .arg(kept);
         return r;
     }
     ::unlink(QFile::encodeName(kept).constData());
