@@ -175,9 +175,8 @@ QString Element::spokenDescription() const {
 }
 
 void Element::tellCaptionChange(const QString& before) {
-    if (!QAccessible::isActive())
-        return;
-    if (accessibleName().isEmpty()) {
+    // As a widget's name change does: Qt drops it at once while no screen reader listens.
+    if (accessibleName().isEmpty() && !spokenName) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
     }

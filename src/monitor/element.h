@@ -77,6 +77,8 @@ class Element : public QWidget {
     QAccessible::Role spokenRole() const { return role_; }
     void setSpokenRole(QAccessible::Role role) { role_ = role; }
     std::function<QString()> hint;
+    // A name made when asked ("Drive C"), before the widget's accessible name.
+    std::function<QString()> spokenName;
     virtual QString spokenDescription() const;
     // A reading in percent, given as its value (the graph's).
     virtual std::optional<double> reading() const { return std::nullopt; }

@@ -11,8 +11,6 @@ namespace monitor {
 namespace {
 
 constexpr const char* kShownOnly = "pelmoSpeaksShownChildrenOnly";
-const QString kLeftPress = QStringLiteral("Left Press");
-const QString kRightPress = QStringLiteral("Right Press");
 
 QAccessibleInterface* accessibleFor(const QString& /*classname*/, QObject* object) {
     if (auto* e = dynamic_cast<Element*>(object))
@@ -51,6 +49,14 @@ int tabRank(const QWidget* w, const std::map<const QWidget*, int>& ranks) {
 }
 
 } // namespace
+
+bool isShown(const QWidget& w) {
+    for (const QWidget* c = &w; !c->isWindow(); c = c->parentWidget()) {
+        if (c->isHidden() || !c->geometry().intersects(c->parentWidget()->rect()))
+            return false;
+    }
+    return true;
+}
 
 void installAccessibility() {
     // Once for the program: Qt asks every factory for every object it speaks of.
@@ -132,6 +138,8 @@ QAccessible::Role ElementAccessible::role() const {
 QString ElementAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
+        if (element()->spokenName)
+            return element()->spokenName();
         return element()->accessibleName().isEmpty() ? element()->caption()
                                                      : element()->accessibleName();
     case QAccessible::Description:
@@ -154,20 +162,25 @@ void* ElementAccessible::interface_cast(QAccessible::InterfaceType t) {
 QStringList ElementAccessible::actionNames() const {
     if (!element()->onPress && !element()->onClick)
         return {};
-    return {kLeftPress, kRightPress};
+    // Qt's own names, which screen readers know: the left press, and the right one that mostly
+    // opens a pop-up.
+    return {pressAction(), showMenuAction()};
 }
 
 void ElementAccessible::doAction(const QString& action) {
-    if (action == kLeftPress)
-        element()->pressAndClick(1, 0);
-    else if (action == kRightPress)
-        element()->pressAndClick(2, 0);
+    const int button = action == pressAction() ? 1 : action == showMenuAction() ? 2 : 0;
+    if (button == 0)
+        return;
+    // After the screen reader has its answer, as Qt's own buttons do: a press may open a
+    // message that waits for the user.
+    QMetaObject::invokeMethod(
+        element(), [e = element(), button] { e->pressAndClick(button, 0); }, Qt::QueuedConnection);
 }
 
 QStringList ElementAccessible::keyBindingsForAction(const QString& action) const {
-    if (action == kLeftPress)
+    if (action == pressAction())
         return {QStringLiteral("Return"), QStringLiteral("Space")};
-    if (action == kRightPress)
+    if (action == showMenuAction())
         return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
     return {};
 }

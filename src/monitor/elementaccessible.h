@@ -20,6 +20,9 @@ enum class ChildOrder { Tab = 1, Place = 2 };
 // of its tree, as do elements without a role (a bar drawn behind a figure).
 void speakShownChildrenOnly(QWidget& w, ChildOrder order);
 
+// Not hidden, and inside each of the widgets that hold it: a button moved out of sight is not.
+bool isShown(const QWidget& w);
+
 // The accessible side of a window or frame that speaks only its shown children.
 class ShownChildrenAccessible : public QAccessibleWidget {
   public:

@@ -4,6 +4,7 @@
 #include "monitor/geometry.h"
 #include "settings/schema.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QString>
 #include <array>
@@ -96,6 +97,9 @@ struct ElementDef {
     Presses presses{};
     const char* helpSection = "";
     PopupDef popup{};
+    // What a screen reader calls it and what it is; "%1" in the name is the slot's drive letter.
+    const char* spokenName = "";
+    QAccessible::Role role = QAccessible::StaticText;
 
     QString tipText(bool isBar) const {
         return QCoreApplication::translate("monitor::Elements",

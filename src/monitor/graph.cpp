@@ -32,6 +32,9 @@ void Graph::sampleCpu() {
         colour = Green;
     state_.addReading(clampToField(topAt(100.0 - static_cast<double>(v))), colour);
     view().updateBars();
+    view().setReading(v >= 0 ? std::optional<int>(static_cast<int>(std::min<std::int64_t>(v, 100)))
+                             : std::nullopt,
+                      QStringLiteral("CPU Usage"));
 }
 
 void Graph::sampleFreeResources() {
@@ -39,6 +42,7 @@ void Graph::sampleFreeResources() {
     const int v = r.value_or(0);
     if (v == state_.label().reading())
         return;
+    view().setReading(r, QStringLiteral("Free Resources"));
     showLabel({GraphLabel::Kind::FreePercent, r});
     const std::uint32_t colour = v >= 70 ? Green : v >= 30 ? Yellow : Red;
     state_.fill(clampToField(topAt(100.0 - v)), colour);
@@ -52,6 +56,7 @@ void Graph::showLabel(const GraphLabel& label) {
 
 void Graph::flatten(std::optional<std::uint32_t> colour) {
     state_.flatten();
+    view().setReading(std::nullopt);
     if (colour)
         state_.setColour(*colour);
     view().updateBars();

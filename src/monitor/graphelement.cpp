@@ -18,6 +18,29 @@ GraphElement::GraphElement(QWidget* parent, platform::Display& display, const Gr
     setFontBold(false);
 }
 
+void GraphElement::setReading(std::optional<int> percent, const QString& measures) {
+    const bool changed = percent != percent_;
+    percent_ = percent;
+    measures_ = measures;
+    if (changed && percent) {
+        QAccessibleValueChangeEvent event(this, *percent);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+std::optional<double> GraphElement::reading() const {
+    if (!percent_)
+        return std::nullopt;
+    return *percent_;
+}
+
+QString GraphElement::spokenDescription() const {
+    const QString rest = Element::spokenDescription();
+    if (!percent_)
+        return rest;
+    return measures_ + QLatin1Char(' ') + QString::number(*percent_) + QStringLiteral("%. ") + rest;
+}
+
 void GraphElement::updateBars() {
     const TwipRect me = twips();
     QRect columns;

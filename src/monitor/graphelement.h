@@ -13,6 +13,11 @@ class GraphElement : public Element {
                  std::shared_ptr<CaptionFonts> fonts = nullptr);
     // Repaints the columns the bars stand in, after their heights or colours changed.
     void updateBars();
+    // The newest reading in percent and what it measures ("CPU Usage"), for a screen reader;
+    // none while the graph shows no percent.
+    void setReading(std::optional<int> percent, const QString& measures = {});
+    std::optional<double> reading() const override;
+    QString spokenDescription() const override;
 
   protected:
     void paintFace(QPainter& p, const QRect& dirty, const QColor& face) override;
@@ -21,6 +26,8 @@ class GraphElement : public Element {
     QRect barRect(const GraphBar& b) const;
 
     const GraphBars& bars_;
+    std::optional<int> percent_;
+    QString measures_;
 };
 
 } // namespace monitor

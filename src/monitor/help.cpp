@@ -12,7 +12,8 @@ void MonitorWindow::watchHelpTopics() {
 }
 
 bool MonitorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::FocusIn)
         helpTopic_ = static_cast<Element*>(watched); // only elements are watched
     return QWidget::eventFilter(watched, event);
 }
@@ -22,6 +23,8 @@ void MonitorWindow::keyPressEvent(QKeyEvent* event) {
         showHelp();
         return;
     }
+    if (popUpTrayMenuByKey(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

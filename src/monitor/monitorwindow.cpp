@@ -38,6 +38,7 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
     wireTrayMenu();
     for (const PlacedElement& p : elements_)
         wire(p);
+    setUpKeyboard();
     watchHelpTopics();
     setWindowTitle(caption_);
     applyWindowFlags();

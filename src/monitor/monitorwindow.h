@@ -236,6 +236,8 @@ class MonitorWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab passes over buttons moved out of sight.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // The figures' tick code, which the element table names.
@@ -294,6 +296,11 @@ class MonitorWindow : public QWidget {
     Element* addElement(QWidget* parent, const ElementDef& def, std::uint32_t fore,
                         const TwipRect& where, int index);
     void createElements();
+    // The keyboard and a screen reader: every element in Tab's order (the first button row, the
+    // figures, the drives, the second row), named and given its role and hint.
+    void setUpKeyboard();
+    // The tray menu, opened from the window by F10 (or the menu key where nothing has the focus).
+    bool popUpTrayMenuByKey(const QKeyEvent& key);
     void applyWindowFlags();
 
     platform::Platform platform_;

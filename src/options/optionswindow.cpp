@@ -76,8 +76,11 @@ OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()>
         (this->*d.create)();
     for (QGroupBox* page : pages) {
         keepTitlesInside(page);
-        for (QGroupBox* f : page->findChildren<QGroupBox*>())
+        for (QGroupBox* f : page->findChildren<QGroupBox*>()) {
             fitIntoFrame(f);
+            // A screen reader would call a frame by its page's blank title, not its own.
+            f->setAccessibleName(f->title().trimmed());
+        }
     }
     // Made after the pages, it comes after their choices and "Change" buttons in Tab's order.
     closeButton = button(this, tr("Close This Window"), {0, 5280, 4335, 615});

@@ -144,6 +144,7 @@ void RemindersWindow::createEditorPage() {
         // Arrows, Page Up and Down, Home and End move a bar that has the focus.
         fieldBars[i]->setFocusPolicy(Qt::StrongFocus);
         fieldBars[i]->setAccessibleName(tr(spoken[i]));
+        fieldBoxes[i]->setAccessibleName(tr(spoken[i]));
         const auto field = static_cast<Field>(i);
         connect(fieldBars[i], &QScrollBar::valueChanged, this,
                 [this, field](int v) { showField(field, v); });
@@ -169,6 +170,8 @@ void RemindersWindow::createEditorPage() {
     descriptionHeading->setFont(heading);
     descriptionBox = place<QLineEdit>(p, twips(240, 2280, 6015, 495));
     descriptionBox->setMaxLength(150);
+    // Without a name of its own a control is called by the page's title.
+    descriptionBox->setAccessibleName(descriptionHeading->text());
     enterButton = place<QPushButton>(p, twips(3720, 1560, 1215, 615), tr("Enter Reminder"));
     editorCancelButton = place<QPushButton>(p, twips(5040, 1560, 1215, 615), tr("Cancel"));
     connect(enterButton, &QPushButton::clicked, this, [this] { enterReminder(); });

@@ -117,6 +117,7 @@ TEST(ElementKeys, AScreenReaderHearsTheRoleNameTextAndHint) {
     EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), "T");
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(a->actionInterface()->actionNames().at(1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.presses, (std::vector<TwoElements::Pressed>{{0, 2, 0}}));
     // Without a name of its own an element is called by its caption.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.elements[1])->text(QAccessible::Name), "T");
