@@ -2,6 +2,7 @@
 
 #include "probes/statistics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +35,7 @@ void Graph::sampleCpu() {
     view().updateBars();
     view().setReading(v >= 0 ? std::optional<int>(static_cast<int>(std::min<std::int64_t>(v, 100)))
                              : std::nullopt,
-                      QStringLiteral("CPU Usage"));
+                      QCoreApplication::translate("monitor::Elements", "CPU Usage"));
 }
 
 void Graph::sampleFreeResources() {
@@ -42,7 +43,7 @@ void Graph::sampleFreeResources() {
     const int v = r.value_or(0);
     if (v == state_.label().reading())
         return;
-    view().setReading(r, QStringLiteral("Free Resources"));
+    view().setReading(r, QCoreApplication::translate("monitor::Elements", "Free Resources"));
     showLabel({GraphLabel::Kind::FreePercent, r});
     const std::uint32_t colour = v >= 70 ? Green : v >= 30 ? Yellow : Red;
     state_.fill(clampToField(topAt(100.0 - v)), colour);

@@ -35,7 +35,7 @@ std::optional<double> GraphElement::reading() const {
 }
 
 QString GraphElement::spokenDescription() const {
-    const QString rest = Element::spokenDescription();
+    QString rest = Element::spokenDescription();
     if (!percent_)
         return rest;
     return measures_ + QLatin1Char(' ') + QString::number(*percent_) + QStringLiteral("%. ") + rest;

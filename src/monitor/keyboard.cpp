@@ -24,8 +24,10 @@ void MonitorWindow::setUpKeyboard() {
     }
     for (Element* row : {firstButtonRow, secondButtonRow}) {
         row->setSpokenRole(QAccessible::Grouping);
-        row->setAccessibleName(QCoreApplication::translate(
-            "monitor::Elements", row == firstButtonRow ? "First Button Row" : "Second Button Row"));
+        const char* name = row == firstButtonRow
+                               ? QT_TRANSLATE_NOOP("monitor::Elements", "First Button Row")
+                               : QT_TRANSLATE_NOOP("monitor::Elements", "Second Button Row");
+        row->setAccessibleName(QCoreApplication::translate("monitor::Elements", name));
     }
     // The design's reading order, which a screen reader follows too.
     std::vector<QWidget*> order;
