@@ -21,7 +21,9 @@ pid=$!
 E2E_PIDS+=($pid)
 # The window's texts as a screen reader finds them, since no X tool sees a Wayland window.
 e2e_wait_for 'grep -qx M <<<"$(e2e_texts pelmo Pelmo)"' || e2e_fail "no monitor window on Wayland"
-grep -qx FREE <<<"$(e2e_texts pelmo Pelmo)" || e2e_fail "the window shows no free space on Wayland"
+# The free space of drive C reads "FREE" until its first answer, then the figure.
+free=$(grep -A1 -x 'Free on C' <<<"$(e2e_texts pelmo Pelmo)" | tail -n 1)
+grep -qxE 'FREE|[0-9.]+[BKMGT]' <<<"$free" || e2e_fail "the window shows no free space on Wayland: $free"
 kill -0 "$pid" || e2e_fail "the monitor ended on Wayland"
 cat "$E2E_OUT/wayland.$$.log"
 [ "$(grep -c 'pelmo: on Wayland' "$E2E_OUT/wayland.$$.log")" = 1 ] ||
