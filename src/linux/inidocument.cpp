@@ -323,13 +323,12 @@ qsizetype valueEnd(QByteArrayView line, qsizetype from) {
 
 // Where a line's parts lie: what kind of line it is, its name as written, and its value.
 struct LineParts {
-    int kind = 0; // IniDocument's Kind
+    int kind = 0; // IniDocument's Kind: 0 for any other line, kHeader, kEntry
     QByteArrayView name;
     qsizetype valueFrom = 0;
     qsizetype valueTo = 0;
 };
 
-constexpr int kOther = 0;
 constexpr int kHeader = 1;
 constexpr int kEntry = 2;
 
