@@ -14,7 +14,7 @@ void BM_MonitorTick(benchmark::State& state) {
     form.setDrives({{QStringLiteral("C")}, {QStringLiteral("C")}});
     form.editSettings([&](monitor::MonitorSettings& s) {
         s.graph = monitor::GraphSource::Cpu;
-        s.memMode = 1;
+        s.memory = monitor::MemoryFigure::FreePhysical;
     });
     form.startStatistics();
     form.monitorTick();
