@@ -41,18 +41,20 @@ class HeldReads {
 
 class LoadStep {
   public:
-    explicit LoadStep(MonitorWindow& form) : f_(form), isBar_(form.variant().isBar) {}
+    explicit LoadStep(MonitorWindow& form)
+        : f_(form), store_(form.platform().store), app_(form.variant().app),
+          isBar_(form.variant().isBar) {}
     bool run();
 
   private:
     QString read(Key id, int number = 0) const { return read(settings::def(id), number); }
     QString read(const settings::SettingDef& d, int number = 0) const {
-        return f_.readSetting(QLatin1String(d.section), settings::keyName(d, number),
-                              settings::defaultText(d, isBar_));
+        return store_.read(app_, QLatin1String(d.section), settings::keyName(d, number),
+                           settings::defaultText(d, isBar_));
     }
     QString read(Key id, int number, const QString& fallback) const {
         const settings::SettingDef& d = settings::def(id);
-        return f_.readSetting(QLatin1String(d.section), settings::keyName(d, number), fallback);
+        return store_.read(app_, QLatin1String(d.section), settings::keyName(d, number), fallback);
     }
     template <typename Statement> void attempt(Statement&& s) {
         failures_.attempt(std::forward<Statement>(s));
@@ -77,6 +79,9 @@ class LoadStep {
     void tellUnreadSettings();
 
     MonitorWindow& f_;
+    // The settings are read from the store, under the running program's application.
+    platform::SettingsStore& store_;
+    const QString app_;
     bool isBar_;
     LoadFailures failures_;
     // The choices read so far; the window takes them all at once.

@@ -11,12 +11,16 @@
 namespace monitor {
 
 // The drive row: the drive each slot shows and what its letter and free-space elements say.
-// The elements belong to the window, which lays them out; the row only writes to them.
+// The elements belong to the window, which lays them out and hands them over once they are made
+// (show); the row only writes to them.
 class DriveRow {
   public:
-    DriveRow(platform::Drives& drives, int slotCount, const std::vector<Element*>& letters,
-             const std::vector<Element*>& freeSpace)
-        : drives_(drives), slots_(slotCount), letters_(letters), free_(freeSpace) {}
+    DriveRow(platform::Drives& drives, int slotCount) : drives_(drives), slots_(slotCount) {}
+    // The letter and free-space elements, by slot.
+    void show(std::vector<Element*> letters, std::vector<Element*> freeSpace) {
+        letters_ = std::move(letters);
+        free_ = std::move(freeSpace);
+    }
 
     const DriveSlots& driveSlots() const { return slots_; }
     // Shows these drives in slots 0.. (at most the slot count) and hides the rest.
@@ -38,8 +42,8 @@ class DriveRow {
 
     platform::Drives& drives_;
     DriveSlots slots_;
-    const std::vector<Element*>& letters_;
-    const std::vector<Element*>& free_;
+    std::vector<Element*> letters_;
+    std::vector<Element*> free_;
 };
 
 } // namespace monitor

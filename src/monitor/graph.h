@@ -11,11 +11,12 @@ namespace monitor {
 
 // The graph: its bars and label, the element that shows them, and the readings that move
 // them. The window decides what the graph shows; the graph draws it. The element belongs to
-// the window, which lays it out.
+// the window, which lays it out and hands it over once it is made (show).
 class Graph {
   public:
-    Graph(const GraphBars& design, platform::Counters& counters, GraphElement* const& view)
-        : state_(design), counters_(counters), view_(view) {}
+    Graph(const GraphBars& design, platform::Counters& counters)
+        : state_(design), counters_(counters) {}
+    void show(GraphElement& view) { view_ = &view; }
 
     const GraphState& state() const { return state_; }
 
@@ -44,7 +45,7 @@ class Graph {
 
     GraphState state_;
     platform::Counters& counters_;
-    GraphElement* const& view_;
+    GraphElement* view_ = nullptr;
 };
 
 } // namespace monitor

@@ -248,7 +248,8 @@ void MonitorWindow::sizeWindow() {
 }
 
 void MonitorWindow::placeDefaultTop() {
-    const QString saved = readSetting(QStringLiteral("Form"), QStringLiteral("Top"), QString());
+    const QString saved = platform_.store.read(variant_.app, QStringLiteral("Form"),
+                                               QStringLiteral("Top"), QString());
     if (saved.isEmpty())
         setTopTwips(defaultTopTwips());
 }

@@ -28,8 +28,8 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
       dialSampleTimer(500, false, [this] { sampleDialActivity(); }), platform_(platform),
       variant_(variant), actions_(platform.session, platform.dialogs, platform.clock),
       caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
-      graph_(variant.design.bars, platform_.counters, graphView),
-      driveRow_(platform_.drives, variant.slotCount, driveLetters, driveFree),
+      graph_(variant.design.bars, platform_.counters),
+      driveRow_(platform_.drives, variant.slotCount),
       tray_(variant.programName, [this](Command c) { run(c); }) {
     settings_.updateMs = tickTimer.interval();
     setObjectName(QStringLiteral("monitorWindow"));
@@ -72,6 +72,7 @@ void MonitorWindow::createElements() {
     graphView->setTwips(g.graph);
     graphView->setToolTip(ElementTables::graph.tipText(variant_.isBar));
     elements_.push_back({graphView, &ElementTables::graph, 1});
+    graph_.show(*graphView);
 
     const bool isBar = variant_.isBar;
     for (const FigureDef& d : kFigures) {
@@ -98,17 +99,13 @@ void MonitorWindow::createElements() {
         driveLetters.back()->hide();
         driveFree.back()->hide();
     }
+    driveRow_.show(driveLetters, driveFree);
 }
 
 const MonitorWindow::PlacedElement* MonitorWindow::placed(const Element* e) const {
     const auto found = std::find_if(elements_.begin(), elements_.end(),
                                     [e](const PlacedElement& p) { return p.widget == e; });
     return found == elements_.end() ? nullptr : &*found;
-}
-
-QString MonitorWindow::readSetting(const QString& section, const QString& key,
-                                   const QString& fallback) const {
-    return platform_.store.read(variant_.app, section, key, fallback);
 }
 
 void MonitorWindow::setCaption(const QString& caption) {

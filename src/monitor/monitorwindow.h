@@ -44,7 +44,6 @@ class MonitorWindow : public QWidget {
 
     const platform::Platform& platform() const { return platform_; }
     const Variant& variant() const { return variant_; }
-    QString readSetting(const QString& section, const QString& key, const QString& fallback) const;
 
     // The caption doubles as the title bar switch: "" means no title bar.
     QString caption() const { return caption_; }

@@ -56,8 +56,9 @@ void OptionsWindow::load() {
     dateChoices[f_.settings().dayFirst ? 1 : 0]->setChecked(true);
     showPage(Drives);
     const settings::SettingDef& net = settings::def(settings::Key::NetEnabled);
-    const QString enabled = f_.readSetting(QLatin1String(net.section), QLatin1String(net.key),
-                                           QLatin1String(net.towerDefault));
+    const QString enabled =
+        f_.platform().store.read(f_.variant().app, QLatin1String(net.section),
+                                 QLatin1String(net.key), QLatin1String(net.towerDefault));
     if (enabled == QLatin1String("2")) {
         disableNetBox->hide();
         disableNetBox->setEnabled(false);

@@ -81,8 +81,8 @@ void SaveSettingsWindow::load() {
                                         pelmo::versionMinor, pelmo::versionPatch));
     centre(*this, f_.platform().display.screenSize());
     const settings::SettingDef& d = settings::def(settings::Key::Hidden);
-    const QString hidden =
-        f_.readSetting(QLatin1String(d.section), QLatin1String(d.key), QStringLiteral("0"));
+    const QString hidden = f_.platform().store.read(f_.variant().app, QLatin1String(d.section),
+                                                    QLatin1String(d.key), QStringLiteral("0"));
     buttonsAtStart[text::readNumber(hidden) != 0 ? ButtonsHidden : ButtonsShow]->setChecked(true);
 }
 
@@ -93,7 +93,8 @@ void SaveSettingsWindow::saveAllSettings() {
 
 QString SaveSettingsWindow::webAddress() const {
     const settings::SettingDef& d = settings::def(settings::Key::WebSite);
-    const QString stored = f_.readSetting(QLatin1String(d.section), QLatin1String(d.key), {});
+    const QString stored = f_.platform().store.read(f_.variant().app, QLatin1String(d.section),
+                                                    QLatin1String(d.key), {});
     return stored.isEmpty() ? f_.helpFile() : stored;
 }
 
