@@ -2,7 +2,7 @@
 # What a screen reader finds over a real accessibility bus. The monitor window: every shown
 # element in the reading order with its role and name, none of the hidden drive slots, and
 # none of the buttons once they are hidden; the time as the window shows it, the graph's
-# reading as its value. Then each window its elements' actions open: the reminder editor's
+# reading as its value, a change told once and only by the figure that changed. Then each window its elements' actions open: the reminder editor's
 # bars, the Options lists and frames, the summary's values, a detail list's rows with their
 # columns, a message with its text, Use Features, Save Settings and the properties pop-up.
 source "$(dirname "$0")/lib.sh"
@@ -117,6 +117,21 @@ press pelmo 'Save Settings' No
 press pelmo Pelmo Date ShowMenu
 t=$(await_tree pelmo Properties 'push button' 'Set Date')
 has "$t" 'push button' 'Change Font' Properties
+
+# A figure tells the bus of its change, once, and only when it changed: with the stopwatch
+# running the time changes every second, the date not at all.
+changes=$E2E_OUT/.changes.$$
+/usr/bin/python3 "$here/atspi_changes.py" pelmo Time 3 >"$changes" &
+listener=$!
+e2e_wait_for "grep -q listening '$changes'" || e2e_fail "no listener on the bus"
+press pelmo Pelmo Time ShowMenu
+press pelmo Properties 'Use Timer'
+wait "$listener"
+told=$(awk -F'\t' '$1 == "Time" && $2 ~ /insert$/ { print $3 }' "$changes")
+[ "$(wc -l <<<"$told")" -ge 3 ] || e2e_fail "the stopwatch's changes were not told: $(cat "$changes")"
+[ "$(sort -u <<<"$told" | wc -l)" = "$(wc -l <<<"$told")" ] ||
+    e2e_fail "a time was told more than once: $told"
+! grep -qP '^(Date|Memory)\t' "$changes" || e2e_fail "figures that stood still told of changes: $(cat "$changes")"
 kill "$E2E_LAST_PID"
 
 # The bar with its buttons hidden: neither they nor their rows are read.
