@@ -979,6 +979,82 @@
         <source>Will NOT Stay on Top</source>
         <translation>NICHT im Vordergrund</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update Interval</source>
+        <translation>Aktualisierungsintervall</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>More Features</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Free on %1</source>
+        <translation>Frei auf %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Laufwerk %1</translation>
+    </message>
+    <message>
+        <source>CPU Usage</source>
+        <translation>CPU-Last</translation>
+    </message>
+    <message>
+        <source>Free Resources</source>
+        <translation>Freie Ressourcen</translation>
+    </message>
+    <message>
+        <source>First Button Row</source>
+        <translation>Erste Schaltflächenreihe</translation>
+    </message>
+    <message>
+        <source>Second Button Row</source>
+        <translation>Zweite Schaltflächenreihe</translation>
+    </message>
 </context>
 <context>
     <name>monitor::MonitorWindow</name>

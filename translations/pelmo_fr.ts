@@ -979,6 +979,82 @@
         <source>Will NOT Stay on Top</source>
         <translation>PAS au premier plan</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Processes</source>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Update Interval</source>
+        <translation>Intervalle de mise à jour</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>More Features</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Free on %1</source>
+        <translation>Libre sur %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Lecteur %1</translation>
+    </message>
+    <message>
+        <source>CPU Usage</source>
+        <translation>Charge CPU</translation>
+    </message>
+    <message>
+        <source>Free Resources</source>
+        <translation>Ressources libres</translation>
+    </message>
+    <message>
+        <source>First Button Row</source>
+        <translation>Première rangée de boutons</translation>
+    </message>
+    <message>
+        <source>Second Button Row</source>
+        <translation>Deuxième rangée de boutons</translation>
+    </message>
 </context>
 <context>
     <name>monitor::MonitorWindow</name>
