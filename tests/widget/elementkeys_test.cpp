@@ -1,4 +1,5 @@
 #include "fakes/fakeplatform.h"
+#include "monitor.h"
 #include "monitor/element.h"
 
 #include <QAccessible>
@@ -121,4 +122,45 @@ TEST(ElementKeys, AScreenReaderHearsTheRoleNameTextAndHint) {
     EXPECT_EQ(w.presses, (std::vector<TwoElements::Pressed>{{0, 2, 0}}));
     // Without a name of its own an element is called by its caption.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.elements[1])->text(QAccessible::Name), "T");
+}
+
+namespace {
+
+// The elements Tab visits in one round from the monitor window's own focus.
+std::vector<const QWidget*> tabRound(monitor::MonitorWindow& w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setFocus(Qt::OtherFocusReason);
+    std::vector<const QWidget*> visited;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* f = QApplication::focusWidget();
+        if (!visited.empty() && f == visited.front())
+            break;
+        visited.push_back(f);
+    }
+    return visited;
+}
+
+} // namespace
+
+TEST(ElementKeys, TabVisitsTheMonitorInItsReadingOrderAndPassesOverWhatIsNotShown) {
+    for (const monitor::Variant* v : {&monitor::Variant::tower(), &monitor::Variant::bar()}) {
+        SCOPED_TRACE(v->programName.toStdString());
+        Monitor m(*v);
+        m.useSlots({"C", "D"});
+        m.form.placeWindow();
+        const auto& f = m.form;
+        const std::vector<const QWidget*> reading{
+            f.buttons[0],   f.buttons[1],      f.buttons[2],   f.buttons[3], f.graphView,
+            f.figures[0],   f.figures[1],      f.figures[2],   f.figures[3], f.driveLetters[0],
+            f.driveFree[0], f.driveLetters[1], f.driveFree[1], f.buttons[4], f.buttons[5],
+            f.buttons[6],   f.buttons[7]};
+        EXPECT_EQ(tabRound(m.form), reading);
+        // Hidden, the buttons are passed over where they lie out of sight.
+        m.form.toggleButtons();
+        const std::vector<const QWidget*> noButtons(reading.begin() + 4, reading.end() - 4);
+        EXPECT_EQ(tabRound(m.form), noButtons);
+    }
 }
