@@ -66,9 +66,7 @@ class MonitorWindow : public QWidget {
 
     // State, each part behind its own type.
     const WindowFlags& flags() const { return flags_; }
-    const GraphState& graph() const { return graph_.state(); }
     const DriveSlots& drives() const { return driveRow_.driveSlots(); }
-    const DialUpActivity& dialUp() const { return dialUp_; }
     const Stopwatch& stopwatch() const { return stopwatch_; }
     int usedSlots() const { return drives().used(); }
     // The root of the drive in a used slot: "C:\\".
@@ -124,11 +122,9 @@ class MonitorWindow : public QWidget {
     void standBarsOnFoot();
 
     // Operations of the window's subsystems.
-    // Sizes the window for its drives, then gives it the default top where none is stored.
-    void placeWindow();
-    // Its two halves: the size before the window is shown, so that it is mapped at that size
-    // and its first frame drawn once; the top once it is shown, since a stored place is that
-    // of the window's inside, which only a framed window can be given.
+    // The two halves of placing the window: the size before the window is shown, so that it is
+    // mapped at that size and its first frame drawn once; the top once it is shown, since a stored
+    // place is that of the window's inside, which only a framed window can be given.
     void sizeWindow();
     void placeDefaultTop();
     void toggleButtons();
@@ -155,7 +151,6 @@ class MonitorWindow : public QWidget {
 
     // The reminders window, made hidden on first use and gone once closed.
     reminders::RemindersWindow& remindWindow();
-    bool hasRemindWindow() const;
     void closeRemindWindow();
     void checkReminders(int intervalMinutes);
 
@@ -163,7 +158,6 @@ class MonitorWindow : public QWidget {
     void exitWindows(ExitCommand command);
     void startScreenSaver();
     void deferScreenSaver();
-    bool saverPending() const { return saverPending_; }
     void setTimeDialog();
     void setDateDialog();
     void showWindowsRunTime();
@@ -189,8 +183,6 @@ class MonitorWindow : public QWidget {
 
     // The tray icon's messages (TrayMessage).
     void trayCallback(int message);
-    Tray& tray() { return tray_; }
-    const Tray& tray() const { return tray_; }
 
     // The windows above the monitor, which the program connects at start; a command whose
     // window is not connected does nothing.
@@ -241,6 +233,14 @@ class MonitorWindow : public QWidget {
   private:
     // The figures' tick code, which the element table names.
     friend struct ElementTables;
+    // What the tests reach beyond the face other windows use (tests/widget/seam.h).
+    friend class MonitorWindowSeam;
+    const GraphState& graph() const { return graph_.state(); }
+    const DialUpActivity& dialUp() const { return dialUp_; }
+    bool hasRemindWindow() const;
+    bool saverPending() const { return saverPending_; }
+    // Sizes the window for its drives, then gives it the default top where none is stored.
+    void placeWindow();
     bool tickTime();
     bool tickDate();
     bool tickProcesses();

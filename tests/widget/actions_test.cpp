@@ -81,7 +81,7 @@ TEST(Actions, StopwatchAndDeferredScreenSaver) {
     m.form.monitorTick();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
     EXPECT_EQ(m.form.tickTimer.interval(), 30000);
-    EXPECT_FALSE(m.form.saverPending());
+    EXPECT_FALSE(seam(m.form).saverPending());
 }
 
 TEST(Actions, AnIntervalChosenWhileTheStopwatchRunsWaitsForItsEnd) {

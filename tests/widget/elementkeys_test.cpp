@@ -150,7 +150,7 @@ TEST(ElementKeys, TabVisitsTheMonitorInItsReadingOrderAndPassesOverWhatIsNotShow
         SCOPED_TRACE(v->programName.toStdString());
         Monitor m(*v);
         m.useSlots({"C", "D"});
-        m.form.placeWindow();
+        seam(m.form).placeWindow();
         const auto& f = m.form;
         const std::vector<const QWidget*> reading{
             f.buttons[0],   f.buttons[1],      f.buttons[2],   f.buttons[3], f.graphView,

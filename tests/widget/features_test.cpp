@@ -193,7 +193,7 @@ TEST(Features, EachButtonRunsItsCommandAndTheWindowCloses) {
          [](WithFeatures& m) { return !m.form.isVisible() || m.form.isMinimized(); }},
         {TimerButton, false, [](WithFeatures& m) { return m.form.stopwatch().running(); }},
         {SaverButton, false, [](WithFeatures& m) { return m.machine.session.saverStarts == 1; }},
-        {RemindersButton, false, [](WithFeatures& m) { return m.form.hasRemindWindow(); }},
+        {RemindersButton, false, [](WithFeatures& m) { return seam(m.form).hasRemindWindow(); }},
         {CloseButton, false, [](WithFeatures& m) { return m.machine.dialogs.shown.empty(); }},
     };
     for (const Case& c : cases) {

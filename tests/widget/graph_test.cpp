@@ -12,8 +12,8 @@ constexpr std::uint32_t kRed = 255;
 // The bar height in percent of the graph field, as the user reads it.
 int percent(const Monitor& m, std::size_t bar) {
     const auto panel = m.form.graphView->twips();
-    return static_cast<int>(
-        std::lround(100.0 - 100.0 * (m.form.graph().bars()[bar].y1 - panel.top) / panel.height));
+    return static_cast<int>(std::lround(
+        100.0 - 100.0 * (seam(m.form).graph().bars()[bar].y1 - panel.top) / panel.height));
 }
 
 } // namespace
@@ -35,11 +35,11 @@ TEST(Graph, CpuHistoryScrollsRightToLeftWithColours) {
     for (const auto& [usage, colour] : colours) {
         m.machine.counters.values["KERNEL\\CPUUsage"] = {usage};
         m.form.updateGraph();
-        EXPECT_EQ(m.form.graph().bars()[1].colour, colour) << usage;
+        EXPECT_EQ(seam(m.form).graph().bars()[1].colour, colour) << usage;
     }
     m.machine.counters.values["KERNEL\\CPUUsage"] = {-5};
     m.form.updateGraph();
-    EXPECT_EQ(m.form.graph().bars()[0].colour, kGreen); // a negative reading keeps the colour
+    EXPECT_EQ(seam(m.form).graph().bars()[0].colour, kGreen); // a negative reading keeps the colour
 }
 
 // What the user sees: the newest reading at the right, each bar reaching up to its share of
@@ -96,12 +96,12 @@ TEST(Graph, FreeResourcesRepaintOnlyOnChange) {
         m.machine.counters.resources[0] = free;
         m.form.updateGraph();
         EXPECT_EQ(m.form.graphView->caption(), " " + QString::number(free) + "%");
-        EXPECT_EQ(m.form.graph().bars()[10].colour, colour) << free;
+        EXPECT_EQ(seam(m.form).graph().bars()[10].colour, colour) << free;
         EXPECT_EQ(percent(m, 5), free);
     }
     m.form.resetGraphBars(); // a redraw would raise the bars again
     m.form.updateGraph();
-    EXPECT_EQ(m.form.graph().bars()[3].y1, m.form.graph().bars()[3].y2);
+    EXPECT_EQ(seam(m.form).graph().bars()[3].y1, seam(m.form).graph().bars()[3].y2);
 
     m.machine.counters.resources.clear();
     m.form.updateGraph();
@@ -133,15 +133,15 @@ TEST(Graph, DialUpWhileNotConnectedAndBack) {
     EXPECT_EQ(m.form.graphView->caption(), "00.0");
     EXPECT_FALSE(m.form.dialSampleTimer.enabled());
     EXPECT_EQ(m.machine.clock.sleeps, std::vector<int>{1000});
-    EXPECT_EQ(m.form.tray().record().tip, "Click for Pelmo Menu");
-    for (const auto& bar : m.form.graph().bars())
+    EXPECT_EQ(seam(m.form).tray().record().tip, "Click for Pelmo Menu");
+    for (const auto& bar : seam(m.form).graph().bars())
         EXPECT_EQ(bar.y1, bar.y2);
 
     m.machine.dialUp.linkUp = true;
     m.machine.counters.values["Dial-Up Adapter\\ConnectSpeed"] = {28800};
     m.form.updateGraph();
     EXPECT_EQ(m.form.graphView->caption(), "28.8");
-    EXPECT_EQ(m.form.tray().record().tip, "28,800 Dial-Up Speed");
+    EXPECT_EQ(seam(m.form).tray().record().tip, "28,800 Dial-Up Speed");
 }
 
 TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
@@ -151,7 +151,7 @@ TEST(Graph, TheSpeedTipIsRewrittenEveryTwentiethCheck) {
     std::vector<QString> tips;
     for (int i = 0; i < 21; ++i) {
         EXPECT_EQ(m.form.checkDialUp(), 1);
-        tips.push_back(m.form.tray().record().tip);
+        tips.push_back(seam(m.form).tray().record().tip);
     }
     EXPECT_EQ(tips[0], "28,800 Dial-Up Speed");
     EXPECT_EQ(tips[19], "28,800 Dial-Up Speed");
@@ -166,31 +166,31 @@ TEST(Graph, SamplerShowsTrafficInBarsAndTrayPicture) {
     });
     m.form.loadDialIcons();
     const auto shows = [&m](monitor::Tray::Activity picture) {
-        return m.form.tray().record().icon.cacheKey() ==
-               m.form.tray().activityPicture(picture).cacheKey();
+        return seam(m.form).tray().record().icon.cacheKey() ==
+               seam(m.form).tray().activityPicture(picture).cacheKey();
     };
     using A = monitor::Tray::Activity;
     for (const A picture : {A::Quiet, A::Receiving, A::Sending, A::Both})
-        ASSERT_FALSE(m.form.tray().activityPicture(picture).isNull());
+        ASSERT_FALSE(seam(m.form).tray().activityPicture(picture).isNull());
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {5000000000, 5000000000, 5000000100};
     m.machine.counters.values["Dial-Up Adapter\\BytesXmit"] = {7, 8, 8};
     const auto top = m.form.graphView->twips().top;
 
     m.form.sampleDialActivity(); // totals start at 0: both directions count as traffic
-    EXPECT_EQ(m.form.graph().bars()[0].y1, top);
-    EXPECT_EQ(m.form.graph().bars()[10].y1, top);
+    EXPECT_EQ(seam(m.form).graph().bars()[0].y1, top);
+    EXPECT_EQ(seam(m.form).graph().bars()[10].y1, top);
     EXPECT_TRUE(shows(A::Both));
     m.form.sampleDialActivity(); // only sending
     EXPECT_TRUE(shows(A::Sending));
-    EXPECT_EQ(m.form.graph().bars()[4].y1, m.form.graph().bars()[4].y2);
-    EXPECT_EQ(m.form.graph().bars()[6].y1, top);
+    EXPECT_EQ(seam(m.form).graph().bars()[4].y1, seam(m.form).graph().bars()[4].y2);
+    EXPECT_EQ(seam(m.form).graph().bars()[6].y1, top);
     m.form.sampleDialActivity(); // only receiving
-    EXPECT_EQ(m.form.graph().bars()[0].y1, top);
-    EXPECT_EQ(m.form.graph().bars()[6].y1, m.form.graph().bars()[6].y2);
+    EXPECT_EQ(seam(m.form).graph().bars()[0].y1, top);
+    EXPECT_EQ(seam(m.form).graph().bars()[6].y1, seam(m.form).graph().bars()[6].y2);
     EXPECT_TRUE(shows(A::Receiving));
     m.form.sampleDialActivity(); // idle
     EXPECT_TRUE(shows(A::Quiet));
-    EXPECT_EQ(m.form.dialUp().lastBytes(monitor::DialUpActivity::Received), 5000000100);
+    EXPECT_EQ(seam(m.form).dialUp().lastBytes(monitor::DialUpActivity::Received), 5000000100);
 }
 
 TEST(Graph, TrayIndicatorAloneLeavesTheBars) {
@@ -199,8 +199,8 @@ TEST(Graph, TrayIndicatorAloneLeavesTheBars) {
         s.graph = static_cast<monitor::GraphSource>(0);
         s.trayShowsDialUp = true;
     });
-    const auto before = m.form.graph().bars();
+    const auto before = seam(m.form).graph().bars();
     m.machine.counters.values["Dial-Up Adapter\\BytesRecvd"] = {1};
     m.form.sampleDialActivity();
-    EXPECT_EQ(m.form.graph().bars()[0].y1, before[0].y1);
+    EXPECT_EQ(seam(m.form).graph().bars()[0].y1, before[0].y1);
 }

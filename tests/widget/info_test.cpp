@@ -59,7 +59,7 @@ TEST(InfoWindows, TheSummaryOpensOnTheMButtonsRightPressAndTheTrayItem) {
     EXPECT_TRUE(m.windows.summary()->isVisible());
     EXPECT_EQ(m.windows.summary()->windowTitle(), "DOS and Windows Information");
     SystemInfoWindow* first = m.windows.summary();
-    m.form.tray().item(monitor::TrayItem::MoreInfo)->trigger();
+    seam(m.form).tray().item(monitor::TrayItem::MoreInfo)->trigger();
     EXPECT_EQ(m.windows.summary(), first); // opening again makes no second window
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -76,7 +76,7 @@ TEST(InfoWindows, AMinimisedWindowComesBackOnTheNextOpen) {
     };
     const std::function<void()> opens[] = {
         [&] { m.form.buttons[monitor::FeaturesButton]->onPress(2, 0); },
-        [&] { m.form.tray().item(monitor::TrayItem::MoreInfo)->trigger(); },
+        [&] { seam(m.form).tray().item(monitor::TrayItem::MoreInfo)->trigger(); },
     };
     for (const auto& open : opened) {
         for (const auto& again : opens) {

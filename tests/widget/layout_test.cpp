@@ -45,7 +45,7 @@ TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
         SCOPED_TRACE(r.n);
         Monitor m;
         m.useSlots(letters(r.n));
-        m.form.placeWindow();
+        seam(m.form).placeWindow();
         const auto& f = m.form;
         EXPECT_EQ(f.twips().height, r.window);
         EXPECT_EQ(f.graphView->twips().height, r.graph);
@@ -55,7 +55,7 @@ TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
         EXPECT_EQ((std::array{f.firstButtonRow->twips().left, f.firstButtonRow->twips().top,
                               f.secondButtonRow->twips().left, f.secondButtonRow->twips().top}),
                   (std::array{r.firstRowLeft, r.firstRowTop, r.secondRowLeft, r.secondRowTop}));
-        EXPECT_EQ(f.graph().bars()[0].y2, r.graph - 40);
+        EXPECT_EQ(seam(f).graph().bars()[0].y2, r.graph - 40);
         const std::vector<int> shown = places(f);
 
         m.form.toggleButtons();
@@ -78,7 +78,7 @@ TEST(Layout, TowerForEveryDriveCountShownHiddenAndBack) {
 TEST(Layout, HiddenButtonsMoveSlotsIntoTheRightColumn) {
     Monitor m;
     m.useSlots(letters(0));
-    m.form.placeWindow();
+    seam(m.form).placeWindow();
     m.form.toggleButtons();
     EXPECT_EQ(m.form.twips().height, 516);
     EXPECT_EQ(m.form.figures[monitor::Mem]->twips().left, 0);
@@ -87,13 +87,13 @@ TEST(Layout, HiddenButtonsMoveSlotsIntoTheRightColumn) {
     for (int n : {5, 6}) {
         Monitor s;
         s.useSlots(letters(n));
-        s.form.placeWindow();
+        seam(s.form).placeWindow();
         s.form.toggleButtons();
         EXPECT_EQ(s.form.driveFree[static_cast<std::size_t>(n - 1)]->twips().left, 1683) << n;
     }
     Monitor seven;
     seven.useSlots(letters(7));
-    seven.form.placeWindow();
+    seam(seven.form).placeWindow();
     seven.form.toggleButtons();
     EXPECT_EQ(seven.form.driveFree[5]->twips().left, 1670);
     EXPECT_EQ(seven.form.driveFree[6]->twips().left, 1680);
@@ -102,7 +102,7 @@ TEST(Layout, HiddenButtonsMoveSlotsIntoTheRightColumn) {
 TEST(Layout, TheBarShiftsAndNarrows) {
     Monitor m(Variant::bar());
     m.useSlots(letters(2));
-    m.form.placeWindow();
+    seam(m.form).placeWindow();
     EXPECT_EQ(m.form.twips().width, 8275);
     const int timeLeft = m.form.figures[monitor::Time]->twips().left;
     const int slotLeft = m.form.driveFree[1]->twips().left;
@@ -113,13 +113,13 @@ TEST(Layout, TheBarShiftsAndNarrows) {
     EXPECT_EQ(m.form.graphView->twips().left, 0);
     EXPECT_EQ(m.form.figures[monitor::Time]->twips().left, timeLeft - 1920);
     EXPECT_EQ(m.form.driveFree[1]->twips().left, slotLeft - 1920);
-    EXPECT_EQ(m.form.graph().bars()[10].x, 60);
+    EXPECT_EQ(seam(m.form).graph().bars()[10].x, 60);
     m.form.toggleButtons();
     EXPECT_FALSE(m.form.flags().buttonsHidden());
     EXPECT_EQ(m.form.twips().width, 8275);
     EXPECT_EQ(m.form.figures[monitor::Time]->twips().left, timeLeft);
-    EXPECT_EQ(m.form.graph().bars()[10].x, 1980);
-    EXPECT_EQ(m.form.graph().bars()[0].x, 2839);
+    EXPECT_EQ(seam(m.form).graph().bars()[10].x, 1980);
+    EXPECT_EQ(seam(m.form).graph().bars()[0].x, 2839);
 }
 
 TEST(Layout, BarHeightLimits) {
@@ -154,7 +154,7 @@ TEST(Layout, BarHeightLimits) {
     m.form.adjustBarHeight(BarHeight::More);
     EXPECT_EQ(m.form.firstButtonRow->twips().height, 267);
     EXPECT_EQ(m.form.driveLetters[5]->twips().height, 267);
-    EXPECT_EQ(m.form.graph().bars()[0].y2, 267 - 40);
+    EXPECT_EQ(seam(m.form).graph().bars()[0].y2, 267 - 40);
 }
 
 TEST(Layout, TitleBarToggleAndKeepingOnScreen) {
@@ -222,7 +222,7 @@ TEST(Layout, AShownWindowKeepsItsTitleBarWhileItsDrivesChange) {
                      [&](const QString& t) { titles << t; });
     for (int n : {3, 1, 10}) {
         m.useSlots(letters(n));
-        m.form.placeWindow();
+        seam(m.form).placeWindow();
     }
     // A title that went to "" and back dropped the window's frame and gave it back.
     EXPECT_EQ(titles, QStringList());
@@ -292,7 +292,7 @@ TEST(Layout, EveryShownElementLiesInsideTheWindowAndClearOfTheOthers) {
             SCOPED_TRACE((v->programName + QString::number(n)).toStdString());
             Monitor m(*v);
             m.useSlots(letters(n));
-            m.form.placeWindow();
+            seam(m.form).placeWindow();
             {
                 SCOPED_TRACE("buttons shown");
                 expectTidy(m.form);

@@ -2,6 +2,7 @@
 #include "fakes/fakeplatform.h"
 #include "options/optionswindows.h"
 #include "options/savesettingswindow.h"
+#include "seam.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -73,7 +74,7 @@ TEST(LoadStep, AnEmptyStoreGivesTheBarItsDefaults) {
     EXPECT_EQ(f.driveLetters.size(), 6u);
     EXPECT_EQ(s.machine.system.lockedNames, QStringList{"PelmoBar"});
     // The graph bars end 40 twips above the bottom of the graph field.
-    EXPECT_EQ(f.graph().bars()[0].y2, 255 - 40);
+    EXPECT_EQ(seam(f).graph().bars()[0].y2, 255 - 40);
 }
 
 TEST(LoadStep, ASecondCopyEndsBeforeShowingOrWritingAnything) {
@@ -490,7 +491,7 @@ struct FirstPaint : QObject {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             caption = static_cast<monitor::Element*>(watched)->caption();
-            trayPicture = !form_.tray().record().icon.isNull();
+            trayPicture = !seam(form_).tray().record().icon.isNull();
         }
         return false;
     }
@@ -515,7 +516,7 @@ TEST(LoadStep, TheFirstFrameShowsTheFiguresAndTheTrayFollows) {
     FirstPaint firstMem(f);
     f.figures[monitor::Mem]->installEventFilter(&firstMem);
     ASSERT_TRUE(app::loadMonitorWindow(f));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.tray().record().icon.isNull(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seam(f).tray().record().icon.isNull(); }, 30000));
     ASSERT_TRUE(first.painted);
     EXPECT_NE(first.caption, beforeTick);
     EXPECT_EQ(first.caption, f.figures[monitor::Time]->caption());
@@ -523,8 +524,8 @@ TEST(LoadStep, TheFirstFrameShowsTheFiguresAndTheTrayFollows) {
     EXPECT_NE(firstMem.caption, memBeforeTick);
     EXPECT_EQ(firstMem.caption, f.figures[monitor::Mem]->caption());
     EXPECT_FALSE(first.trayPicture);
-    EXPECT_EQ(f.tray().record().icon.cacheKey(), f.windowIcon().cacheKey());
-    EXPECT_EQ(f.tray().record().tip, "Click for Pelmo Menu");
+    EXPECT_EQ(seam(f).tray().record().icon.cacheKey(), f.windowIcon().cacheKey());
+    EXPECT_EQ(seam(f).tray().record().tip, "Click for Pelmo Menu");
 }
 
 TEST(Start, ClosingTheWindowFromOutsideEndsTheProgram) {

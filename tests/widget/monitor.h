@@ -2,6 +2,7 @@
 
 #include "fakes/fakeplatform.h"
 #include "monitor/monitorwindow.h"
+#include "seam.h"
 
 #include <QStringList>
 #include <vector>

@@ -67,7 +67,7 @@ TEST(MouseMap, TheRButtonByKeysHeld) {
         m.machine.dialogs.answers = {platform::mb::Answer::No};
         press(m.form.buttons[monitor::RestartButton], c.button, c.keys);
         EXPECT_EQ(lastTitle(m), c.message);
-        EXPECT_EQ(m.form.hasRemindWindow() && m.form.remindWindow().isVisible(), c.reminders);
+        EXPECT_EQ(seam(m.form).hasRemindWindow() && m.form.remindWindow().isVisible(), c.reminders);
         EXPECT_TRUE(m.machine.session.exits.empty());
     }
 }
@@ -143,7 +143,7 @@ TEST(MouseMap, MemoryFigureAndGraphSourceCycles) {
         }
         if (static_cast<int>(m.form.settings().graph) == 2) {
             // Not connected: the graph lies flat in green.
-            for (const auto& bar : m.form.graph().bars())
+            for (const auto& bar : seam(m.form).graph().bars())
                 EXPECT_EQ(std::pair(bar.y1, bar.colour), std::pair(bar.y2, 65280u));
         }
     }
@@ -216,35 +216,35 @@ TEST(Tray, ClicksShowTheMenuAndTheWindow) {
         m.form.hide();
         // A right click: the tray host opens the menu the icon handed it.
         m.form.trayCallback(monitor::TrayRightClick);
-        m.form.tray().menu().popup({0, 0});
+        seam(m.form).tray().menu().popup({0, 0});
         EXPECT_FALSE(m.form.isVisible());
-        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::Disconnect)->isVisible(), connected);
-        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::DisconnectSeparator)->isVisible(),
+        EXPECT_EQ(seam(m.form).tray().item(monitor::TrayItem::Disconnect)->isVisible(), connected);
+        EXPECT_EQ(seam(m.form).tray().item(monitor::TrayItem::DisconnectSeparator)->isVisible(),
                   connected);
-        m.form.tray().menu().hide();
+        seam(m.form).tray().menu().hide();
         m.machine.dialUp.linkUp = !connected;
         m.form.trayCallback(monitor::TrayLeftClick);
         EXPECT_TRUE(m.form.isVisible());
-        EXPECT_TRUE(m.form.tray().menu().isVisible());
-        EXPECT_EQ(m.form.tray().item(monitor::TrayItem::Disconnect)->isVisible(), !connected);
-        m.form.tray().menu().hide();
+        EXPECT_TRUE(seam(m.form).tray().menu().isVisible());
+        EXPECT_EQ(seam(m.form).tray().item(monitor::TrayItem::Disconnect)->isVisible(), !connected);
+        seam(m.form).tray().menu().hide();
         m.form.trayCallback(monitor::TrayMove); // a pointer move only checks the connection
-        EXPECT_FALSE(m.form.tray().menu().isVisible());
+        EXPECT_FALSE(seam(m.form).tray().menu().isVisible());
     }
 }
 
 TEST(Tray, MenuCommands) {
     Monitor m;
     m.form.editSettings([&](monitor::MonitorSettings& s) { s.warnExit = true; });
-    m.form.tray().item(monitor::TrayItem::Reminders)->trigger();
+    seam(m.form).tray().item(monitor::TrayItem::Reminders)->trigger();
     EXPECT_TRUE(m.form.remindWindow().isVisible());
     m.machine.dialogs.answers = {platform::mb::Answer::Yes};
-    m.form.tray().item(monitor::TrayItem::LogOff)->trigger();
+    seam(m.form).tray().item(monitor::TrayItem::LogOff)->trigger();
     EXPECT_EQ(m.machine.dialogs.shown.back().text,
               "Are You Sure You Want to Log Off and Back On as New User?");
     EXPECT_EQ(m.machine.session.exits, std::vector<int>{0});
-    m.form.tray().item(monitor::TrayItem::ScreenSaver)->trigger();
+    seam(m.form).tray().item(monitor::TrayItem::ScreenSaver)->trigger();
     EXPECT_EQ(m.machine.session.saverStarts, 1);
-    m.form.tray().item(monitor::TrayItem::Quit)->trigger();
+    seam(m.form).tray().item(monitor::TrayItem::Quit)->trigger();
     EXPECT_EQ(m.form.tickTimer.interval(), 0);
 }

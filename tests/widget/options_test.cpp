@@ -322,7 +322,7 @@ TEST(Options, DisablingRemindersClosesTheRemindersWindow) {
     w.remindChoices[0]->click();
     w.remindChangeButton->click();
     EXPECT_EQ(m.form.settings().remindMinutes, 0);
-    EXPECT_FALSE(m.form.hasRemindWindow());
+    EXPECT_FALSE(seam(m.form).hasRemindWindow());
 }
 
 TEST(Options, DriveListsComeFromTheDriveMap) {
@@ -364,7 +364,7 @@ TEST(Options, ADriveChangeLaysTheWindowOutAsAStartWithThoseDrivesWould) {
         Monitor m(*v);
         fixedDrives(m, 10);
         m.useSlots({"C"});
-        m.form.placeWindow();
+        seam(m.form).placeWindow();
         for (const int n : counts) {
             const int used = std::min(n, v->slotCount);
             SCOPED_TRACE(
@@ -379,7 +379,7 @@ TEST(Options, ADriveChangeLaysTheWindowOutAsAStartWithThoseDrivesWould) {
 
             Monitor fresh(*v);
             fresh.useSlots(slotLetters(m));
-            fresh.form.placeWindow();
+            seam(fresh.form).placeWindow();
             EXPECT_EQ(places(m.form), places(fresh.form));
             // The count shows: inside the window and under no button row.
             const monitor::TwipRect c = m.form.figures[monitor::Tasks]->twips();
@@ -399,7 +399,7 @@ TEST(Options, AfterADriveChangeTheWholeWindowWithItsFrameIsOnTheScreen) {
         Monitor m(*v);
         fixedDrives(m, 10);
         m.useSlots({"C"});
-        m.form.placeWindow();
+        seam(m.form).placeWindow();
         m.form.setTopTwips(768 * 15 - m.form.twips().height);
         m.form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.form));

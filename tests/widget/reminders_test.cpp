@@ -110,14 +110,14 @@ TEST(ReminderCheck, ADueReminderShowsTheWindowThroughTheTick) {
     r.at(10, 15);
     r.form.editSettings([&](monitor::MonitorSettings& s) { s.remindMinutes = 5; });
     r.form.monitorTick();
-    ASSERT_TRUE(r.form.hasRemindWindow());
-    EXPECT_TRUE(r.form.hasRemindWindow());
+    ASSERT_TRUE(seam(r.form).hasRemindWindow());
+    EXPECT_TRUE(seam(r.form).hasRemindWindow());
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.lines(), QStringList{"12-13-2026  AM 10:15  stand-up"});
     EXPECT_EQ(r.w().pages[RemindersWindow::ListPage]->title(), "Past Due Reminder Found");
     EXPECT_TRUE(r.w().showsFoundReminders());
     r.w().close();
-    EXPECT_FALSE(r.form.hasRemindWindow());
+    EXPECT_FALSE(seam(r.form).hasRemindWindow());
 }
 
 TEST(Reminders, AHiddenWindowKeepsWhatTheUserAskedForAClosedOneStartsAnew) {
@@ -137,7 +137,7 @@ TEST(Reminders, AHiddenWindowKeepsWhatTheUserAskedForAClosedOneStartsAnew) {
         const QPointer<RemindersWindow> first = &r.w();
         c.leave(r);
         EXPECT_FALSE(first->isVisible());
-        EXPECT_EQ(r.form.hasRemindWindow(), c.kept);
+        EXPECT_EQ(seam(r.form).hasRemindWindow(), c.kept);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(first.isNull(), !c.kept);
 

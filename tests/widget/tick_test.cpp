@@ -37,12 +37,12 @@ TEST(Tick, FirstTickShowsEverythingButTheGraph) {
     EXPECT_EQ(m.form.figures[monitor::Tasks]->caption(), "2");
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "4194304K");
     EXPECT_EQ(m.slotText(0), "XXX"); // the fake C: cannot be measured
-    EXPECT_EQ(m.form.graph().tickCount(), 1);
+    EXPECT_EQ(seam(m.form).graph().tickCount(), 1);
 
     // The second tick draws the first reading.
     m.form.monitorTick();
     const auto panel = m.form.graphView->twips();
-    const int top = m.form.graph().bars()[0].y1;
+    const int top = seam(m.form).graph().bars()[0].y1;
     EXPECT_EQ(std::lround(100.0 - 100.0 * (top - panel.top) / panel.height), 40);
 }
 
@@ -104,7 +104,7 @@ TEST(Tick, NoProcessSnapshotEndsTheTickAfterTheTitle) {
     m.form.monitorTick();
     EXPECT_EQ(m.form.figures[monitor::Time]->caption(), "10:15 A");
     EXPECT_EQ(m.form.figures[monitor::Mem]->caption(), "Mem");
-    EXPECT_EQ(m.form.graph().tickCount(), 0);
+    EXPECT_EQ(seam(m.form).graph().tickCount(), 0);
     EXPECT_TRUE(m.machine.drives.calls.isEmpty());
 }
 
@@ -141,7 +141,7 @@ TEST(Tick, TickCountCyclesSoEveryTenthTickReachesEleven) {
     std::vector<int> seen;
     for (int i = 0; i < 21; ++i) {
         m.form.monitorTick();
-        seen.push_back(m.form.graph().tickCount());
+        seen.push_back(seam(m.form).graph().tickCount());
     }
     EXPECT_EQ(seen[0], 1);
     EXPECT_EQ(seen[9], 10);
