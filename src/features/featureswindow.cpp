@@ -1,7 +1,9 @@
 #include "features/featureswindow.h"
 
+#include "monitor/stopwatch.h"
+#include "monitor/variant.h"
 #include "platform/palette.h"
-#include "reminders/reminderswindow.h"
+#include "platform/platform.h"
 
 namespace features {
 
@@ -15,31 +17,33 @@ constexpr int kClientWidth = 4710;
 constexpr int kClientHeight = 3480;
 constexpr double kFontPoints = 8.25;
 
+// A button's place, whether the window hides before its command runs, and the command.
 struct ButtonPlace {
     FeatureButton button;
     int left; // twips
     int top;
     bool hideFirst;
+    monitor::Command command;
 };
 
 // The two columns and six rows, then the wide close button below them.
 constexpr std::array<ButtonPlace, 13> kPlaces{{
-    {RemindersButton, 0, 0, false},
-    {LogOffButton, kRightColumn, 0, true},
-    {RunTimeButton, 0, 500, true},
-    {RebootButton, kRightColumn, 500, true},
-    {SetTimeButton, 0, 1000, true},
-    {SetDateButton, kRightColumn, 1000, true},
-    {RunProgramButton, 0, 1500, true},
-    {ProcessesButton, kRightColumn, 1500, true},
-    {TimerButton, 0, 2000, false},
-    {MinimizeButton, kRightColumn, 2000, false},
-    {SaverButton, 0, 2500, false},
-    {InfoButton, kRightColumn, 2500, true},
-    {CloseButton, 0, 3000, false},
+    {RemindersButton, 0, 0, false, monitor::Command::Reminders},
+    {LogOffButton, kRightColumn, 0, true, monitor::Command::LogOffFromTray},
+    {RunTimeButton, 0, 500, true, monitor::Command::RunTime},
+    {RebootButton, kRightColumn, 500, true, monitor::Command::RestartFromFeatures},
+    {SetTimeButton, 0, 1000, true, monitor::Command::SetTime},
+    {SetDateButton, kRightColumn, 1000, true, monitor::Command::SetDate},
+    {RunProgramButton, 0, 1500, true, monitor::Command::OpenFile},
+    {ProcessesButton, kRightColumn, 1500, true, monitor::Command::RunningProcesses},
+    {TimerButton, 0, 2000, false, monitor::Command::ToggleStopwatch},
+    {MinimizeButton, kRightColumn, 2000, false, monitor::Command::HideWindow},
+    {SaverButton, 0, 2500, false, monitor::Command::ScreenSaver},
+    {InfoButton, kRightColumn, 2500, true, monitor::Command::Info},
+    {CloseButton, 0, 3000, false, monitor::Command::None},
 }};
 
-QString caption(FeatureButton b, const monitor::MonitorWindow& form) {
+QString caption(FeatureButton b, const monitor::FeaturesHost& form) {
     switch (b) {
     case RunProgramButton:
         return FeaturesWindow::tr("Run A Program");
@@ -83,17 +87,18 @@ bool hidesFirst(FeatureButton b) {
 
 } // namespace
 
-FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), form_(form) {
+FeaturesWindow::FeaturesWindow(monitor::FeaturesHost& host)
+    : QDialog(&host.hostWindow()), host_(host) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Use Features"));
-    form_.addHelpKey(*this, QStringLiteral("features"));
+    host_.addHelpKey(*this, QStringLiteral("features"));
     QFont f = font();
-    f.setFamily(form.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
+    f.setFamily(host.platform().display.drawingFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(kFontPoints);
     f.setBold(true);
     setFont(f);
     for (const ButtonPlace& p : kPlaces) {
-        auto* b = new QPushButton(caption(p.button, form), this);
+        auto* b = new QPushButton(caption(p.button, host), this);
         b->setObjectName(QStringLiteral("featureButton%1").arg(p.button));
         connect(b, &QPushButton::clicked, this, [this, button = p.button] { press(button); });
         buttons_[p.button] = b;
@@ -101,7 +106,7 @@ FeaturesWindow::FeaturesWindow(monitor::MonitorWindow& form) : QDialog(&form), f
     buttons_[CloseButton]->setDefault(true);
     placeButtons();
     buttons_[CloseButton]->setFocus();
-    const QSize screen = form.platform().display.screenSize();
+    const QSize screen = host.platform().display.screenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
@@ -139,36 +144,11 @@ void FeaturesWindow::press(FeatureButton b) {
     close();
 }
 
+// The run-a-program button starts in no drive slot.
 void FeaturesWindow::runCommand(FeatureButton b) {
-    switch (b) {
-    case RunProgramButton:
-        return form_.openFileOrProgram(std::nullopt);
-    case LogOffButton:
-        return form_.exitWindows(monitor::ExitCommand::LogOffTray);
-    case ProcessesButton:
-        return form_.showRunningProcesses();
-    case SetTimeButton:
-        return form_.setTimeDialog();
-    case RebootButton:
-        return form_.exitWindows(monitor::ExitCommand::RestartFeatures);
-    case SetDateButton:
-        return form_.setDateDialog();
-    case MinimizeButton:
-        return form_.hideWindow();
-    case RunTimeButton:
-        return form_.showWindowsRunTime();
-    case InfoButton:
-        return form_.showInfoWindow();
-    case TimerButton:
-        return form_.toggleStopwatch();
-    case SaverButton:
-        return form_.startScreenSaver();
-    case RemindersButton:
-        form_.remindWindow().showDueReminders(reminders::RemindersWindow::Asker::User);
-        return;
-    case CloseButton:
-    case FeatureButtonCount:
-        return;
+    for (const ButtonPlace& p : kPlaces) {
+        if (p.button == b)
+            host_.run(p.command, nullptr, std::nullopt);
     }
 }
 

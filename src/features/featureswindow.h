@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/monitorwindow.h"
+#include "monitor/roles.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -33,7 +33,7 @@ class FeaturesWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(features::FeaturesWindow)
 
   public:
-    explicit FeaturesWindow(monitor::MonitorWindow& form);
+    explicit FeaturesWindow(monitor::FeaturesHost& host);
     QPushButton* button(FeatureButton b) const { return buttons_[b]; }
 
   private:
@@ -41,7 +41,7 @@ class FeaturesWindow : public QDialog {
     void press(FeatureButton b);
     void runCommand(FeatureButton b);
 
-    monitor::MonitorWindow& form_;
+    monitor::FeaturesHost& host_;
     std::array<QPushButton*, FeatureButtonCount> buttons_{};
 };
 

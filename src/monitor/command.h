@@ -19,6 +19,7 @@ enum class Command {
     Restart,
     LogOff,
     RestartFromTray,
+    RestartFromFeatures,
     LogOffFromTray,
     Reminders,
     Quit,

@@ -40,6 +40,8 @@ void MonitorWindow::run(Command command, Element* pressed, std::optional<int> sl
         {Command::LogOff, [](MonitorWindow& w) { w.exitWindows(ExitCommand::LogOffButton); }},
         {Command::RestartFromTray,
          [](MonitorWindow& w) { w.exitWindows(ExitCommand::RestartTray); }},
+        {Command::RestartFromFeatures,
+         [](MonitorWindow& w) { w.exitWindows(ExitCommand::RestartFeatures); }},
         {Command::LogOffFromTray, [](MonitorWindow& w) { w.exitWindows(ExitCommand::LogOffTray); }},
         {Command::Reminders,
          [](MonitorWindow& w) {

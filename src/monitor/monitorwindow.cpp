@@ -30,7 +30,7 @@ MonitorWindow::MonitorWindow(const platform::Platform& platform, const Variant& 
       caption_(settings::defaultText(settings::def(Key::Caption), variant.isBar)),
       graph_(variant.design.bars, platform_.counters),
       driveRow_(platform_.drives, variant.slotCount),
-      tray_(variant.programName, [this](Command c) { run(c); }) {
+      tray_(variant.programName, [this](Command c) { run(c, nullptr, std::nullopt); }) {
     settings_.updateMs = tickTimer.interval();
     setObjectName(QStringLiteral("monitorWindow"));
     styleWindow(*this, platform_.display);

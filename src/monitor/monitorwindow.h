@@ -10,6 +10,7 @@
 #include "monitor/graphstate.h"
 #include "monitor/monitorsettings.h"
 #include "monitor/ondemandwindow.h"
+#include "monitor/roles.h"
 #include "monitor/stopwatch.h"
 #include "monitor/timercontrol.h"
 #include "monitor/tray.h"
@@ -37,13 +38,16 @@ using actions::ExitCommand;
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
-class MonitorWindow : public QWidget {
+class MonitorWindow : public QWidget, public FeaturesHost {
   public:
     MonitorWindow(const platform::Platform& platform, const Variant& variant);
     ~MonitorWindow() override;
+    MonitorWindow(const MonitorWindow&) = delete;
+    MonitorWindow& operator=(const MonitorWindow&) = delete;
 
-    const platform::Platform& platform() const { return platform_; }
-    const Variant& variant() const { return variant_; }
+    QWidget& hostWindow() override { return *this; }
+    const platform::Platform& platform() const override { return platform_; }
+    const Variant& variant() const override { return variant_; }
 
     // The caption doubles as the title bar switch: "" means no title bar.
     QString caption() const { return caption_; }
@@ -67,7 +71,7 @@ class MonitorWindow : public QWidget {
     // State, each part behind its own type.
     const WindowFlags& flags() const { return flags_; }
     const DriveSlots& drives() const { return driveRow_.driveSlots(); }
-    const Stopwatch& stopwatch() const { return stopwatch_; }
+    const Stopwatch& stopwatch() const override { return stopwatch_; }
     int usedSlots() const { return drives().used(); }
     // The root of the drive in a used slot: "C:\\".
     QString driveRoot(int slot) const { return drives()[slot].letter + QStringLiteral(":\\"); }
@@ -103,7 +107,7 @@ class MonitorWindow : public QWidget {
     QString helpFile() const { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
     // F1 in another window of the program opens the help at that window's section.
-    void addHelpKey(QWidget& window, const QString& section);
+    void addHelpKey(QWidget& window, const QString& section) override;
 
     // Layout
     // Shows these drives and lays the window out for them, its bottom edge kept on the screen.
@@ -170,7 +174,7 @@ class MonitorWindow : public QWidget {
 
     // Runs a command of the element table or the tray menu; the element and the drive slot are
     // those pressed, where a press runs it.
-    void run(Command command, Element* pressed = nullptr, std::optional<int> slot = {});
+    void run(Command command, Element* pressed, std::optional<int> slot) override;
     // An element of the window, with its row of the element table and its index in its array
     // (a slot's elements their drive slot, the graph 1).
     struct PlacedElement {
