@@ -1,8 +1,8 @@
 #pragma once
 
 #include "info/systeminfowindow.h"
-#include "monitor/monitorwindow.h"
 #include "monitor/ondemandwindow.h"
+#include "monitor/roles.h"
 
 namespace info {
 
@@ -10,7 +10,7 @@ namespace info {
 // gone once closed, and the drive report.
 class InfoWindows {
   public:
-    explicit InfoWindows(monitor::MonitorWindow& form) : form_(form) {}
+    explicit InfoWindows(monitor::InfoHost& form) : form_(form) {}
     InfoWindows(const InfoWindows&) = delete;
     InfoWindows& operator=(const InfoWindows&) = delete;
 
@@ -20,7 +20,7 @@ class InfoWindows {
     SystemInfoWindow* summary() const { return summary_.window(); }
 
   private:
-    monitor::MonitorWindow& form_;
+    monitor::InfoHost& form_;
     monitor::OnDemandWindow<SystemInfoWindow> summary_;
 };
 

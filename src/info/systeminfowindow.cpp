@@ -2,6 +2,8 @@
 
 #include "info/detailrows.h"
 #include "monitor/elementaccessible.h"
+#include "monitor/monitorsettings.h"
+#include "monitor/variant.h"
 #include "monitor/windowstyle.h"
 #include "probes/statistics.h"
 
@@ -139,7 +141,7 @@ constexpr std::array<const char*, CacheCounterCount> kCacheCounters = {
 
 } // namespace
 
-SystemInfoWindow::SystemInfoWindow(monitor::MonitorWindow& form)
+SystemInfoWindow::SystemInfoWindow(monitor::InfoHost& form)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
       platform_(form.platform()) {
     setObjectName(QStringLiteral("systemInfoWindow"));
@@ -230,7 +232,7 @@ void SystemInfoWindow::createCommands() {
     on(StartUpCommand, [this] { openDetail(Detail::StartUp); });
     on(ProcessesCommand, [this] { openDetail(Detail::RunningProcesses); });
     on(DrivesCommand, [this] { openDetail(Detail::DiskDrives); });
-    on(TimeCommand, [this] { form_.showWindowsRunTime(); });
+    on(TimeCommand, [this] { form_.run(monitor::Command::RunTime, nullptr, std::nullopt); });
 }
 
 void SystemInfoWindow::load() {

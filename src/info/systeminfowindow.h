@@ -3,7 +3,7 @@
 #include "info/detaillists.h"
 #include "info/detaillistwindow.h"
 #include "info/summarytext.h"
-#include "monitor/monitorwindow.h"
+#include "monitor/roles.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -60,7 +60,7 @@ class SystemInfoWindow : public QWidget {
         CommandCount
     };
 
-    explicit SystemInfoWindow(monitor::MonitorWindow& form);
+    explicit SystemInfoWindow(monitor::InfoHost& form);
     ~SystemInfoWindow() override;
 
     // Starts the cache counters, fills every row, centres the window and shows it.
@@ -95,7 +95,7 @@ class SystemInfoWindow : public QWidget {
     void showCacheAndSwap();
     void closeDetail();
 
-    monitor::MonitorWindow& form_;
+    monitor::InfoHost& form_;
     platform::Platform platform_;
     std::optional<platform::MemoryStatus> memory_;
     std::unique_ptr<DetailListWindow> detailList_;

@@ -38,7 +38,7 @@ using actions::ExitCommand;
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
-class MonitorWindow : public QWidget, public FeaturesHost {
+class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
   public:
     MonitorWindow(const platform::Platform& platform, const Variant& variant);
     ~MonitorWindow() override;
@@ -76,13 +76,13 @@ class MonitorWindow : public QWidget, public FeaturesHost {
     // The root of the drive in a used slot: "C:\\".
     QString driveRoot(int slot) const { return drives()[slot].letter + QStringLiteral(":\\"); }
     // The running processes the last tick counted, as the process figure shows them.
-    std::int16_t processCount() const { return processCount_; }
+    std::int16_t processCount() const override { return processCount_; }
 
     // The user's choices. changeSettings applies the refresh interval (the tick runs every
     // second instead while the stopwatch runs or a screen saver start waits) and stay on top;
     // the others are read where they are used. The graph's source and the tray's dial-up
     // indicator are only stored: changeGraph also switches what they show while running.
-    const MonitorSettings& settings() const { return settings_; }
+    const MonitorSettings& settings() const override { return settings_; }
     void changeSettings(const MonitorSettings& s);
     template <typename Edit> void editSettings(Edit&& edit) {
         MonitorSettings s = settings_;
@@ -93,7 +93,7 @@ class MonitorWindow : public QWidget, public FeaturesHost {
     // program's own tray icon, and the dial-up statistics when either needs them.
     void changeGraph(GraphSource s, bool trayShowsDialUp);
     // 95, 98 (or a later one of that family), 2 for the business family, 3 for the old one.
-    std::int8_t winVersion() const { return winVersion_; }
+    std::int8_t winVersion() const override { return winVersion_; }
     void setWinVersion(std::int8_t v) { winVersion_ = v; }
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
     void setDrives(std::vector<DriveSlot> list);
