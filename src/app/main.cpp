@@ -111,6 +111,9 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
     platform::SpareStatWorkers statWorkers(2);
     if (!allAnswer(folders, program))
         return 1;
+    // Made before the threads below start: setenv may move the environment while another
+    // thread's getenv walks it, and the font configuration and libxcb read it there.
+    std::optional<QtChoicesForStart> choices(std::in_place);
     // These two run while the display answers.
     XProbeAhead display(line);
     platform::FontConfigPreload fonts;
@@ -119,11 +122,9 @@ int Main(int argc, char** argv, const monitor::Variant& variant) {
         return 1;
     QtArguments arguments(argc, argv, *platform);
     std::optional<QApplication> application;
-    {
-        const QtChoicesForStart choices;
-        application.emplace(arguments.argc(), arguments.argv());
-    }
+    application.emplace(arguments.argc(), arguments.argv());
     fonts.wait();
+    choices.reset();
     QApplication::setApplicationName(program);
     QApplication::setApplicationVersion(QString::fromLatin1(pelmo::version));
     // The program ends through its own quit steps, never because a dialog closed.
