@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -108,6 +109,10 @@ const MonitorWindow::PlacedElement* MonitorWindow::placed(const Element* e) cons
     return found == elements_.end() ? nullptr : &*found;
 }
 
+Element& MonitorWindow::slotElement(SlotPart part, int slot) const {
+    return *(this->*kSlotParts[part].elements)[static_cast<std::size_t>(slot)];
+}
+
 void MonitorWindow::setCaption(const QString& caption) {
     caption_ = caption;
     setWindowTitle(caption);
@@ -176,6 +181,15 @@ TwipRect MonitorWindow::outerTwips() const {
             window_.top - (inside.top() - frame.top()) * kTwipsPerPixel,
             window_.width + (frame.width() - inside.width()) * kTwipsPerPixel,
             window_.height + (frame.height() - inside.height()) * kTwipsPerPixel};
+}
+
+TwipRect MonitorWindow::buttonRowTwips() const {
+    return firstButtonRow->twips();
+}
+
+double MonitorWindow::dotsPerInch() const {
+    const QScreen* s = screen();
+    return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
 }
 
 // No window grows beyond the screen, whatever size was stored.

@@ -38,8 +38,14 @@ using actions::ExitCommand;
 
 // The monitor window: its elements, timers and tray menu, and the program-wide state every
 // other window reads through this class and changes through its commands.
-class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
+class MonitorWindow final : public QWidget,
+                            public FeaturesHost,
+                            public InfoHost,
+                            public OptionsWindowsHost {
   public:
+    using BarHeight = monitor::BarHeight;
+    using PlacedElement = monitor::PlacedElement;
+
     MonitorWindow(const platform::Platform& platform, const Variant& variant);
     ~MonitorWindow() override;
     MonitorWindow(const MonitorWindow&) = delete;
@@ -50,16 +56,18 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
     const Variant& variant() const override { return variant_; }
 
     // The caption doubles as the title bar switch: "" means no title bar.
-    QString caption() const { return caption_; }
-    bool hasTitleBar() const { return !caption_.isEmpty(); }
-    void setCaption(const QString& caption);
+    QString caption() const override { return caption_; }
+    bool hasTitleBar() const override { return !caption_.isEmpty(); }
+    void setCaption(const QString& caption) override;
 
     // The window's place and size: those of its inside, below any title bar.
-    TwipRect twips() const { return window_; }
+    TwipRect twips() const override { return window_; }
+    TwipRect buttonRowTwips() const override;
     // With the frame the window manager draws around it.
-    TwipRect outerTwips() const;
+    TwipRect outerTwips() const override;
     // The screen the window stands on (or the nearest), in twips of the whole desktop.
-    TwipRect screenTwips() const;
+    TwipRect screenTwips() const override;
+    double dotsPerInch() const override;
     void setLeftTwips(double left);
     void setTopTwips(double top);
     void setHeightTwips(double height);
@@ -69,10 +77,12 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
     double defaultTopTwips() const;
 
     // State, each part behind its own type.
-    const WindowFlags& flags() const { return flags_; }
-    const DriveSlots& drives() const { return driveRow_.driveSlots(); }
+    const WindowFlags& flags() const override { return flags_; }
+    const DriveSlots& drives() const override { return driveRow_.driveSlots(); }
     const Stopwatch& stopwatch() const override { return stopwatch_; }
-    int usedSlots() const { return drives().used(); }
+    int usedSlots() const override { return drives().used(); }
+    Element& figure(Figure f) const override { return *figures[f]; }
+    Element& slotElement(SlotPart part, int slot) const override;
     // The root of the drive in a used slot: "C:\\".
     QString driveRoot(int slot) const { return drives()[slot].letter + QStringLiteral(":\\"); }
     // The running processes the last tick counted, as the process figure shows them.
@@ -83,43 +93,37 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
     // the others are read where they are used. The graph's source and the tray's dial-up
     // indicator are only stored: changeGraph also switches what they show while running.
     const MonitorSettings& settings() const override { return settings_; }
-    void changeSettings(const MonitorSettings& s);
-    template <typename Edit> void editSettings(Edit&& edit) {
-        MonitorSettings s = settings_;
-        edit(s);
-        changeSettings(s);
-    }
+    void changeSettings(const MonitorSettings& s) override;
     // Switches the graph and the tray's dial-up indicator while running: a flat graph, the
     // program's own tray icon, and the dial-up statistics when either needs them.
-    void changeGraph(GraphSource s, bool trayShowsDialUp);
+    void changeGraph(GraphSource s, bool trayShowsDialUp) override;
     // 95, 98 (or a later one of that family), 2 for the business family, 3 for the old one.
     std::int8_t winVersion() const override { return winVersion_; }
     void setWinVersion(std::int8_t v) { winVersion_ = v; }
     // Shows these drives in slots 0.. (at most the window's slot count) and hides the rest.
     void setDrives(std::vector<DriveSlot> list);
     // The system's drives as the Options and information windows list them: "c: [/]".
-    const QStringList& driveList() const { return systemDrives_; }
-    void readDriveList();
+    const QStringList& driveList() const override { return systemDrives_; }
+    void readDriveList() override;
     // Why the stored settings could not be read at start, so the window runs on its defaults;
     // empty when they were read. A save asks before it writes the defaults over them.
-    const QString& settingsUnreadAtStart() const { return settingsUnread_; }
-    void setSettingsUnreadAtStart(QString why) { settingsUnread_ = std::move(why); }
-    QString helpFile() const { return helpFile_; }
+    const QString& settingsUnreadAtStart() const override { return settingsUnread_; }
+    void setSettingsUnreadAtStart(QString why) override { settingsUnread_ = std::move(why); }
+    QString helpFile() const override { return helpFile_; }
     void setHelpFile(const QString& path) { helpFile_ = path; }
     // F1 in another window of the program opens the help at that window's section.
     void addHelpKey(QWidget& window, const QString& section) override;
 
     // Layout
     // Shows these drives and lays the window out for them, its bottom edge kept on the screen.
-    void changeDrives(std::vector<DriveSlot> list);
+    void changeDrives(std::vector<DriveSlot> list) override;
     void resetGraphBars();
-    void toggleTitleBar();
+    void toggleTitleBar() override;
     // At start the whole window, with its frame, is brought onto the screen. After a drive
     // change only the bottom edge is kept (and the bar's left edge at 0 or more).
     void keepOnScreen(bool afterDriveChange = false);
-    // A step up or down, or back to the standard height; false when the height is at its limit.
-    enum class BarHeight { More, Less, Reset };
-    bool adjustBarHeight(BarHeight change);
+    // False when the height is at its limit.
+    bool adjustBarHeight(BarHeight change) override;
     // Every element's height, in twips: the bar's stored height.
     void setElementHeights(int height);
     // The graph's bars stand on the foot of its field, after its height changed.
@@ -131,7 +135,7 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
     // place is that of the window's inside, which only a framed window can be given.
     void sizeWindow();
     void placeDefaultTop();
-    void toggleButtons();
+    void toggleButtons() override;
     void addTrayIcon();
     // The window's picture (pelmo.ico in the program folder, else the built-in one) and the
     // tray's activity pictures the user put there.
@@ -155,7 +159,7 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
 
     // The reminders window, made hidden on first use and gone once closed.
     reminders::RemindersWindow& remindWindow();
-    void closeRemindWindow();
+    void closeRemindWindow() override;
     void checkReminders(int intervalMinutes);
 
     // System actions
@@ -175,15 +179,8 @@ class MonitorWindow : public QWidget, public FeaturesHost, public InfoHost {
     // Runs a command of the element table or the tray menu; the element and the drive slot are
     // those pressed, where a press runs it.
     void run(Command command, Element* pressed, std::optional<int> slot) override;
-    // An element of the window, with its row of the element table and its index in its array
-    // (a slot's elements their drive slot, the graph 1).
-    struct PlacedElement {
-        Element* widget;
-        const ElementDef* def;
-        int index;
-    };
     // The element's row; null for one not in the table (the button rows).
-    const PlacedElement* placed(const Element* e) const;
+    const PlacedElement* placed(const Element* e) const override;
 
     // The tray icon's messages (TrayMessage).
     void trayCallback(int message);

@@ -1,5 +1,10 @@
 #include "options/elementpopup.h"
 
+#include "monitor/stopwatch.h"
+#include "monitor/variant.h"
+#include "monitor/windowflags.h"
+#include "platform/platform.h"
+
 #include "monitor/windowstyle.h"
 #include "options/twips.h"
 #include "settings/failure.h"
@@ -34,7 +39,7 @@ double pointsOf(int pixels, double dpi) {
     return std::abs(pixels) * 72.0 / dpi;
 }
 
-ElementPopup::ElementPopup(monitor::MonitorWindow& form) : f_(form) {
+ElementPopup::ElementPopup(monitor::PopupHost& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Properties"));
@@ -91,7 +96,7 @@ void ElementPopup::showFor(Element* element, int index, Kind kind) {
 }
 
 void ElementPopup::openFor(Element* e) {
-    const monitor::MonitorWindow::PlacedElement* placed = f_.placed(e);
+    const monitor::PlacedElement* placed = f_.placed(e);
     if (placed == nullptr || placed->def->popup.kind == Kind::None)
         return;
     const monitor::PopupDef& popup = placed->def->popup;
@@ -140,11 +145,6 @@ void ElementPopup::run(Command c) {
     close();
 }
 
-double ElementPopup::dotsPerInch() const {
-    const QScreen* s = f_.screen();
-    return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
-}
-
 void ElementPopup::changeColour() {
     if (const auto c = f_.platform().dialogs.chooseColour(element_->backColor(), QString()))
         element_->setBackColor(*c);
@@ -152,7 +152,7 @@ void ElementPopup::changeColour() {
 
 void ElementPopup::changeFont() {
     platform::Platform p = f_.platform();
-    const double dpi = dotsPerInch();
+    const double dpi = f_.dotsPerInch();
     const QString family = p.display.drawingFamily(element_->fontName());
     platform::FontRequest request;
     request.font = QFont(family);
@@ -201,7 +201,8 @@ void ElementPopup::changeFont() {
 }
 
 bool ElementPopup::isDriveLetter() const {
-    return kind_ == Kind::Drive && element_ == f_.driveLetters[static_cast<std::size_t>(index_)];
+    const monitor::PlacedElement* placed = f_.placed(element_);
+    return placed != nullptr && placed->def == &monitor::kSlotParts[monitor::LetterPart].element;
 }
 
 } // namespace options

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "monitor/monitorwindow.h"
+#include "monitor/element.h"
+#include "monitor/roles.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -23,7 +24,7 @@ class ElementPopup : public QWidget {
     using Kind = monitor::PopupDef::Kind;
     enum Command : std::size_t { FontOrTitle, ColourOrButtons, Own, StopwatchCommand, Spare };
 
-    explicit ElementPopup(monitor::MonitorWindow& form);
+    explicit ElementPopup(monitor::PopupHost& form);
 
     // Shows the pop-up for this element; index is its index in its array (1 for the graph).
     void showFor(monitor::Element* element, int index, Kind kind);
@@ -39,10 +40,9 @@ class ElementPopup : public QWidget {
     void run(Command c);
     void changeFont();
     void changeColour();
-    double dotsPerInch() const;
     bool isDriveLetter() const;
 
-    monitor::MonitorWindow& f_;
+    monitor::PopupHost& f_;
     monitor::Element* element_ = nullptr;
     int index_ = 0;
     Kind kind_ = Kind::Figure;

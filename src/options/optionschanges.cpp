@@ -1,6 +1,11 @@
 // The Options window's opening state and its "Change" buttons.
 #include "options/optionswindow.h"
 
+#include "monitor/driveslots.h"
+#include "monitor/element.h"
+#include "monitor/windowflags.h"
+#include "platform/platform.h"
+
 #include "monitor/variant.h"
 #include "options/twips.h"
 #include "platform/settingsstore.h"
@@ -199,7 +204,7 @@ void OptionsWindow::changeOnTop() {
 }
 
 void OptionsWindow::changeBarHeight() {
-    using BarHeight = monitor::MonitorWindow::BarHeight;
+    using monitor::BarHeight;
     // In the order of barHeightChoices, whatever language their captions are in.
     constexpr std::array kChanges{BarHeight::More, BarHeight::Less, BarHeight::Reset};
     const auto i = checkedIndex(barHeightChoices);
@@ -277,10 +282,10 @@ void OptionsWindow::resetFonts() {
         e->setFontSize(settings::defaultNumber(keys.size, isBar));
     };
     for (const monitor::FigureDef& d : monitor::kFigures)
-        reset(f_.figures[d.index], d.fonts);
+        reset(&f_.figure(d.index), d.fonts);
     for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
         for (int j = 0; part.fonts && j < f_.usedSlots(); ++j)
-            reset((f_.*part.elements)[static_cast<std::size_t>(j)], *part.fonts);
+            reset(&f_.slotElement(part.index, j), *part.fonts);
     }
     const settings::SettingDef& show = settings::def(settings::Key::ErrorShow);
     platform::Platform p = f_.platform();
@@ -305,12 +310,12 @@ void OptionsWindow::resetColours() {
         return static_cast<std::uint32_t>(settings::defaultNumber(d, isBar));
     };
     for (const monitor::FigureDef& d : monitor::kFigures) {
-        f_.figures[d.index]->setBackColor(colour(d.backColour));
-        f_.figures[d.index]->setForeColor(colour(d.foreColour));
+        f_.figure(d.index).setBackColor(colour(d.backColour));
+        f_.figure(d.index).setForeColor(colour(d.foreColour));
     }
     for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
         for (int j = 0; j < f_.usedSlots(); ++j) {
-            monitor::Element* e = (f_.*part.elements)[static_cast<std::size_t>(j)];
+            monitor::Element* e = &f_.slotElement(part.index, j);
             if (part.backColour)
                 e->setBackColor(colour(settings::def(*part.backColour)));
             if (part.foreColour)

@@ -1,5 +1,8 @@
 #include "options/optionswindow.h"
 
+#include "monitor/variant.h"
+#include "platform/platform.h"
+
 #include "monitor/windowstyle.h"
 #include "options/frames.h"
 #include "options/twips.h"
@@ -57,7 +60,7 @@ void keepTitlesInside(QWidget* page) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(monitor::MonitorWindow& form, std::function<void()> openSaveSettings)
+OptionsWindow::OptionsWindow(monitor::OptionsHost& form, std::function<void()> openSaveSettings)
     : f_(form), layout_(form.variant().isBar ? OptionsLayout::bar() : OptionsLayout::tower()),
       openSaveSettings_(std::move(openSaveSettings)) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/monitorwindow.h"
+#include "monitor/roles.h"
 #include "options/optionslayout.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ class OptionsWindow : public QWidget {
     enum WarnAndGraph : std::size_t { WarnYes, WarnNo, GraphCpu, GraphFsr, GraphDialUp };
     enum StartChoice : std::size_t { StartPelmo, StartPelmoBar, StartNone };
 
-    OptionsWindow(monitor::MonitorWindow& form, std::function<void()> openSaveSettings);
+    OptionsWindow(monitor::OptionsHost& form, std::function<void()> openSaveSettings);
 
     Page page() const { return page_; }
     void showPage(Page p);
@@ -107,7 +107,7 @@ class OptionsWindow : public QWidget {
     bool refuseDriveChange(int selected);
     QString programStoreName() const;
 
-    monitor::MonitorWindow& f_;
+    monitor::OptionsHost& f_;
     const OptionsLayout& layout_;
     std::function<void()> openSaveSettings_;
     Page page_ = Drives;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monitor/monitorwindow.h"
 #include "monitor/ondemandwindow.h"
+#include "monitor/roles.h"
 #include "options/elementpopup.h"
 #include "options/optionswindow.h"
 #include "options/savesettingswindow.h"
@@ -12,7 +12,7 @@ namespace options {
 // when first opened and lives until it is closed.
 class OptionsWindows {
   public:
-    explicit OptionsWindows(monitor::MonitorWindow& form) : f_(form) {}
+    explicit OptionsWindows(monitor::OptionsWindowsHost& form) : f_(form) {}
     OptionsWindows(const OptionsWindows&) = delete;
     OptionsWindows& operator=(const OptionsWindows&) = delete;
 
@@ -27,7 +27,7 @@ class OptionsWindows {
     ElementPopup* popup() const { return popup_.window(); }
 
   private:
-    monitor::MonitorWindow& f_;
+    monitor::OptionsWindowsHost& f_;
     monitor::OnDemandWindow<SaveSettingsWindow> saveSettingsWindow_;
     monitor::OnDemandWindow<OptionsWindow> optionsWindow_;
     monitor::OnDemandWindow<ElementPopup> popup_;

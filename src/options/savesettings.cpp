@@ -1,5 +1,10 @@
 #include "options/savesettings.h"
 
+#include "monitor/driveslots.h"
+#include "monitor/element.h"
+#include "monitor/variant.h"
+#include "platform/platform.h"
+
 #include "settings/schema.h"
 
 #include <QCoreApplication>
@@ -14,7 +19,7 @@ namespace {
 
 class SettingsWriter {
   public:
-    explicit SettingsWriter(monitor::MonitorWindow& form) : f_(form) {}
+    explicit SettingsWriter(monitor::SaveSettingsHost& form) : f_(form) {}
     // Whether the settings were written.
     bool run(bool buttonsHiddenAtStart);
 
@@ -42,7 +47,7 @@ class SettingsWriter {
     void writeFonts(const Element& e, const monitor::FontKeys& keys, int number);
     void writeColours();
 
-    monitor::MonitorWindow& f_;
+    monitor::SaveSettingsHost& f_;
     QList<platform::SettingWrite> writes_;
 };
 
@@ -63,10 +68,10 @@ bool SettingsWriter::run(bool buttonsHiddenAtStart) {
     writeNumber(Key::Mem, 0, static_cast<double>(f_.settings().memory));
     writeSetting(Key::Caption, 0, f_.caption());
     for (const monitor::FigureDef& d : monitor::kFigures)
-        writeFonts(*f_.figures[d.index], d.fonts, d.fontNumber());
+        writeFonts(f_.figure(d.index), d.fonts, d.fontNumber());
     for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
         for (int i = 0; part.fonts && i < f_.usedSlots(); ++i)
-            writeFonts(*(f_.*part.elements)[static_cast<std::size_t>(i)], *part.fonts, i);
+            writeFonts(f_.slotElement(part.index, i), *part.fonts, i);
     }
     writeColours();
     // One change of the file: a save lands whole or not at all, and a store that refuses is
@@ -85,7 +90,7 @@ bool SettingsWriter::run(bool buttonsHiddenAtStart) {
 
 // Settings that could not be read at start are still the user's: the defaults the window
 // runs on go over them only when the user says so.
-bool mayWriteOverUnread(monitor::MonitorWindow& form) {
+bool mayWriteOverUnread(monitor::SaveSettingsHost& form) {
     const QString& why = form.settingsUnreadAtStart();
     if (why.isEmpty())
         return true;
@@ -131,7 +136,7 @@ void SettingsWriter::writeBarHeight() {
     // The height is measured without the title bar.
     const QString caption = f_.caption();
     f_.setCaption(QString());
-    const int frame = f_.firstButtonRow->twips().height;
+    const int frame = f_.buttonRowTwips().height;
     const bool standard = frame >= 245 && frame <= 259;
     writeSetting(Key::Height1, 0,
                  standard ? QString()
@@ -149,23 +154,22 @@ void SettingsWriter::writeFonts(const Element& e, const monitor::FontKeys& keys,
 
 void SettingsWriter::writeColours() {
     for (const monitor::FigureDef& d : monitor::kFigures)
-        writeNumber(d.foreColour, 0, f_.figures[d.index]->foreColor());
+        writeNumber(d.foreColour, 0, f_.figure(d.index).foreColor());
     for (const monitor::FigureDef& d : monitor::kFigures)
-        writeNumber(d.backColour, 0, f_.figures[d.index]->backColor());
+        writeNumber(d.backColour, 0, f_.figure(d.index).backColor());
     // Each key for every used slot before the next.
     const int used = f_.usedSlots();
     for (const monitor::SlotPartDef& part : monitor::kSlotParts) {
-        const std::vector<Element*>& elements = f_.*part.elements;
         for (int i = 0; part.foreColour && i < used; ++i)
-            writeNumber(*part.foreColour, i, elements[static_cast<std::size_t>(i)]->foreColor());
+            writeNumber(*part.foreColour, i, f_.slotElement(part.index, i).foreColor());
         for (int i = 0; part.backColour && i < used; ++i)
-            writeNumber(*part.backColour, i, elements[static_cast<std::size_t>(i)]->backColor());
+            writeNumber(*part.backColour, i, f_.slotElement(part.index, i).backColor());
     }
 }
 
 } // namespace
 
-void saveAllSettings(monitor::MonitorWindow& form, bool buttonsHiddenAtStart) {
+void saveAllSettings(monitor::SaveSettingsHost& form, bool buttonsHiddenAtStart) {
     if (!mayWriteOverUnread(form))
         return;
     if (SettingsWriter(form).run(buttonsHiddenAtStart))

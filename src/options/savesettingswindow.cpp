@@ -1,5 +1,8 @@
 #include "options/savesettingswindow.h"
 
+#include "monitor/variant.h"
+#include "platform/platform.h"
+
 #include "version.h"
 
 #include "monitor/windowstyle.h"
@@ -24,7 +27,7 @@ QString titleAndVersion(const QString& title, int major, int minor, int revision
            n(revision);
 }
 
-SaveSettingsWindow::SaveSettingsWindow(monitor::MonitorWindow& form) : f_(form) {
+SaveSettingsWindow::SaveSettingsWindow(monitor::SaveSettingsHost& form) : f_(form) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Save Settings"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/monitorwindow.h"
+#include "monitor/roles.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -19,7 +19,7 @@ class SaveSettingsWindow : public QWidget {
   public:
     enum StartChoice : std::size_t { ButtonsShow, ButtonsHidden };
 
-    explicit SaveSettingsWindow(monitor::MonitorWindow& form);
+    explicit SaveSettingsWindow(monitor::SaveSettingsHost& form);
 
     void saveAllSettings();
     void openWebSite();
@@ -39,7 +39,7 @@ class SaveSettingsWindow : public QWidget {
     void createControls();
     void load();
 
-    monitor::MonitorWindow& f_;
+    monitor::SaveSettingsHost& f_;
 };
 
 // "Pelmo  4. 3. 0": the title, a blank, and each version number after a blank.
