@@ -17,7 +17,7 @@
 namespace platform {
 
 // Everything the logic may ask of the machine; owned by main (or a test) and outliving
-// MonitorWindow.
+// the monitor window.
 struct Platform {
     SettingsStore& store;
     Clock& clock;
